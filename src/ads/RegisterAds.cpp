@@ -1,0 +1,7 @@
+#include "game/Game.h"
+
+namespace kg {
+
+void RegisterAds() {}
+
+}  // namespace kg

@@ -1,0 +1,7 @@
+#include "game/Game.h"
+
+namespace kg {
+
+void RegisterEffects() {}
+
+}  // namespace kg

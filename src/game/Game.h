@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kg {
+
+// Registers every component type of the engine and the game, once. Call before loading scenes.
+void RegisterGame();
+
+// One registration function per game subsystem.
+void RegisterProgress();
+void RegisterNavigation();
+void RegisterEffects();
+void RegisterAds();
+
+}  // namespace kg

@@ -1,0 +1,30 @@
+#include "navigation/Menu.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/RectTransform.h"
+
+namespace kg {
+
+void Menu::Awake() {
+    _animtor = GetComponent<Animator>();
+    if (auto rect = GetComponent<RectTransform>()) {
+        rect->offsetMin = {0, 0};
+        rect->offsetMax = {0, 0};
+    }
+}
+
+bool Menu::IsOpen() const { return _animtor && _animtor->GetBool("IsOpen"); }
+
+void Menu::SetIsOpen(bool open) {
+    if (_animtor) _animtor->SetBool("IsOpen", open);
+}
+
+void Menu::ResetObject() { Owner()->SetActive(false); }
+
+void Menu::DisableObject(const std::string& name) {
+    auto go = FindObject(name);
+    if (go && go->activeSelf()) go->SetActive(false);
+}
+
+}  // namespace kg

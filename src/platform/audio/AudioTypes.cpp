@@ -1,0 +1,7 @@
+#include "platform/PlatformTypes.h"
+
+namespace kg {
+
+void RegisterAudioTypes() {}
+
+}  // namespace kg

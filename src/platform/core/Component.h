@@ -1,0 +1,86 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/Arg.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace kg {
+
+class GameObject;
+class Transform;
+class Collider;
+class Collider2D;
+struct TypeInfo;
+
+// Base of every scene component. The engine calls the hooks at fixed moments of the frame.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    // --- hooks ---
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // --- what the component is ---
+    Ref<GameObject> gameObject() const;
+    GameObject* Owner() const { return owner_; }
+    Transform& transform() const;
+    const TypeInfo* Type() const { return type_; }
+    const std::string& TypeName() const;
+
+    // Enabled flag of the component itself (its object must be active too for hooks to run).
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Active and enabled, with its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // --- routines and delayed calls ---
+    RoutineHandle StartCoroutine(Routine routine);
+    // Starts the routine operation of that name (see reflection), with one optional argument.
+    RoutineHandle StartCoroutine(const std::string& name, const Arg& arg = {});
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+    // Runs the operation of that name after `seconds` of game time.
+    void Invoke(const std::string& method, double seconds);
+    void CancelInvoke();
+    // Runs an operation of this component by name; false (and a log line) when unknown.
+    bool CallMethod(const std::string& method, const Arg& arg = {});
+
+    // Shortcut for gameObject()->GetComponent<T>().
+    template <class T>
+    Ref<T> GetComponent() const;
+
+    template <class T>
+    Ref<T> SelfRef() {
+        return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+    }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    std::weak_ptr<GameObject> ownerWeak_;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+};
+
+}  // namespace kg

@@ -1,0 +1,492 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneBuilder.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace kg {
+namespace {
+Engine* g_current = nullptr;
+constexpr double kTimeEpsilon = 1e-6;
+
+// Reads and parses a JSON file; on failure returns an error text naming the file.
+std::string ReadJsonFile(const std::filesystem::path& path, const std::string& shownName, nlohmann::json& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return shownName + ": cannot be read";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        out = nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        return shownName + ": not valid JSON (" + e.what() + ")";
+    }
+    return "";
+}
+
+template <class Fn>
+void ForSubtree(GameObject& go, const Fn& fn) {
+    fn(go);
+    auto children = go.Children();
+    for (auto& ch : children) ForSubtree(*ch, fn);
+}
+}  // namespace
+
+Engine::Engine(Options options)
+    : contentRoot_(std::move(options.contentRoot)),
+      prefs_(std::move(options.prefs)),
+      fixedStep_(options.fixedStep),
+      maxDeltaTime_(options.maxDeltaTime) {
+    if (!prefs_) prefs_ = MakeMemoryPrefs();
+    active_ = std::make_unique<Scene>("", -1);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    g_current = this;
+    detail::CurrentRoutineClock() = {};
+}
+
+Engine::~Engine() {
+    // The run is over: objects are released without hooks (OnApplicationQuit is the place to clean up).
+    for (auto* scene : {active_.get(), persistent_.get()})
+        for (auto& r : scene->Roots()) r->MarkDestroyedRecursive();
+    if (pending_)
+        for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();
+    behaviours_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RequestQuit(int code) {
+    if (!quitCode_) quitCode_ = code;
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Engine::Frame(double realSeconds) {
+    if (realSeconds < 0) realSeconds = 0;
+    realTime_ += realSeconds;
+    unscaledDeltaTime_ = std::min(realSeconds, maxDeltaTime_);
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
+    ++frame_;
+    detail::CurrentRoutineClock() = {time_, realTime_, frame_};
+
+    FinishLoad();
+    queue_.Drain();
+    RunHooks(FramePhase::Input);
+    RunFixedSteps();
+    RunStartAndUpdate();
+    routines_.Resume();
+    RunHooks(FramePhase::Tweens);
+    RunDelayedCalls();
+    RunHooks(FramePhase::Services);
+    RunDestroys();
+    RunHooks(FramePhase::Render);
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    auto it = hooks_.find(phase);
+    if (it == hooks_.end()) return;
+    for (size_t i = 0; i < it->second.size(); ++i) it->second[i]();
+}
+
+void Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) { hooks_[phase].push_back(std::move(hook)); }
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ + kTimeEpsilon >= fixedStep_ && steps < 10) {
+        fixedAccumulator_ -= fixedStep_;
+        ++steps;
+        inFixedStep_ = true;
+        const size_t n = behaviours_.size();
+        for (size_t i = 0; i < n; ++i) {
+            auto c = behaviours_[i];
+            if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        RunHooks(FramePhase::FixedStep);
+        inFixedStep_ = false;
+    }
+    if (steps == 10) fixedAccumulator_ = 0;  // far behind: drop the backlog rather than spiral
+}
+
+void Engine::RunStartAndUpdate() {
+    auto starts = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& w : starts) {
+        auto c = w.lock();
+        if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;  // re-queued by OnEnable
+        c->started_ = true;
+        c->Start();
+    }
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto c = behaviours_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), [](auto& c) { return !c->Alive(); }),
+                      behaviours_.end());
+}
+
+void Engine::Invoke(Component& c, const std::string& method, double delay) {
+    delayed_.push_back({std::static_pointer_cast<Component>(c.shared_from_this()), method, time_ + std::max(0.0, delay), frame_});
+}
+
+void Engine::CancelInvoke(const Component& c) {
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [&](const Delayed& d) {
+                                      auto o = d.owner.lock();
+                                      return !o || o.get() == &c;
+                                  }),
+                   delayed_.end());
+}
+
+void Engine::RunDelayedCalls() {
+    std::vector<Delayed> due;
+    std::vector<Delayed> keep;
+    for (auto& d : delayed_) {
+        if (d.frame < frame_ && time_ + kTimeEpsilon >= d.due) due.push_back(d);
+        else keep.push_back(d);
+    }
+    delayed_ = std::move(keep);
+    for (auto& d : due)
+        if (auto c = d.owner.lock(); c && c->Alive()) c->CallMethod(d.method);
+}
+
+// ---------------------------------------------------------------- destroy
+
+void Engine::Destroy(GameObject* go, double delay) {
+    if (!go || !go->Alive()) return;
+    if (delay <= 0) go->MarkPendingDestroy();
+    destroys_.push_back({go->shared_from_this(), time_ + std::max(0.0, delay)});
+}
+
+void Engine::Destroy(Component* c, double delay) {
+    if (!c || !c->Alive()) return;
+    destroys_.push_back({c->shared_from_this(), time_ + std::max(0.0, delay)});
+}
+
+void Engine::RunDestroys() {
+    for (int pass = 0; pass < 8 && !destroys_.empty(); ++pass) {
+        std::vector<PendingDestroy> due, keep;
+        for (auto& d : destroys_) (time_ + kTimeEpsilon >= d.due ? due : keep).push_back(d);
+        destroys_ = std::move(keep);
+        if (due.empty()) break;
+        for (auto& d : due) {
+            auto target = d.target.lock();
+            if (!target || !target->Alive()) continue;
+            if (auto go = std::dynamic_pointer_cast<GameObject>(target)) DestroyNow(*go);
+            else if (auto c = std::dynamic_pointer_cast<Component>(target)) DestroyNow(*c);
+        }
+    }
+}
+
+void Engine::DisableTree(GameObject& root) {
+    ForSubtree(root, [](GameObject& go) {
+        auto comps = go.Components();
+        for (auto& c : comps) {
+            if (c->Alive() && c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    });
+}
+
+void Engine::DestroyNow(GameObject& go) {
+    if (!go.Alive()) return;
+    auto keep = go.shared_from_this();
+    go.MarkPendingDestroy();
+    DisableTree(go);
+    ForSubtree(go, [](GameObject& g) {
+        auto comps = g.Components();
+        for (auto& c : comps)
+            if (c->Alive() && c->awoken_) c->OnDestroy();
+    });
+    if (go.Parent()) go.DetachFromParent();
+    else if (go.GetScene()) go.GetScene()->RemoveRoot(&go);
+    go.MarkDestroyedRecursive();
+}
+
+void Engine::DestroyNow(Component& c) {
+    if (!c.Alive()) return;
+    auto keep = c.shared_from_this();
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    if (c.owner_) c.owner_->RemoveComponent(&c);
+    c.MarkDestroyed();
+}
+
+// ---------------------------------------------------------------- activation
+
+void Engine::Awaken(GameObject& go) {
+    if (!go.Alive() || !go.activeInHierarchy()) return;
+    auto comps = go.Components();
+    for (auto& c : comps) {
+        if (!c->Alive()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            behaviours_.push_back(c);
+            c->Awake();
+        }
+        if (c->Alive() && c->enabled_ && !c->enableCalled_ && go.activeInHierarchy()) {
+            c->enableCalled_ = true;
+            c->OnEnable();
+            if (!c->started_) pendingStart_.push_back(c);
+        }
+    }
+    auto children = go.Children();
+    for (auto& ch : children)
+        if (ch->activeSelf()) Awaken(*ch);
+}
+
+void Engine::OnBecameActive(GameObject& go) { Awaken(go); }
+void Engine::OnBecameInactive(GameObject& go) { DisableTree(go); }
+
+void Engine::OnComponentAttached(GameObject& go, const std::shared_ptr<Component>& c) {
+    if (!go.activeInHierarchy()) return;
+    c->awoken_ = true;
+    behaviours_.push_back(c);
+    c->Awake();
+    if (c->Alive() && c->enabled_ && go.activeInHierarchy() && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+        if (!c->started_) pendingStart_.push_back(c);
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component& c, bool on) {
+    if (!c.owner_ || !c.owner_->activeInHierarchy() || !c.awoken_) return;
+    if (on && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+        if (!c.started_) pendingStart_.push_back(std::static_pointer_cast<Component>(c.shared_from_this()));
+    } else if (!on && c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+std::string Engine::LoadBuild() {
+    nlohmann::json doc;
+    auto err = ReadJsonFile(contentRoot_ / "scenes" / "build.json", "scenes/build.json", doc);
+    if (!err.empty()) return err;
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
+        return "scenes/build.json: expected {\"scenes\": [names]}";
+    build_.clear();
+    for (auto& s : doc["scenes"]) {
+        if (!s.is_string()) return "scenes/build.json: scene names must be strings";
+        build_.push_back(s.get<std::string>());
+    }
+    return "";
+}
+
+int Engine::BuildIndexOf(const std::string& name) const {
+    for (size_t i = 0; i < build_.size(); ++i)
+        if (build_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Engine::RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op) {
+    std::string err;
+    int index = BuildIndexOf(name);
+    if (name.empty()) err = "Scene name is empty; nothing to load";
+    else if (index < 0) err = "Scene '" + name + "' is not in the build";
+    if (err.empty()) {
+        nlohmann::json doc;
+        std::string file = "scenes/" + name + ".json";
+        err = ReadJsonFile(contentRoot_ / file, file, doc);
+        if (err.empty()) err = BuildScene(name, index, doc, file, op);
+    }
+    if (!err.empty() && op) {
+        op->error = err;
+        op->isDone = true;
+    }
+    return err;
+}
+
+std::string Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
+        std::string err = "Scene build position " + std::to_string(buildIndex) + " is out of range";
+        if (op) {
+            op->error = err;
+            op->isDone = true;
+        }
+        return err;
+    }
+    return RequestLoad(build_[buildIndex], std::move(op));
+}
+
+std::string Engine::RequestLoadDocument(const std::string& name, const nlohmann::json& doc, const std::string& file) {
+    return BuildScene(name, BuildIndexOf(name), doc, file, nullptr);
+}
+
+std::string Engine::BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
+                               std::shared_ptr<AsyncOperation> op) {
+    if (!doc.is_object() || !doc.contains("objects")) return file + ": expected {\"objects\": [...]}";
+    for (auto& [key, _] : doc.items())
+        if (key != "objects" && key != "comment") return file + ": unknown key \"" + key + "\"";
+    LoadContext ctx;
+    ctx.file = file;
+    ctx.contentRoot = contentRoot_;
+    auto built = SceneBuilder::Build(doc["objects"], ctx);
+    if (!built.error.empty()) return built.error;
+    auto scene = std::make_unique<Scene>(name, index);
+    for (auto& r : built.roots) scene->AddRoot(r);
+    if (pending_)
+        for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();
+    pending_ = PendingLoad{std::move(scene), std::move(op)};
+    return "";
+}
+
+void Engine::FinishLoad() {
+    if (!pending_) return;
+    PendingLoad load = std::move(*pending_);
+    pending_.reset();
+    auto oldRoots = active_->Roots();
+    for (auto& r : oldRoots) DestroyNow(*r);
+    active_ = std::move(load.scene);
+    auto roots = active_->Roots();
+    for (auto& r : roots) r->SetLiveRecursive(true);
+    for (auto& r : roots)
+        if (r->Alive() && r->activeSelf()) Awaken(*r);
+    if (load.op) {
+        load.op->progress = 1;
+        load.op->isDone = true;
+    }
+    sceneLoaded_.Fire(*active_, LoadSceneMode::Single);
+}
+
+void Engine::DontDestroyOnLoad(GameObject& go) {
+    GameObject* root = &go;
+    while (root->Parent()) root = root->Parent();
+    if (root->GetScene() == persistent_.get() || !root->Alive()) return;
+    auto keep = std::static_pointer_cast<GameObject>(root->shared_from_this());
+    if (root->GetScene()) root->GetScene()->RemoveRoot(root);
+    persistent_->AddRoot(keep);
+}
+
+// ---------------------------------------------------------------- lookups
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
+    std::function<void(GameObject&)> walk = [&](GameObject& go) {
+        if (!go.Alive() || go.PendingDestroy()) return;
+        if (!includeInactive && !go.activeSelf()) return;
+        visit(go);
+        auto children = go.Children();
+        for (auto& ch : children) walk(*ch);
+    };
+    for (auto* scene : {active_.get(), persistent_.get()}) {
+        auto roots = scene->Roots();
+        for (auto& r : roots) walk(*r);
+    }
+}
+
+Ref<GameObject> Engine::Find(const std::string& nameOrPath) const {
+    if (nameOrPath.find('/') != std::string::npos) {
+        for (auto* scene : {active_.get(), persistent_.get()}) {
+            auto go = SceneBuilder::ResolvePath(scene->Roots(), nameOrPath);
+            if (go && go->activeInHierarchy() && !go->PendingDestroy()) return Ref<GameObject>(go);
+        }
+        return {};
+    }
+    Ref<GameObject> found;
+    ForEachObject([&](GameObject& go) {
+        if (!found && go.name() == nameOrPath)
+            found = Ref<GameObject>(std::static_pointer_cast<GameObject>(go.shared_from_this()));
+    });
+    return found;
+}
+
+Ref<GameObject> Engine::FindWithTag(const std::string& tag) const {
+    Ref<GameObject> found;
+    ForEachObject([&](GameObject& go) {
+        if (!found && go.tag == tag) found = Ref<GameObject>(std::static_pointer_cast<GameObject>(go.shared_from_this()));
+    });
+    return found;
+}
+
+std::vector<Ref<GameObject>> Engine::FindAllWithTag(const std::string& tag) const {
+    std::vector<Ref<GameObject>> out;
+    ForEachObject([&](GameObject& go) {
+        if (go.tag == tag) out.emplace_back(std::static_pointer_cast<GameObject>(go.shared_from_this()));
+    });
+    return out;
+}
+
+// ---------------------------------------------------------------- objects
+
+Ref<GameObject> Engine::CreateObject(const std::string& name) {
+    auto go = std::make_shared<GameObject>(name);
+    active_->AddRoot(go);
+    go->SetLiveRecursive(true);
+    return Ref<GameObject>(go);
+}
+
+const nlohmann::json* Engine::TemplateDocument(const std::string& name) {
+    auto it = templates_.find(name);
+    if (it != templates_.end()) return it->second.get();
+    if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+        Log::Write("Instantiate: bad template name \"" + name + "\"");
+        return nullptr;
+    }
+    auto doc = std::make_unique<nlohmann::json>();
+    std::string file = "templates/" + name + ".json";
+    auto err = ReadJsonFile(contentRoot_ / file, file, *doc);
+    if (!err.empty()) {
+        Log::Write("Instantiate: " + err);
+        return nullptr;
+    }
+    return (templates_[name] = std::move(doc)).get();
+}
+
+Ref<GameObject> Engine::Instantiate(const std::string& templateName, std::optional<Vector3> position, GameObject* parent) {
+    const nlohmann::json* doc = TemplateDocument(templateName);
+    if (!doc) return {};
+    LoadContext ctx;
+    ctx.file = "templates/" + templateName + ".json";
+    ctx.contentRoot = contentRoot_;
+    auto built = SceneBuilder::Build(nlohmann::json::array({*doc}), ctx, true);
+    if (!built.error.empty()) {
+        Log::Write("Instantiate: " + built.error);
+        return {};
+    }
+    auto root = built.roots.front();
+    if (parent && parent->Alive()) {
+        parent->AddChildInternal(root);
+        root->SetSceneRecursive(parent->GetScene());
+    } else {
+        active_->AddRoot(root);
+    }
+    if (position) root->transform().SetPosition(*position);
+    root->SetLiveRecursive(true);
+    if (root->activeInHierarchy()) Awaken(*root);
+    return Ref<GameObject>(root);
+}
+
+// ---------------------------------------------------------------- application
+
+void Engine::SetPaused(bool paused) {
+    auto all = behaviours_;
+    for (auto& c : all)
+        if (c->Alive()) c->OnApplicationPause(paused);
+    if (paused) prefs_->Save();
+}
+
+void Engine::Shutdown() {
+    auto all = behaviours_;
+    for (auto& c : all)
+        if (c->Alive()) c->OnApplicationQuit();
+    prefs_->Save();
+}
+
+}  // namespace kg

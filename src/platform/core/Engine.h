@@ -1,0 +1,222 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoadedEvent.h"
+
+namespace kg {
+
+class PrefsStore;
+
+// Points of the frame at which platform services run their own per-frame work.
+enum class FramePhase {
+    Input,       // after the scene load, before physics: deliver pointer and key events
+    FixedStep,   // once per fixed physics step, after the components' FixedUpdate
+    Tweens,      // after routines
+    Services,    // after delayed calls: ad networks, toasts, audio bookkeeping
+    Render,      // last
+};
+
+// The progress of an asynchronous scene load.
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0;
+    std::string error;  // set when the load was refused
+};
+
+// The engine: scenes, objects, time, routines and the frame loop. One exists at a time;
+// the class-level facades (Time, SceneManager, PlayerPrefs, ...) reach it through Current().
+class Engine {
+public:
+    struct Options {
+        std::filesystem::path contentRoot;  // holds scenes/, templates/, assets/
+        std::unique_ptr<PrefsStore> prefs;  // a memory store when null
+        double fixedStep = 0.02;
+        double maxDeltaTime = 1.0 / 3.0;  // a long stall does not jump the game forward further
+    };
+
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // --- frame loop ---
+    // Runs one frame after `realSeconds` of real time have passed (0 for the first frame).
+    void Frame(double realSeconds);
+    bool QuitRequested() const { return quitCode_.has_value(); }
+    int QuitCode() const { return quitCode_.value_or(0); }
+    void RequestQuit(int code);
+    // Application pause and resume: tells every component, and saves the preference store.
+    void SetPaused(bool paused);
+    // Calls OnApplicationQuit everywhere and saves the preference store.
+    void Shutdown();
+
+    // --- time ---
+    double time() const { return time_; }
+    double realTime() const { return realTime_; }
+    double deltaTime() const { return deltaTime_; }
+    double unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double fixedDeltaTime() const { return fixedStep_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    std::uint64_t frameCount() const { return frame_; }
+
+    // --- scenes ---
+    // Reads scenes/build.json. Returns an error text or "".
+    std::string LoadBuild();
+    const std::vector<std::string>& Build() const { return build_; }
+    int BuildIndexOf(const std::string& name) const;
+    // Asks for a scene load at the start of the next frame. The file is read and checked now;
+    // an error text comes back (and nothing changes) when the name or the file is bad.
+    std::string RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op = nullptr);
+    std::string RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op = nullptr);
+    // Builds a scene from a document right away (tests, tools): replaces the current scene at the next frame.
+    std::string RequestLoadDocument(const std::string& name, const nlohmann::json& doc, const std::string& file = "<inline>");
+    bool LoadPending() const { return static_cast<bool>(pending_); }
+    Scene& ActiveScene() { return *active_; }
+    Scene& PersistentScene() { return *persistent_; }
+    SceneLoadedEvent& SceneLoaded() { return sceneLoaded_; }
+    // Moves the object's root to the scene that survives loads.
+    void DontDestroyOnLoad(GameObject& go);
+
+    // --- objects ---
+    // Active object by exact name, or by path "Root/Child" from a scene root.
+    Ref<GameObject> Find(const std::string& nameOrPath) const;
+    Ref<GameObject> FindWithTag(const std::string& tag) const;
+    std::vector<Ref<GameObject>> FindAllWithTag(const std::string& tag) const;
+    // Visits every live object of the loaded scenes, depth first (inactive too when asked).
+    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = false) const;
+    template <class T>
+    Ref<T> FindObjectOfType() const;
+    template <class T>
+    std::vector<Ref<T>> FindObjectsOfType() const;
+
+    // Builds an object from templates/<name>.json at a world position, under a parent (or at the root).
+    Ref<GameObject> Instantiate(const std::string& templateName, std::optional<Vector3> position = std::nullopt,
+                                GameObject* parent = nullptr);
+    Ref<GameObject> Instantiate(const TemplateRef& t, std::optional<Vector3> position = std::nullopt,
+                                GameObject* parent = nullptr) {
+        return Instantiate(t.name, position, parent);
+    }
+    // Destroys at the end of this frame, or after `delay` seconds of game time.
+    void Destroy(GameObject* go, double delay = 0);
+    void Destroy(Component* c, double delay = 0);
+    // A new root object in the active scene.
+    Ref<GameObject> CreateObject(const std::string& name);
+
+    // --- routines, delayed calls ---
+    RoutineScheduler& Routines() { return routines_; }
+    void Invoke(Component& c, const std::string& method, double delay);
+    void CancelInvoke(const Component& c);
+
+    // --- services ---
+    PrefsStore& Prefs() { return *prefs_; }
+    MainThreadQueue& Queue() { return queue_; }
+    const std::filesystem::path& ContentRoot() const { return contentRoot_; }
+    std::filesystem::path AssetPath(const std::string& relative) const { return contentRoot_ / "assets" / relative; }
+    void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    template <class T>
+    void SetService(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* GetService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // --- used by GameObject and Component ---
+    void OnBecameActive(GameObject& go);
+    void OnBecameInactive(GameObject& go);
+    void OnComponentAttached(GameObject& go, const std::shared_ptr<Component>& c);
+    void OnComponentEnabledChanged(Component& c, bool enabled);
+
+private:
+    struct Delayed {
+        std::weak_ptr<Component> owner;
+        std::string method;
+        double due;
+        std::uint64_t frame;
+    };
+    struct PendingDestroy {
+        std::weak_ptr<Object> target;
+        double due;
+    };
+    struct PendingLoad {
+        std::unique_ptr<Scene> scene;
+        std::shared_ptr<AsyncOperation> op;
+    };
+
+    std::string BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
+                           std::shared_ptr<AsyncOperation> op);
+    void FinishLoad();
+    void Awaken(GameObject& go);
+    void DisableTree(GameObject& go);
+    void DestroyNow(GameObject& go);
+    void DestroyNow(Component& c);
+    void RunStartAndUpdate();
+    void RunFixedSteps();
+    void RunDelayedCalls();
+    void RunDestroys();
+    void RunHooks(FramePhase phase);
+    const nlohmann::json* TemplateDocument(const std::string& name);
+
+    std::filesystem::path contentRoot_;
+    std::unique_ptr<PrefsStore> prefs_;
+    MainThreadQueue queue_;
+    RoutineScheduler routines_;
+    SceneLoadedEvent sceneLoaded_;
+    std::vector<std::string> build_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::optional<PendingLoad> pending_;
+    std::vector<std::shared_ptr<Component>> behaviours_;
+    std::vector<std::weak_ptr<Component>> pendingStart_;
+    std::vector<Delayed> delayed_;
+    std::vector<PendingDestroy> destroys_;
+    std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
+    std::map<std::type_index, void*> services_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>> templates_;
+    double time_ = 0, realTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedAccumulator_ = 0;
+    double fixedStep_, maxDeltaTime_;
+    float timeScale_ = 1;
+    std::uint64_t frame_ = 0;
+    std::optional<int> quitCode_;
+    bool inFixedStep_ = false;
+};
+
+template <class T>
+Ref<T> Engine::FindObjectOfType() const {
+    Ref<T> found;
+    ForEachObject([&](GameObject& go) {
+        if (!found) found = go.GetComponent<T>();
+    });
+    return found;
+}
+
+template <class T>
+std::vector<Ref<T>> Engine::FindObjectsOfType() const {
+    std::vector<Ref<T>> out;
+    ForEachObject([&](GameObject& go) {
+        for (auto& c : go.GetComponents<T>())
+            if (c->enabled()) out.push_back(c);
+    });
+    return out;
+}
+
+}  // namespace kg

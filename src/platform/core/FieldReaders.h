@@ -1,0 +1,101 @@
+#pragma once
+// Reading designer field values from scene files, one overload per value type.
+// Each returns an error text, or "" when the value was taken.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/EventBinding.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/Math.h"
+#include "platform/core/TypeInfo.h"
+
+namespace kg {
+
+std::string ReadValue(const nlohmann::json& j, bool& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, int& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, float& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, double& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, std::string& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, std::optional<std::string>& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, Vector2& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, Vector3& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, Color& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, Sprite& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, AudioClip& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx);
+std::string ReadValue(const nlohmann::json& j, EventBinding& out, LoadContext& ctx);
+std::string ReadArg(const nlohmann::json& j, Arg& out, LoadContext& ctx);
+
+// A reference to a component: the path of its object; the object's first component of that type.
+template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+std::string ReadValue(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+    Ref<GameObject> obj;
+    if (j.is_null()) return "";
+    if (!j.is_string()) return "expected an object path";
+    std::string path = j.get<std::string>();
+    Ref<T>* target = &out;
+    ctx.Defer([&ctx, path, target]() -> std::string {
+        auto go = ctx.resolve(path);
+        if (!go) return "no object at path '" + path + "'";
+        *target = go->template GetComponent<T>();
+        if (!*target) return "object '" + path + "' has no component of the referenced type";
+        return "";
+    });
+    return "";
+}
+
+template <class E, class = std::enable_if_t<std::is_enum_v<E>>, class = void>
+std::string ReadValue(const nlohmann::json& j, E& out, LoadContext& ctx) {
+    int v = 0;
+    auto err = ReadValue(j, v, ctx);
+    if (err.empty()) out = static_cast<E>(v);
+    return err;
+}
+
+template <class T>
+std::string ReadValue(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!j.is_array()) return "expected an array";
+    out.clear();
+    out.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        auto err = ReadValue(j[i], out[i], ctx);
+        if (!err.empty()) return "element " + std::to_string(i) + ": " + err;
+    }
+    return "";
+}
+
+// Type names for --list-components.
+inline std::string ValueTypeName(const bool*) { return "bool"; }
+inline std::string ValueTypeName(const int*) { return "int"; }
+inline std::string ValueTypeName(const float*) { return "float"; }
+inline std::string ValueTypeName(const double*) { return "double"; }
+inline std::string ValueTypeName(const std::string*) { return "string"; }
+inline std::string ValueTypeName(const std::optional<std::string>*) { return "string?"; }
+inline std::string ValueTypeName(const Vector2*) { return "vector2"; }
+inline std::string ValueTypeName(const Vector3*) { return "vector3"; }
+inline std::string ValueTypeName(const Color*) { return "color"; }
+inline std::string ValueTypeName(const Sprite*) { return "sprite"; }
+inline std::string ValueTypeName(const AudioClip*) { return "audio"; }
+inline std::string ValueTypeName(const TemplateRef*) { return "template"; }
+inline std::string ValueTypeName(const Ref<GameObject>*) { return "object"; }
+inline std::string ValueTypeName(const EventBinding*) { return "event"; }
+template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+std::string ValueTypeName(const Ref<T>*) {
+    return "component";
+}
+template <class E, class = std::enable_if_t<std::is_enum_v<E>>, class = void>
+std::string ValueTypeName(const E*) {
+    return "enum";
+}
+template <class T>
+std::string ValueTypeName(const std::vector<T>*) {
+    return ValueTypeName(static_cast<const T*>(nullptr)) + "[]";
+}
+
+}  // namespace kg

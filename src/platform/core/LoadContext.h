@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kg {
+
+class GameObject;
+
+// What a scene or template load knows while it reads fields: where it is (for errors),
+// how to find objects by path, and the checks that must wait until the whole tree exists.
+class LoadContext {
+public:
+    std::string file;
+    std::string objectPath;
+    std::string field;  // "Type.field: " while a field is read, for the deferred checks' errors
+    std::filesystem::path contentRoot;
+    std::function<std::shared_ptr<GameObject>(const std::string& path)> resolve;
+
+    // Runs after every object and component of the file exists; returns an error text or "".
+    void Defer(std::function<std::string()> check);
+    // Runs the deferred checks; the first error, with file and object, or "".
+    std::string RunDeferred();
+    // "file: object 'path': message"
+    std::string Error(const std::string& message) const;
+
+private:
+    struct Pending {
+        std::string objectPath;
+        std::string field;
+        std::function<std::string()> check;
+    };
+    std::vector<Pending> deferred_;
+};
+
+}  // namespace kg

@@ -1,0 +1,142 @@
+#pragma once
+// Registration of a component class: its type name, designer fields and public operations,
+// declared once beside the class:
+//
+//   Reflect<MenuManager>("MenuManager")
+//       .Field("disabledObjects", &MenuManager::disabledObjects)
+//       .Method("LoadScene", &MenuManager::LoadScene);
+#include <string>
+#include <type_traits>
+
+#include "platform/core/FieldReaders.h"
+#include "platform/core/TypeInfo.h"
+
+namespace kg {
+
+namespace detail {
+template <class A>
+constexpr ArgKind KindOf() {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
+    else if constexpr (std::is_same_v<D, Ref<GameObject>>) return ArgKind::Object;
+    else static_assert(sizeof(A) == 0, "operations take bool, int, float, string or an object");
+}
+
+template <class A>
+std::decay_t<A> ArgAs(const Arg& a) {
+    using D = std::decay_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return ArgToBool(a);
+    else if constexpr (std::is_same_v<D, int>) return ArgToInt(a);
+    else if constexpr (std::is_same_v<D, float> || std::is_same_v<D, double>) return static_cast<D>(ArgToFloat(a));
+    else if constexpr (std::is_same_v<D, std::string>) return ArgToString(a);
+    else return ArgToObject(a);
+}
+}  // namespace detail
+
+template <class T>
+class Reflect {
+public:
+    explicit Reflect(std::string name) {
+        auto* existing = TypeRegistry::Global().Find(name);
+        if (existing) {
+            info_ = const_cast<TypeInfo*>(existing);
+            return;
+        }
+        TypeInfo t;
+        t.name = std::move(name);
+        t.type = std::type_index(typeid(T));
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            t.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+        info_ = &TypeRegistry::Global().Add(std::move(t));
+    }
+
+    // Takes over the fields and operations of a registered base class.
+    template <class Base>
+    Reflect& Inherit() {
+        static_assert(std::is_base_of_v<Base, T>);
+        if (auto* b = TypeRegistry::Global().Find(std::type_index(typeid(Base)))) {
+            for (auto& f : b->fields)
+                if (!info_->FindField(f.name)) info_->fields.push_back(f);
+            for (auto& m : b->methods)
+                if (!info_->FindMethod(m.name)) info_->methods.push_back(m);
+        }
+        return *this;
+    }
+
+    template <class F, class C>
+    Reflect& Field(const std::string& name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        if (info_->FindField(name)) return *this;
+        FieldInfo f;
+        f.name = name;
+        f.typeName = ValueTypeName(static_cast<const F*>(nullptr));
+        f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            return ReadValue(j, static_cast<T&>(c).*member, ctx);
+        };
+        info_->fields.push_back(std::move(f));
+        return *this;
+    }
+
+    template <class R, class C, class... A>
+    Reflect& Method(const std::string& name, R (C::*m)(A...)) {
+        static_assert(std::is_base_of_v<C, T>);
+        static_assert(sizeof...(A) <= 1, "operations take at most one argument");
+        if (info_->FindMethod(name)) return *this;
+        MethodInfo mi;
+        mi.name = name;
+        if constexpr (sizeof...(A) == 1) mi.arg = detail::KindOf<A...>();
+        if constexpr (std::is_same_v<R, Routine>) {
+            mi.routine = true;
+            mi.start = [m](Component& c, const Arg& a) -> Routine {
+                if constexpr (sizeof...(A) == 0) {
+                    (void)a;
+                    return (static_cast<T&>(c).*m)();
+                } else {
+                    return (static_cast<T&>(c).*m)(detail::ArgAs<A...>(a));
+                }
+            };
+        } else {
+            mi.call = [m](Component& c, const Arg& a) {
+                if constexpr (sizeof...(A) == 0) {
+                    (void)a;
+                    (static_cast<T&>(c).*m)();
+                } else {
+                    (static_cast<T&>(c).*m)(detail::ArgAs<A...>(a));
+                }
+            };
+        }
+        info_->methods.push_back(std::move(mi));
+        return *this;
+    }
+
+    // A class-level operation (no instance needed), callable by name like the others.
+    template <class R, class... A>
+    Reflect& Method(const std::string& name, R (*f)(A...)) {
+        static_assert(sizeof...(A) <= 1, "operations take at most one argument");
+        static_assert(!std::is_same_v<R, Routine>, "routines belong to an instance");
+        if (info_->FindMethod(name)) return *this;
+        MethodInfo mi;
+        mi.name = name;
+        if constexpr (sizeof...(A) == 1) mi.arg = detail::KindOf<A...>();
+        mi.call = [f](Component&, const Arg& a) {
+            if constexpr (sizeof...(A) == 0) {
+                (void)a;
+                f();
+            } else {
+                f(detail::ArgAs<A...>(a));
+            }
+        };
+        info_->methods.push_back(std::move(mi));
+        return *this;
+    }
+
+    TypeInfo& Info() { return *info_; }
+
+private:
+    TypeInfo* info_;
+};
+
+}  // namespace kg

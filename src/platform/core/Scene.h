@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kg {
+
+class GameObject;
+
+// A loaded scene: its name, build position and root objects.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
+    void AddRoot(std::shared_ptr<GameObject> go);
+    void RemoveRoot(GameObject* go);
+    // Root object by exact name (also inactive).
+    std::shared_ptr<GameObject> FindRoot(const std::string& name) const;
+
+private:
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+};
+
+enum class LoadSceneMode { Single = 0, Additive = 1 };
+
+}  // namespace kg

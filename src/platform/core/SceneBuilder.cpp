@@ -1,0 +1,163 @@
+#include "platform/core/SceneBuilder.h"
+
+#include "platform/core/FieldReaders.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeInfo.h"
+
+namespace kg {
+namespace {
+
+std::string ReadVec3(const nlohmann::json& j, Vector3& out, float fill) {
+    if (j.is_number()) {
+        float v = j.get<float>();
+        out = {v, v, fill == 1 ? v : fill};
+        return "";
+    }
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) return "expected [x, y] or [x, y, z]";
+    for (auto& v : j)
+        if (!v.is_number()) return "expected numbers";
+    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : fill};
+    return "";
+}
+
+}  // namespace
+
+std::shared_ptr<GameObject> SceneBuilder::ResolvePath(const std::vector<std::shared_ptr<GameObject>>& roots,
+                                                      const std::string& path) {
+    auto slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (auto& r : roots) {
+        if (r->name() != first) continue;
+        if (slash == std::string::npos) return r;
+        if (auto child = r->FindChild(path.substr(slash + 1))) return child.shared();
+    }
+    return nullptr;
+}
+
+SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadContext& ctx, bool relativeToRoot) {
+    Output out;
+    if (!objects.is_array()) {
+        out.error = ctx.file + ": \"objects\" must be an array";
+        return out;
+    }
+    for (auto& desc : objects) {
+        std::shared_ptr<GameObject> go;
+        std::string err = BuildObject(desc, nullptr, "", ctx, go);
+        if (!err.empty()) {
+            out.error = err;
+            out.roots.clear();
+            return out;
+        }
+        out.roots.push_back(go);
+    }
+    auto* roots = &out.roots;
+    if (relativeToRoot)
+        ctx.resolve = [roots](const std::string& p) -> std::shared_ptr<GameObject> {
+            if (roots->empty()) return nullptr;
+            if (p.empty() || p == ".") return roots->front();
+            auto child = roots->front()->FindChild(p);
+            return child.shared();
+        };
+    else
+        ctx.resolve = [roots](const std::string& p) { return ResolvePath(*roots, p); };
+    out.error = ctx.RunDeferred();
+    if (!out.error.empty()) out.roots.clear();
+    return out;
+}
+
+std::string SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
+                                      LoadContext& ctx, std::shared_ptr<GameObject>& out) {
+    if (!desc.is_object()) {
+        ctx.objectPath = parentPath;
+        return ctx.Error("an object must be a JSON object");
+    }
+    auto nameIt = desc.find("name");
+    if (nameIt == desc.end() || !nameIt->is_string()) {
+        ctx.objectPath = parentPath + (parentPath.empty() ? "" : "/") + "?";
+        return ctx.Error("an object needs a \"name\"");
+    }
+    std::string name = nameIt->get<std::string>();
+    ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+    const std::string path = ctx.objectPath;
+    auto go = std::make_shared<GameObject>(name);
+    if (parent) parent->AddChildInternal(go);
+
+    for (auto& [key, value] : desc.items()) {
+        ctx.objectPath = path;
+        std::string err;
+        if (key == "name" || key == "components" || key == "children") continue;
+        if (key == "tag") {
+            if (!value.is_string()) err = "\"tag\" must be a string";
+            else go->tag = value.get<std::string>();
+        } else if (key == "layer") {
+            if (!value.is_number_integer()) err = "\"layer\" must be an integer";
+            else go->layer = value.get<int>();
+        } else if (key == "active") {
+            if (!value.is_boolean()) err = "\"active\" must be true or false";
+            else go->SetActive(value.get<bool>());
+        } else if (key == "position") {
+            Vector3 p;
+            err = ReadVec3(value, p, 0);
+            if (err.empty()) go->transform().SetLocalPosition(p);
+        } else if (key == "rotation") {
+            Vector3 r;
+            if (value.is_number()) r = {0, 0, value.get<float>()};
+            else err = ReadVec3(value, r, 0);
+            if (err.empty()) go->transform().SetLocalEulerAngles(r);
+        } else if (key == "scale") {
+            Vector3 s;
+            err = ReadVec3(value, s, 1);
+            if (err.empty()) go->transform().SetLocalScale(s);
+        } else {
+            err = "unknown key \"" + key + "\"";
+        }
+        if (!err.empty()) return ctx.Error(err);
+    }
+
+    if (auto comps = desc.find("components"); comps != desc.end()) {
+        if (!comps->is_array()) return ctx.Error("\"components\" must be an array");
+        for (auto& c : *comps) {
+            ctx.objectPath = path;
+            std::string err = BuildComponent(c, *go, ctx);
+            if (!err.empty()) return err;
+        }
+    }
+    if (auto children = desc.find("children"); children != desc.end()) {
+        if (!children->is_array()) return ctx.Error("\"children\" must be an array");
+        for (auto& c : *children) {
+            std::shared_ptr<GameObject> child;
+            std::string err = BuildObject(c, go.get(), path, ctx, child);
+            if (!err.empty()) return err;
+        }
+    }
+    out = go;
+    return "";
+}
+
+std::string SceneBuilder::BuildComponent(const nlohmann::json& desc, GameObject& go, LoadContext& ctx) {
+    if (!desc.is_object()) return ctx.Error("a component must be a JSON object");
+    auto typeIt = desc.find("type");
+    if (typeIt == desc.end() || !typeIt->is_string()) return ctx.Error("a component needs a \"type\"");
+    std::string typeName = typeIt->get<std::string>();
+    const TypeInfo* type = TypeRegistry::Global().Find(typeName);
+    if (!type || !type->create) return ctx.Error("unknown component type \"" + typeName + "\"");
+    auto comp = type->create();
+    go.AttachComponent(comp);
+    for (auto& [key, value] : desc.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+            if (!value.is_boolean()) return ctx.Error(typeName + ".enabled must be true or false");
+            comp->SetEnabled(value.get<bool>());
+            continue;
+        }
+        const FieldInfo* field = type->FindField(key);
+        if (!field) return ctx.Error("unknown field \"" + key + "\" of " + typeName);
+        ctx.field = typeName + "." + key + ": ";
+        std::string err = field->read(*comp, value, ctx);
+        ctx.field.clear();
+        if (!err.empty()) return ctx.Error(typeName + "." + key + ": " + err);
+    }
+    return "";
+}
+
+}  // namespace kg

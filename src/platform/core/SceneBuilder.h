@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/core/LoadContext.h"
+
+namespace kg {
+
+class GameObject;
+
+// Builds object trees from a scene or template document, checked against the registered
+// types. Runs no hooks: the caller activates the objects once the whole document is good.
+class SceneBuilder {
+public:
+    struct Output {
+        std::vector<std::shared_ptr<GameObject>> roots;
+        std::string error;  // "file: object 'path': message" when the document is refused
+    };
+    // `objects` is the array of root object descriptions. Paths resolve from the roots, or,
+    // for a template (`relativeToRoot`), from its single root object ("" names the root itself).
+    static Output Build(const nlohmann::json& objects, LoadContext& ctx, bool relativeToRoot = false);
+    // Resolves "A/B/C" among the given roots (first segment a root name).
+    static std::shared_ptr<GameObject> ResolvePath(const std::vector<std::shared_ptr<GameObject>>& roots,
+                                                   const std::string& path);
+
+private:
+    static std::string BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
+                                   LoadContext& ctx, std::shared_ptr<GameObject>& out);
+    static std::string BuildComponent(const nlohmann::json& desc, GameObject& go, LoadContext& ctx);
+};
+
+}  // namespace kg

@@ -1,0 +1,72 @@
+#include "platform/core/TypeInfo.h"
+
+#include "platform/core/Component.h"
+
+namespace kg {
+
+std::string MethodInfo::Signature() const {
+    std::string s = name + "(" + ArgKindName(arg) + ")";
+    if (routine) s += " routine";
+    return s;
+}
+
+const FieldInfo* TypeInfo::FindField(const std::string& n) const {
+    for (auto& f : fields)
+        if (f.name == n) return &f;
+    return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(const std::string& n) const {
+    for (auto& m : methods)
+        if (m.name == n) return &m;
+    return nullptr;
+}
+
+TypeRegistry& TypeRegistry::Global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::Add(TypeInfo info) {
+    auto owned = std::make_unique<TypeInfo>(std::move(info));
+    TypeInfo* raw = owned.get();
+    byType_[raw->type] = raw;
+    byName_[raw->name] = std::move(owned);
+    return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    for (auto& [_, t] : byName_) out.push_back(t.get());
+    return out;
+}
+
+std::shared_ptr<Component> TypeRegistry::Create(const std::string& name) const {
+    auto t = Find(name);
+    if (!t || !t->create) return nullptr;
+    return t->create();
+}
+
+namespace {
+std::vector<std::function<void()>>& Resets() {
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+}  // namespace
+
+void StaticReset::Add(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void StaticReset::RunAll() {
+    for (auto& r : Resets()) r();
+}
+
+}  // namespace kg

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Arg.h"
+#include "platform/core/Routine.h"
+
+namespace kg {
+
+class Component;
+class LoadContext;
+
+// A designer field: reads its value from a scene file (returns an error text, empty when fine).
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
+};
+
+// A public operation, callable by name with at most one argument.
+struct MethodInfo {
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    bool routine = false;  // returns a Routine: run it with StartCoroutine
+    std::function<void(Component&, const Arg&)> call;
+    std::function<Routine(Component&, const Arg&)> start;
+    std::string Signature() const;
+};
+
+// What the engine knows of a component class.
+struct TypeInfo {
+    std::string name;
+    std::type_index type = std::type_index(typeid(void));
+    std::function<std::shared_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+    const FieldInfo* FindField(const std::string& n) const;
+    const MethodInfo* FindMethod(const std::string& n) const;
+};
+
+// Every registered component class, by name and by C++ type.
+class TypeRegistry {
+public:
+    static TypeRegistry& Global();
+    TypeInfo& Add(TypeInfo info);
+    const TypeInfo* Find(const std::string& name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    // All types sorted by name.
+    std::vector<const TypeInfo*> All() const;
+    // Builds a component of the named type; null when unknown.
+    std::shared_ptr<Component> Create(const std::string& name) const;
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
+    std::map<std::type_index, TypeInfo*> byType_;
+};
+
+// Registers class-level state that must start fresh (tests start a new world per case).
+class StaticReset {
+public:
+    static void Add(std::function<void()> reset);
+    static void RunAll();
+};
+
+}  // namespace kg

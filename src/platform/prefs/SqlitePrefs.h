@@ -1,0 +1,74 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/prefs/MemoryPrefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kg {
+
+// Preferences kept in one SQLite file. Reads and writes go to a memory copy; Save
+// commits the changes since the last save in one transaction (WAL, synchronous=FULL),
+// so a crash loses at most unsaved writes. A damaged file is renamed aside with a log
+// line and a fresh one is started. The destructor saves.
+class SqlitePrefs final : public PrefsStore {
+public:
+    // Opens or creates `file` (and its folder). Null, with `error` set, when it cannot be used.
+    static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, std::string& error);
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetInt(const std::string& key, int value) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    // On failure keeps everything pending, logs once, and tries again at the next call.
+    void Save() override;
+
+private:
+    explicit SqlitePrefs(std::filesystem::path file);
+
+    bool Connect(bool loadValues, std::string& error);
+    void OpenChecked(bool loadValues);
+    void CheckIntegrity();
+    bool CheckSchema();
+    void LoadValues();
+    void CreateSchema();
+    void SetAside(const std::string& reason);
+    void Close(bool checkpoint);
+
+    bool EnsureConnected(std::string& error);
+    bool FileMoved() const;
+    bool Commit(std::string& error);
+    void WriteChanges();
+    void Put(const std::string& key, const MemoryPrefs::Value& value);
+    void Remove(const std::string& key);
+
+    void Exec(const char* sql);
+    sqlite3_stmt* Prepare(const char* sql);
+    void Check(int rc, const char* what) const;
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* put_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+
+    MemoryPrefs values_;
+    // Keys changed since the last successful save: a value to write, or none to delete.
+    std::map<std::string, std::optional<MemoryPrefs::Value>> pending_;
+    bool pendingDeleteAll_ = false;
+    // The file was recreated under us: the next save writes every value.
+    bool rewriteAll_ = false;
+    bool failureLogged_ = false;
+};
+
+}  // namespace kg

@@ -1,0 +1,45 @@
+#include "platform/PlatformTypes.h"
+#include "platform/core/Reflect.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/RectTransform.h"
+#include "platform/render/Text.h"
+
+namespace kg {
+
+std::string ReadValue(const nlohmann::json& j, AnimatorState& out, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("name")) return "a state is {\"name\": text, \"length\": seconds}";
+    auto err = ReadValue(j["name"], out.name, ctx);
+    if (err.empty() && j.contains("length")) err = ReadValue(j["length"], out.length, ctx);
+    return err;
+}
+std::string ValueTypeName(const AnimatorState*) { return "state"; }
+
+void RegisterRenderTypes() {
+    Reflect<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("offsetMin", &RectTransform::offsetMin)
+        .Field("offsetMax", &RectTransform::offsetMax)
+        .Field("pivot", &RectTransform::pivot);
+    Reflect<Image>("Image")
+        .Field("sprite", &Image::sprite)
+        .Field("color", &Image::color)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("raycastTarget", &Image::raycastTarget)
+        .Field("preserveAspect", &Image::preserveAspect);
+    Reflect<Text>("Text")
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("color", &Text::color)
+        .Field("alignment", &Text::alignment)
+        .Field("bold", &Text::bold);
+    Reflect<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("onClick", &Button::onClick)
+        .Method("Click", &Button::Click);
+    Reflect<Animator>("Animator").Field("states", &Animator::states).Field("defaultState", &Animator::defaultState);
+}
+
+}  // namespace kg

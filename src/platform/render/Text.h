@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace kg {
+
+// A UI text on the canvas.
+class Text : public Component {
+public:
+    std::string text;
+    float fontSize = 0.5f;  // letter height in world units
+    Color color{0.2f, 0.2f, 0.25f, 1};
+    std::string alignment = "center";  // left, center, right
+    bool bold = true;
+    void SetText(const std::string& t);
+};
+
+}  // namespace kg

@@ -1,0 +1,158 @@
+#include "progress/GlobalVariables.h"
+
+#include <charconv>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace kg {
+
+std::string GlobalVariables::SceneToLoad;
+bool GlobalVariables::showBackInterstitial = false;
+bool GlobalVariables::showCheckInterstitial = false;
+bool GlobalVariables::levelLoad = false;
+int GlobalVariables::RVID = 7;
+int GlobalVariables::BannerID = 1;
+int GlobalVariables::ExitInterStitialID = 3;
+int GlobalVariables::BackInterStitialID = 4;
+int GlobalVariables::CheckInterStitialID = 5;
+bool GlobalVariables::CGTutorialPassed = false;
+bool GlobalVariables::GFTutorialPassed = false;
+bool GlobalVariables::FSTutorialPassed = false;
+bool GlobalVariables::justLoaded = true;
+std::optional<std::string> GlobalVariables::applicationID;
+std::optional<std::vector<int>> GlobalVariables::unlockedLevels;
+std::optional<std::vector<int>> GlobalVariables::finishedLevels;
+int GlobalVariables::nextToPlay = 1;
+int GlobalVariables::lastFinished = 0;
+
+void GlobalVariables::ResetStatics() {
+    SceneToLoad.clear();
+    showBackInterstitial = showCheckInterstitial = levelLoad = false;
+    RVID = 7;
+    BannerID = 1;
+    ExitInterStitialID = 3;
+    BackInterStitialID = 4;
+    CheckInterStitialID = 5;
+    CGTutorialPassed = GFTutorialPassed = FSTutorialPassed = false;
+    justLoaded = true;
+    applicationID.reset();
+    unlockedLevels.reset();
+    finishedLevels.reset();
+    nextToPlay = 1;
+    lastFinished = 0;
+}
+
+void GlobalVariables::Awake() {
+    DontDestroyOnLoad(Owner());
+    unlockedLevels = std::vector<int>{};
+    finishedLevels = std::vector<int>{};
+    LoadFinished();
+    LoadUnlockedLevelsFromPrefs();
+    LoadNextToPlay();
+    LoadLastFinished();
+    LoadTutorialVars();
+    applicationID = "";
+}
+
+std::string GlobalVariables::ListToText(const std::vector<int>& list) {
+    std::string text;
+    for (int n : list) text += std::to_string(n) + ",";
+    return text;
+}
+
+namespace {
+bool ParseInt32(std::string token, int& out) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!token.empty() && isSpace(token.front())) token.erase(token.begin());
+    while (!token.empty() && isSpace(token.back())) token.pop_back();
+    if (!token.empty() && token[0] == '+') token.erase(token.begin());
+    if (token.empty()) return false;
+    const char* end = token.data() + token.size();
+    auto [ptr, ec] = std::from_chars(token.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+void GlobalVariables::AppendListFromText(const std::string& key, const std::string& text, std::vector<int>& list) {
+    std::string acc;
+    for (char c : text) {
+        if (c != ',') {
+            acc += c;
+            continue;
+        }
+        int n = 0;
+        if (ParseInt32(acc, n)) list.push_back(n);
+        else Log::Write("Stored list \"" + key + "\" holds \"" + acc + "\", which is not a number; it is skipped");
+        acc.clear();
+    }
+}
+
+void GlobalVariables::LoadUnlockedLevelsFromPrefs() {
+    if (!unlockedLevels) unlockedLevels = std::vector<int>{};
+    if (!PlayerPrefs::HasKey("Unlocked")) {
+        unlockedLevels->push_back(1);
+        return;
+    }
+    AppendListFromText("Unlocked", PlayerPrefs::GetString("Unlocked"), *unlockedLevels);
+}
+
+void GlobalVariables::SaveUnlockedLevelsToPrefs() {
+    PlayerPrefs::SetString("Unlocked", ListToText(unlockedLevels.value_or(std::vector<int>{})));
+    PlayerPrefs::Save();
+}
+
+void GlobalVariables::LoadFinished() {
+    if (!finishedLevels) finishedLevels = std::vector<int>{};
+    if (!PlayerPrefs::HasKey("Finished")) return;
+    AppendListFromText("Finished", PlayerPrefs::GetString("Finished"), *finishedLevels);
+}
+
+void GlobalVariables::SaveFinished() {
+    PlayerPrefs::SetString("Finished", ListToText(finishedLevels.value_or(std::vector<int>{})));
+    PlayerPrefs::Save();
+}
+
+void GlobalVariables::LoadNextToPlay() { nextToPlay = PlayerPrefs::HasKey("Next") ? PlayerPrefs::GetInt("Next") : 1; }
+
+void GlobalVariables::SaveNextToPlay() {
+    if (nextToPlay == 1) return;
+    PlayerPrefs::SetInt("Next", nextToPlay);
+    PlayerPrefs::Save();
+}
+
+void GlobalVariables::LoadLastFinished() {
+    lastFinished = PlayerPrefs::HasKey("LastFinished") ? PlayerPrefs::GetInt("LastFinished") : -1;
+}
+
+void GlobalVariables::SaveLastFinished() {
+    PlayerPrefs::SetInt("LastFinished", lastFinished);
+    PlayerPrefs::Save();
+}
+
+namespace {
+void LoadFlag(const char* key, bool& flag) {
+    if (!PlayerPrefs::HasKey(key)) flag = false;
+    else if (PlayerPrefs::GetString(key) == "true") flag = true;
+}
+void PassFlag(const char* key, bool& flag) {
+    flag = true;
+    PlayerPrefs::SetString(key, "true");
+    PlayerPrefs::Save();
+}
+}  // namespace
+
+void GlobalVariables::LoadTutorialVars() {
+    LoadFlag("CGTut", CGTutorialPassed);
+    LoadFlag("GFTut", GFTutorialPassed);
+    LoadFlag("FSTut", FSTutorialPassed);
+}
+
+void GlobalVariables::CGTutorialPass() { PassFlag("CGTut", CGTutorialPassed); }
+void GlobalVariables::GFTutorialPass() { PassFlag("GFTut", GFTutorialPassed); }
+void GlobalVariables::FSTutorialPass() { PassFlag("FSTut", FSTutorialPassed); }
+
+void GlobalVariables::DisableLog() { Log::Disable(); }
+
+}  // namespace kg

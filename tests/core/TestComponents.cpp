@@ -1,0 +1,25 @@
+#include "TestComponents.h"
+
+#include "platform/core/Reflect.h"
+
+namespace kg::test {
+
+std::vector<std::string> Probe::trace;
+
+Routine Probe::Wait(float seconds) {
+    trace.push_back(tag + ":wait");
+    co_await WaitForSeconds(seconds);
+    trace.push_back(tag + ":waited");
+}
+
+void RegisterTestComponents() {
+    Reflect<Probe>("Probe")
+        .Field("tag", &Probe::tag)
+        .Field("value", &Probe::value)
+        .Method("Ping", &Probe::Ping)
+        .Method("Add", &Probe::Add)
+        .Method("Wait", &Probe::Wait);
+    Reflect<Echo>("Echo").Method("Ping", &Echo::Ping);
+}
+
+}  // namespace kg::test

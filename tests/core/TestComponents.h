@@ -1,0 +1,40 @@
+#pragma once
+// Small components that record what the engine does to them.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace kg::test {
+
+// Appends "<tag>:<hook>" to a shared trace for every hook the engine calls.
+class Probe : public Component {
+public:
+    static std::vector<std::string> trace;
+    std::string tag;
+    int value = 0;
+    int updates = 0;
+    void Awake() override { trace.push_back(tag + ":Awake"); }
+    void OnEnable() override { trace.push_back(tag + ":OnEnable"); }
+    void Start() override { trace.push_back(tag + ":Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { trace.push_back(tag + ":OnDisable"); }
+    void OnDestroy() override { trace.push_back(tag + ":OnDestroy"); }
+    void Ping() { trace.push_back(tag + ":Ping"); }
+    void Add(int n) {
+        value += n;
+        trace.push_back(tag + ":Add" + std::to_string(n));
+    }
+    Routine Wait(float seconds);
+};
+
+// A second kind, to show that messages reach every component that has the method.
+class Echo : public Component {
+public:
+    void Ping() { Probe::trace.push_back("echo:Ping"); }
+};
+
+void RegisterTestComponents();
+
+}  // namespace kg::test

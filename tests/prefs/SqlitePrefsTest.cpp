@@ -1,0 +1,356 @@
+// The SQLite store's own duties: what reaches the disk and when, damaged files,
+// unusable folders, failing saves, and where the data folder is.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PrefsTestSupport.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace kg {
+namespace {
+namespace fs = std::filesystem;
+using prefs_test::LogCapture;
+using prefs_test::ReadFile;
+using prefs_test::TempDir;
+using prefs_test::WriteFile;
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    fs::path File() const { return dir_.Path() / "prefs.sqlite"; }
+    std::vector<std::string> LinesContaining(const std::string& text) const {
+        std::vector<std::string> found;
+        for (const auto& line : log_.lines)
+            if (line.find(text) != std::string::npos) found.push_back(line);
+        return found;
+    }
+    // Files set aside beside the store (without their -wal/-shm companions).
+    std::vector<fs::path> SetAsideFiles() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir_.Path())) {
+            std::string name = entry.path().filename().string();
+            bool companion = name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
+            if (name.starts_with("prefs.sqlite.damaged-") && !companion) found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    TempDir dir_;
+    LogCapture log_;
+};
+
+TEST_F(SqlitePrefsTest, SaveWritesToDiskAndUnsavedWritesStayInMemory) {
+    auto store = OpenPrefs(dir_.Path());
+    store->SetInt("saved", 1);
+    store->SetString("name", "Ada");
+    store->Save();
+    store->SetInt("saved", 2);
+    store->SetInt("unsaved", 3);
+    store->DeleteKey("name");
+    {
+        // A second reader sees the file as it is on disk right now.
+        auto onDisk = OpenPrefs(dir_.Path());
+        EXPECT_EQ(onDisk->GetInt("saved"), 1);
+        EXPECT_EQ(onDisk->GetString("name"), "Ada");
+        EXPECT_FALSE(onDisk->HasKey("unsaved"));
+    }
+    store.reset();  // quitting saves
+    auto reopened = OpenPrefs(dir_.Path());
+    EXPECT_EQ(reopened->GetInt("saved"), 2);
+    EXPECT_EQ(reopened->GetInt("unsaved"), 3);
+    EXPECT_FALSE(reopened->HasKey("name"));
+    EXPECT_TRUE(log_.lines.empty());
+}
+
+TEST_F(SqlitePrefsTest, DeleteAllThenSaveEmptiesTheFile) {
+    auto store = OpenPrefs(dir_.Path());
+    for (int i = 0; i < 50; ++i) store->SetInt("key" + std::to_string(i), i);
+    store->Save();
+    store->DeleteAll();
+    store->Save();
+    auto onDisk = OpenPrefs(dir_.Path());
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(onDisk->HasKey("key" + std::to_string(i))) << i;
+}
+
+TEST_F(SqlitePrefsTest, FileRemovedWhileOpenIsWrittenAgainWhole) {
+    auto store = OpenPrefs(dir_.Path());
+    store->SetInt("early", 1);
+    store->Save();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File().string() + suffix);
+    store->Save();  // nothing changed, yet the file must come back
+    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("early"), 1);
+    store->SetInt("late", 2);
+    store->Save();
+    auto onDisk = OpenPrefs(dir_.Path());
+    EXPECT_EQ(onDisk->GetInt("early"), 1);
+    EXPECT_EQ(onDisk->GetInt("late"), 2);
+    EXPECT_TRUE(log_.lines.empty());
+}
+
+// --- Saves that fail at run time -----------------------------------------------------------
+
+struct SaveFailureCase {
+    const char* name;
+    std::function<void(const fs::path& dir)> breakIt;
+    std::function<void(const fs::path& dir)> fixIt;
+};
+
+void LimitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+const SaveFailureCase kSaveFailures[] = {
+    {"FolderReplacedByAFile",
+     [](const fs::path& dir) {
+         fs::remove_all(dir);
+         WriteFile(dir, "not a folder");
+     },
+     [](const fs::path& dir) { fs::remove(dir); }},
+    // Writes past RLIMIT_FSIZE fail like writes on a full disk.
+    {"WritesFailLikeOnAFullDisk",
+     [](const fs::path&) {
+         signal(SIGXFSZ, SIG_IGN);
+         LimitFileSize(64 * 1024);
+     },
+     [](const fs::path&) {
+         LimitFileSize(RLIM_INFINITY);
+         signal(SIGXFSZ, SIG_DFL);
+     }},
+};
+
+class SaveFailureTest : public SqlitePrefsTest, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+TEST_P(SaveFailureTest, KeepsValuesLogsOnceAndSucceedsLater) {
+    const std::string big(512 * 1024, 'b');
+    auto store = OpenPrefs(dir_.Path());
+    store->SetInt("before", 1);
+    store->Save();
+
+    GetParam().breakIt(dir_.Path());
+    store->SetString("big", big);
+    store->SetInt("during", 2);
+    store->Save();
+    store->SetInt("during", 3);
+    store->Save();
+    GetParam().fixIt(dir_.Path());
+
+    EXPECT_EQ(LinesContaining("could not save").size(), 1u) << testing::PrintToString(log_.lines);
+    EXPECT_EQ(store->GetInt("during"), 3);
+    EXPECT_EQ(store->GetString("big"), big);
+
+    store->Save();
+    EXPECT_EQ(log_.lines.size(), 1u) << testing::PrintToString(log_.lines);
+    auto onDisk = OpenPrefs(dir_.Path());
+    EXPECT_EQ(onDisk->GetInt("before"), 1);
+    EXPECT_EQ(onDisk->GetInt("during"), 3);
+    EXPECT_EQ(onDisk->GetString("big"), big);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, SaveFailureTest, ::testing::ValuesIn(kSaveFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Damaged files -------------------------------------------------------------------------
+
+void MakeForeignDatabase(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A real store whose pages after the first (header and schema) are overwritten.
+void MakeStoreWithBrokenPages(const fs::path& file) {
+    {
+        auto store = OpenPrefs(file.parent_path());
+        for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+    }
+    std::string bytes = ReadFile(file);
+    ASSERT_GT(bytes.size(), 3u * 4096u);
+    std::fill(bytes.begin() + 4096, bytes.end(), '\xa5');
+    WriteFile(file, bytes);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path& file)> damage;
+};
+
+const DamageCase kDamages[] = {
+    {"GarbageBytes", [](const fs::path& file) { WriteFile(file, std::string("this is not a database\x01\x02", 24)); }},
+    {"GarbageAfterTheHeader",
+     [](const fs::path& file) { WriteFile(file, std::string("SQLite format 3\0", 16) + std::string(8000, '\x7f')); }},
+    {"ForeignDatabase", MakeForeignDatabase},
+    {"BrokenPages", MakeStoreWithBrokenPages},
+};
+
+class DamagedFileTest : public SqlitePrefsTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, IsSetAsideWithALogLineAndAFreshStoreStarts) {
+    GetParam().damage(File());
+    const std::string damagedBytes = ReadFile(File());
+    log_.lines.clear();
+    const std::time_t before = std::time(nullptr);
+
+    auto store = OpenPrefs(dir_.Path());
+
+    std::vector<fs::path> aside = SetAsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), damagedBytes) << "the damaged file is kept as it was";
+    long long stamp = std::stoll(aside[0].filename().string().substr(std::string("prefs.sqlite.damaged-").size()));
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, std::time(nullptr));
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find("Preference store was damaged and has been set aside as " + aside[0].string()),
+              std::string::npos)
+        << log_.lines[0];
+
+    EXPECT_FALSE(store->HasKey("key0"));
+    store->SetInt("fresh", 1);
+    store.reset();
+    auto reopened = OpenPrefs(dir_.Path());
+    EXPECT_EQ(reopened->GetInt("fresh"), 1);
+    EXPECT_EQ(log_.lines.size(), 1u) << "the fresh file is sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFileTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefsTest, DamageTwiceInOneSecondKeepsBothCopies) {
+    WriteFile(File(), "first garbage");
+    OpenPrefs(dir_.Path()).reset();
+    WriteFile(File(), "second garbage");
+    OpenPrefs(dir_.Path()).reset();
+    std::vector<std::string> contents;
+    for (const auto& path : SetAsideFiles()) contents.push_back(ReadFile(path));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first garbage", "second garbage"}));
+    EXPECT_EQ(LinesContaining("damaged").size(), 2u);
+}
+
+// A write-ahead log left beside the fresh file would be replayed into it.
+TEST_F(SqlitePrefsTest, DamagedFileTakesItsWriteAheadLogAlong) {
+    WriteFile(File(), "garbage");
+    WriteFile(File().string() + "-wal", "old wal");
+    auto store = OpenPrefs(dir_.Path());
+    std::vector<fs::path> aside = SetAsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0].string() + "-wal"), "old wal");
+    store->SetInt("fresh", 1);
+    store->Save();
+    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("fresh"), 1);
+}
+
+TEST_F(SqlitePrefsTest, EmptyFileIsNotDamage) {
+    WriteFile(File(), "");
+    auto store = OpenPrefs(dir_.Path());
+    store->SetInt("k", 1);
+    store.reset();
+    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("k"), 1);
+    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(SetAsideFiles().empty());
+}
+
+// --- Unusable folders ----------------------------------------------------------------------
+
+struct UnusableCase {
+    const char* name;
+    const char* dataDirUnderFile;  // data folder, relative to a regular file ("" is the file itself)
+};
+
+const UnusableCase kUnusable[] = {
+    {"FolderInsideARegularFile", "kidsgame"},
+    {"FolderIsARegularFile", ""},
+};
+
+class UnusableFolderTest : public SqlitePrefsTest, public ::testing::WithParamInterface<UnusableCase> {};
+
+// Tests run as root, so permission bits would not stop the store: a regular file in the way does.
+TEST_P(UnusableFolderTest, SaysSoOnStderrAndGivesAWorkingMemoryStore) {
+    const fs::path blocker = dir_.Path() / "blocker";
+    WriteFile(blocker, "a file");
+    const fs::path dataDir = *GetParam().dataDirUnderFile ? blocker / GetParam().dataDirUnderFile : blocker;
+
+    testing::internal::CaptureStderr();
+    auto store = OpenPrefs(dataDir);
+    std::string err = testing::internal::GetCapturedStderr();
+
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(err.find("kidsgame: cannot use the data directory " + dataDir.string() + ": "), std::string::npos)
+        << err;
+    EXPECT_NE(err.find("progress will not be kept this run"), std::string::npos) << err;
+    store->SetInt("level", 3);
+    store->SetString("name", "Bo");
+    store->Save();
+    EXPECT_EQ(store->GetInt("level"), 3);
+    EXPECT_EQ(store->GetString("name"), "Bo");
+    EXPECT_EQ(ReadFile(blocker), "a file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, UnusableFolderTest, ::testing::ValuesIn(kUnusable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Where the data lives ------------------------------------------------------------------
+
+struct DataDirCase {
+    const char* name;
+    std::optional<std::string> xdgDataHome;
+    std::optional<std::string> home;
+    fs::path expected;
+};
+
+const DataDirCase kDataDirs[] = {
+    {"XdgAbsolute", "/xdg/data", "/home/kid", "/xdg/data/kidsgame"},
+    {"XdgRelativeIsIgnored", "rel/data", "/home/kid", "/home/kid/.local/share/kidsgame"},
+    {"XdgEmptyIsIgnored", "", "/home/kid", "/home/kid/.local/share/kidsgame"},
+    {"HomeOnly", std::nullopt, "/home/kid", "/home/kid/.local/share/kidsgame"},
+    {"NeitherSet", std::nullopt, std::nullopt, "./kidsgame-data"},
+    {"HomeEmpty", std::nullopt, "", "./kidsgame-data"},
+};
+
+class DefaultDataDirTest : public ::testing::TestWithParam<DataDirCase> {
+protected:
+    void SetUp() override {
+        Remember("XDG_DATA_HOME", savedXdg_);
+        Remember("HOME", savedHome_);
+    }
+    void TearDown() override {
+        SetOrUnset("XDG_DATA_HOME", savedXdg_);
+        SetOrUnset("HOME", savedHome_);
+    }
+    static void Remember(const char* name, std::optional<std::string>& slot) {
+        if (const char* value = getenv(name)) slot = value;
+    }
+    static void SetOrUnset(const char* name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    std::optional<std::string> savedXdg_, savedHome_;
+};
+
+TEST_P(DefaultDataDirTest, FollowsTheEnvironment) {
+    SetOrUnset("XDG_DATA_HOME", GetParam().xdgDataHome);
+    SetOrUnset("HOME", GetParam().home);
+    EXPECT_EQ(DefaultDataDir(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, DefaultDataDirTest, ::testing::ValuesIn(kDataDirs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kg

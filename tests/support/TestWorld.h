@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace kg::test {
+
+// The engine with an in-memory preference store, a simulated clock with a fixed frame step
+// and a captured log. Class-level game state starts fresh with each world.
+class TestWorld {
+public:
+    explicit TestWorld(double frameStep = 0.01, std::filesystem::path contentRoot = KG_SOURCE_DIR);
+    ~TestWorld();
+
+    Engine& engine() { return *engine_; }
+    PrefsStore& prefs() { return engine_->Prefs(); }
+
+    // Loads a scene of the build by name and runs its first frame.
+    void Load(const std::string& sceneName);
+    // Loads a scene from an inline JSON document ({"objects": [...]}) and runs its first frame.
+    // Fails the test when the document is refused.
+    void LoadDocument(const std::string& json, const std::string& name = "Test");
+    // The refusal text for a document, "" when it would load.
+    std::string TryLoadDocument(const std::string& json, const std::string& name = "Test");
+
+    void Frame();                     // one frame of the fixed step
+    void Advance(double seconds);     // frames until `seconds` more game time has passed
+    void AdvanceUntil(double time);   // frames until the game clock reaches `time`
+    double Now() const { return engine_->time(); }
+
+    Ref<GameObject> Find(const std::string& nameOrPath) const { return engine_->Find(nameOrPath); }
+    // Any object by path, active or not.
+    Ref<GameObject> FindAny(const std::string& path) const;
+    std::string SceneName() { return engine_->ActiveScene().name(); }
+
+    const std::vector<std::string>& Log() const { return log_; }
+    bool Logged(const std::string& line) const;
+    int CountLogged(const std::string& line) const;
+    void ClearLog() { log_.clear(); }
+
+private:
+    std::unique_ptr<Engine> engine_;
+    std::vector<std::string> log_;
+    double step_;
+    bool firstFrameDone_ = false;
+};
+
+}  // namespace kg::test

@@ -1,0 +1,1252 @@
+#!/usr/bin/python3
+"""Generates the game's pictures, sounds, fonts and asset notes under assets/.
+
+Everything is made here from Debian packages: colour emoji rendered from Noto
+Color Emoji, shapes drawn with Pillow, speech from espeak-ng, effects and music
+from sox. Output is deterministic: the same packages give byte-identical files.
+The new tree is built in a staging folder and swapped in only when complete, so
+a failed run leaves the previous assets untouched.
+
+Run it through tools/make_assets.sh, which checks the needed packages first.
+"""
+
+import argparse
+import json
+import math
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+EMOJI_COPYRIGHT = "/usr/share/doc/fonts-noto-color-emoji/copyright"
+DEJAVU_COPYRIGHT = "/usr/share/doc/fonts-dejavu-core/copyright"
+EMOJI_FONT_MAX_BYTES = 12 * 1000 * 1000   # ship the emoji font only below this
+EMOJI_STRIKE = 109                         # the font's only bitmap strike (ppem)
+
+RATE = 22050
+VOICE = ["-v", "en-us+f3", "-s", "130", "-p", "60"]
+ICON = 256                                 # square canvas of item sprites
+
+# Managed entries of assets/: replaced as a whole on each run, nothing else touched.
+MANAGED = ["sprites", "sounds", "fonts", "catalog.json", "README.md", "LICENSES.md"]
+
+# ---------------------------------------------------------------- item lists
+# (file name, emoji) – the file name is also the spoken word's file name.
+FRUIT = [
+    ("apple", "\U0001F34E"), ("banana", "\U0001F34C"), ("grapes", "\U0001F347"),
+    ("orange", "\U0001F34A"), ("strawberry", "\U0001F353"),
+    ("watermelon", "\U0001F349"), ("pear", "\U0001F350"),
+    ("cherries", "\U0001F352"), ("pineapple", "\U0001F34D"),
+    ("lemon", "\U0001F34B"), ("peach", "\U0001F351"), ("kiwi", "\U0001F95D"),
+    ("mango", "\U0001F96D"), ("coconut", "\U0001F965"),
+    ("blueberries", "\U0001FAD0"),
+]
+# pumpkin has no plain emoji (only a carved face), so it is drawn.
+VEGETABLES = [
+    ("carrot", "\U0001F955"), ("tomato", "\U0001F345"), ("broccoli", "\U0001F966"),
+    ("corn", "\U0001F33D"), ("potato", "\U0001F954"), ("eggplant", "\U0001F346"),
+    ("cucumber", "\U0001F952"), ("pepper", "\U0001FAD1"), ("onion", "\U0001F9C5"),
+    ("garlic", "\U0001F9C4"), ("mushroom", "\U0001F344"), ("pumpkin", None),
+]
+ANIMALS = [
+    ("bird", "\U0001F426"), ("chick", "\U0001F424"), ("cat", "\U0001F431"),
+    ("dog", "\U0001F436"), ("bunny", "\U0001F430"), ("bear", "\U0001F43B"),
+    ("lion", "\U0001F981"), ("frog", "\U0001F438"), ("butterfly", "\U0001F98B"),
+    ("ladybug", "\U0001F41E"), ("bee", "\U0001F41D"), ("snail", "\U0001F40C"),
+]
+OBJECTS = [
+    ("star", "\u2B50"), ("star_glow", "\U0001F31F"), ("sparkle", "\u2728"),
+    ("gift_box", "\U0001F381"), ("balloon", "\U0001F388"), ("trophy", "\U0001F3C6"),
+    ("medal", "\U0001F3C5"), ("party_popper", "\U0001F389"), ("basket", "\U0001F9FA"),
+    ("bomb", "\U0001F4A3"), ("house", "\U0001F3E0"), ("lock", "\U0001F512"),
+    ("unlock", "\U0001F513"), ("tv", "\U0001F4FA"), ("coin", None),
+]
+NATURE = [
+    ("flower", "\U0001F33C"), ("tulip", "\U0001F337"), ("sunflower", "\U0001F33B"),
+    ("rose", "\U0001F339"), ("hibiscus", "\U0001F33A"),
+    ("cherry_blossom", "\U0001F338"), ("bouquet", "\U0001F490"),
+    ("seedling", "\U0001F331"), ("tree", "\U0001F333"), ("sun", "\u2600\uFE0F"),
+    ("cloud", "\u2601\uFE0F"), ("rainbow", "\U0001F308"),
+]
+PHRASES = [
+    ("well_done", "Well done!"), ("great_job", "Great job!"),
+    ("try_again", "Try again."), ("ask_a_grown_up", "Ask a grown-up."),
+    ("lets_play", "Let's play!"), ("watch_video_to_unlock", "Watch a video to unlock."),
+]
+
+# ---------------------------------------------------------------- colours
+
+
+def rgba(c, a=None):
+    """'#rrggbb' or a tuple -> RGBA tuple; a overrides the alpha."""
+    if isinstance(c, str):
+        c = c.lstrip("#")
+        c = (int(c[0:2], 16), int(c[2:4], 16), int(c[4:6], 16), 255)
+    c = tuple(c) + (255,) * (4 - len(c))
+    return c[:3] + ((c[3] if a is None else a),)
+
+
+def shade(c, f):
+    """Darken (f < 1) by scaling, or lighten (f > 1) by mixing towards white."""
+    r, g, b, a = rgba(c)
+    if f <= 1:
+        return (round(r * f), round(g * f), round(b * f), a)
+    t = min(f - 1, 1)
+    return (round(r + (255 - r) * t), round(g + (255 - g) * t), round(b + (255 - b) * t), a)
+
+
+WHITE = (255, 255, 255, 255)
+SHADOW = (40, 30, 70)
+
+# ---------------------------------------------------------------- drawing kit
+
+
+class Mask:
+    """A coverage mask at supersampled resolution; coordinates in output pixels."""
+
+    def __init__(self, size, ss):
+        self.ss = ss
+        self.img = Image.new("L", size, 0)
+        self.d = ImageDraw.Draw(self.img)
+
+    def _xy(self, *v):
+        return [c * self.ss for c in v]
+
+    def _pts(self, pts):
+        return [(x * self.ss, y * self.ss) for x, y in pts]
+
+    def circle(self, cx, cy, r, v=255):
+        self.d.ellipse(self._xy(cx - r, cy - r, cx + r, cy + r), fill=v)
+
+    def ellipse(self, x0, y0, x1, y1, v=255):
+        self.d.ellipse(self._xy(x0, y0, x1, y1), fill=v)
+
+    def rrect(self, x0, y0, x1, y1, r, v=255):
+        r = min(r, (x1 - x0) / 2, (y1 - y0) / 2)
+        self.d.rounded_rectangle(self._xy(x0, y0, x1, y1), radius=r * self.ss, fill=v)
+
+    def poly(self, pts, v=255):
+        self.d.polygon(self._pts(pts), fill=v)
+
+    def rpoly(self, pts, r, v=255):
+        """Polygon grown by r with round corners (outline stroked at 2r)."""
+        self.poly(pts, v)
+        p = self._pts(pts)
+        self.d.line(p + [p[0], p[1]], fill=v, width=max(1, round(2 * r * self.ss)), joint="curve")
+        for x, y in pts:
+            self.circle(x, y, r, v)
+
+    def stroke(self, pts, w, v=255):
+        """Thick polyline with round joints and caps."""
+        self.d.line(self._pts(pts), fill=v, width=max(1, round(w * self.ss)), joint="curve")
+        for x, y in (pts[0], pts[-1]):
+            self.circle(x, y, w / 2, v)
+
+    def arc(self, cx, cy, r, a0, a1, w, v=255):
+        """Arc of radius r (centre line), degrees clockwise from +x, round caps."""
+        R = r + w / 2
+        self.d.arc(self._xy(cx - R, cy - R, cx + R, cy + R), a0, a1, fill=v,
+                   width=max(1, round(w * self.ss)))
+        for a in (a0, a1):
+            t = math.radians(a)
+            self.circle(cx + r * math.cos(t), cy + r * math.sin(t), w / 2, v)
+
+    def pie(self, cx, cy, r, a0, a1, v=255):
+        self.d.pieslice(self._xy(cx - r, cy - r, cx + r, cy + r), a0, a1, fill=v)
+
+    def minus(self, other):
+        out = Mask(self.img.size, self.ss)
+        out.img = ImageChops.subtract(self.img, other.img)
+        out.d = ImageDraw.Draw(out.img)
+        return out
+
+    def times(self, other):
+        out = Mask(self.img.size, self.ss)
+        out.img = ImageChops.multiply(self.img, other.img)
+        out.d = ImageDraw.Draw(out.img)
+        return out
+
+    def plus(self, other):
+        out = Mask(self.img.size, self.ss)
+        out.img = ImageChops.lighter(self.img, other.img)
+        out.d = ImageDraw.Draw(out.img)
+        return out
+
+    def grown(self, px):
+        """The mask dilated by about px output pixels (blur and re-threshold: fast, round corners)."""
+        blur = self.img.filter(ImageFilter.GaussianBlur(px * self.ss * 0.7))
+        out = Mask(self.img.size, self.ss)
+        out.img = ImageChops.lighter(self.img, blur.point(lambda v: max(0, min(255, (v - 24) * 6))))
+        out.d = ImageDraw.Draw(out.img)
+        return out
+
+    def shifted(self, dx, dy):
+        out = Mask(self.img.size, self.ss)
+        out.img.paste(self.img, (round(dx * self.ss), round(dy * self.ss)))
+        out.d = ImageDraw.Draw(out.img)
+        return out
+
+
+class Art:
+    """An RGBA picture drawn supersampled (ss x) and shrunk at the end for clean edges."""
+
+    def __init__(self, w, h, ss=4, background=None):
+        self.w, self.h, self.ss = w, h, ss
+        self.size = (w * ss, h * ss)
+        self.img = Image.new("RGBA", self.size, rgba(background) if background else (0, 0, 0, 0))
+
+    def mask(self):
+        return Mask(self.size, self.ss)
+
+    def paint(self, mask, fill, opacity=1.0):
+        """Composite a colour or a full-size RGBA fill through a mask."""
+        m = mask.img if isinstance(mask, Mask) else mask
+        layer = fill.copy() if isinstance(fill, Image.Image) else Image.new("RGBA", self.size, rgba(fill))
+        a = ImageChops.multiply(layer.getchannel("A"), m)
+        if opacity < 1:
+            a = a.point(lambda v: round(v * opacity))
+        layer.putalpha(a)
+        self.img.alpha_composite(layer)
+
+    def shadow(self, mask, dx, dy, blur, alpha=90, colour=SHADOW):
+        m = mask.shifted(dx, dy).img.filter(ImageFilter.GaussianBlur(blur * self.ss))
+        self.paint(m, rgba(colour, alpha))
+
+    def vgrad(self, stops):
+        """Vertical gradient through (y, colour) stops, y in output pixels."""
+        h = self.size[1]
+        stops = [(y * self.ss, rgba(c)) for y, c in stops]
+        col = []
+        for y in range(h):
+            if y <= stops[0][0]:
+                col.append(stops[0][1])
+                continue
+            if y >= stops[-1][0]:
+                col.append(stops[-1][1])
+                continue
+            for (y0, c0), (y1, c1) in zip(stops, stops[1:]):
+                if y0 <= y <= y1:
+                    t = (y - y0) / max(1, y1 - y0)
+                    t = t * t * (3 - 2 * t)  # smoothstep: no visible bands at the stops
+                    col.append(tuple(round(a + (b - a) * t) for a, b in zip(c0, c1)))
+                    break
+        strip = Image.new("RGBA", (1, h))
+        strip.putdata(col)
+        return strip.resize(self.size, Image.NEAREST)
+
+    def radial(self, cx, cy, r, inner, outer, soft=False):
+        """Radial gradient from inner (centre) to outer (radius r and beyond); soft fades
+        quadratically, for glows."""
+        # Pillow's gradient reaches white at the corners (radius 128 * sqrt 2), not the edges.
+        def level(v):
+            d = min(1.0, v * math.sqrt(2) / 255)
+            return round(255 * (1 - (1 - d) ** 2 if soft else d))
+        g = Image.radial_gradient("L").point(level)
+        g = g.resize((round(2 * r * self.ss),) * 2, Image.BILINEAR)
+        t = Image.new("L", self.size, 255)
+        t.paste(g, (round((cx - r) * self.ss), round((cy - r) * self.ss)))
+        a = Image.new("RGBA", self.size, rgba(inner))
+        b = Image.new("RGBA", self.size, rgba(outer))
+        return Image.composite(b, a, t)
+
+    def result(self):
+        if self.ss == 1:
+            return self.img
+        return self.img.resize((self.w, self.h), Image.LANCZOS)
+
+
+def star_points(cx, cy, R, r, n=5, rot=-90):
+    pts = []
+    for i in range(2 * n):
+        a = math.radians(rot + i * 180 / n)
+        rad = R if i % 2 == 0 else r
+        pts.append((cx + rad * math.cos(a), cy + rad * math.sin(a)))
+    return pts
+
+
+def gloss(art, clip, x0, y0, x1, y1, alpha=120):
+    """White top-lit highlight ellipse, fading downwards, clipped to a shape."""
+    m = art.mask()
+    m.ellipse(x0, y0, x1, y1)
+    fill = art.vgrad([(y0, rgba(WHITE, alpha)), (y1, rgba(WHITE, 0))])
+    art.paint(m.times(clip), fill)
+
+
+# ---------------------------------------------------------------- emoji
+
+
+class EmojiRenderer:
+    """Renders one emoji at the font's strike, crops it and scales it into a square."""
+
+    def __init__(self):
+        self.font = ImageFont.truetype(EMOJI_FONT, EMOJI_STRIKE)
+        self._check_colour(self._render("\U0001F34E"))  # a red apple proves colour glyphs work
+
+    def _render(self, text):
+        im = Image.new("RGBA", (240, 240), (0, 0, 0, 0))
+        ImageDraw.Draw(im).text((50, 50), text, font=self.font, embedded_color=True)
+        # Drawing blends the glyph's edge colours with the transparent black underneath, which
+        # leaves premultiplied values (dark fringes); relabel as premultiplied and convert back.
+        im = Image.frombytes("RGBa", im.size, im.tobytes()).convert("RGBA")
+        box = im.getchannel("A").getbbox()
+        if box is None or box[2] - box[0] < 40:
+            raise RuntimeError(f"emoji {text!r} (U+{ord(text[0]):04X}) is missing from {EMOJI_FONT}")
+        return im.crop(box)
+
+    def sprite(self, text, size=ICON, pad=8):
+        im = self._render(text)
+        k = min((size - 2 * pad) / im.width, (size - 2 * pad) / im.height)
+        im = im.resize((max(1, round(im.width * k)), max(1, round(im.height * k))), Image.LANCZOS)
+        out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+        out.alpha_composite(im, ((size - im.width) // 2, (size - im.height) // 2))
+        return out
+
+    @staticmethod
+    def _check_colour(im):
+        # Without colour support the glyph comes out grey: equal channels wherever it is opaque.
+        px = [(r, g, b) for r, g, b, a in im.getdata() if a > 128]
+        coloured = sum(1 for p in px if max(p) - min(p) > 30)
+        if not px or coloured < 0.01 * len(px):
+            raise RuntimeError("emoji render without colour: this Pillow lacks embedded_color support")
+
+
+# ---------------------------------------------------------------- drawn items
+
+
+def draw_coin():
+    a = Art(ICON, ICON)
+    cx, cy, R = 128, 122, 108
+    rim = a.mask(); rim.circle(cx, cy + 10, R)
+    face = a.mask(); face.circle(cx, cy, R)
+    a.shadow(rim.plus(face), 0, 6, 6, 70)
+    a.paint(rim, "#c98a10")
+    a.paint(face, a.vgrad([(cy - R, "#ffe98a"), (cy + R, "#f7b718")]))
+    ring = a.mask(); ring.circle(cx, cy, R - 14)
+    inner = a.mask(); inner.circle(cx, cy, R - 22)
+    a.paint(ring.minus(inner), "#e39e14")
+    a.paint(inner, a.vgrad([(cy - R, "#ffdf55"), (cy + R, "#ffc21c")]))
+    edge = a.mask(); edge.rpoly(star_points(cx, cy + 2, 56, 27), 9)
+    a.paint(edge, "#e0960f")
+    s = a.mask(); s.rpoly(star_points(cx, cy + 2, 56, 27), 4)
+    a.paint(s, a.vgrad([(cy - 50, "#fff4b0"), (cy + 50, "#ffd232")]))
+    gloss(a, face, cx - 80, cy - 100, cx + 40, cy - 10, 140)
+    return a.result()
+
+
+def draw_pumpkin():
+    a = Art(ICON, ICON)
+    cx, cy = 128, 150
+    whole = a.mask(); whole.ellipse(cx - 112, cy - 84, cx + 112, cy + 90)
+    a.shadow(whole, 0, 5, 5, 60)
+    # lobes from the outside in, each with a darker edge so the ribs show
+    lobes = [(-62, 100, "#e8731c"), (62, 100, "#e8731c"), (-30, 104, "#f5861f"),
+             (30, 104, "#f5861f"), (0, 96, "#ff9a2e")]
+    for dx, w, col in lobes:
+        edge = a.mask(); edge.ellipse(cx + dx - w / 2 - 4, cy - 88, cx + dx + w / 2 + 4, cy + 94)
+        a.paint(edge, "#c85a12")
+        body = a.mask(); body.ellipse(cx + dx - w / 2, cy - 84, cx + dx + w / 2, cy + 90)
+        a.paint(body, a.vgrad([(cy - 84, shade(col, 1.25)), (cy + 90, col)]))
+    stem = a.mask()
+    stem.rpoly([(cx - 12, cy - 72), (cx + 12, cy - 72), (cx + 16, cy - 112), (cx + 2, cy - 118)], 5)
+    a.paint(stem, "#6b8e23")
+    leaf = a.mask()
+    leaf.poly([(cx + 10, cy - 96), (cx + 40, cy - 126), (cx + 78, cy - 118), (cx + 48, cy - 92)])
+    leaf.ellipse(cx + 12, cy - 124, cx + 80, cy - 90)
+    a.paint(leaf, "#5cb85c")
+    vein = a.mask(); vein.stroke([(cx + 16, cy - 100), (cx + 70, cy - 110)], 3)
+    a.paint(vein, "#3e8e41")
+    gloss(a, whole, cx - 70, cy - 80, cx + 10, cy - 10, 70)
+    return a.result()
+
+
+# ---------------------------------------------------------------- UI buttons
+# Icons draw into a mask, centred on (cx, cy), sized by the button radius R.
+
+
+def icon_play(m, cx, cy, R):
+    x = cx + 0.08 * R
+    m.rpoly([(x - 0.34 * R, cy - 0.42 * R), (x + 0.42 * R, cy), (x - 0.34 * R, cy + 0.42 * R)], 0.09 * R)
+
+
+def icon_home(m, cx, cy, R):
+    m.rpoly([(cx - 0.5 * R, cy - 0.04 * R), (cx, cy - 0.48 * R), (cx + 0.5 * R, cy - 0.04 * R)], 0.07 * R)
+    m.rrect(cx - 0.36 * R, cy - 0.12 * R, cx + 0.36 * R, cy + 0.46 * R, 0.08 * R)
+    m.rrect(cx - 0.11 * R, cy + 0.12 * R, cx + 0.11 * R, cy + 0.46 * R, 0.06 * R, v=0)
+
+
+def _arrow(m, cx, cy, R, d):
+    tip = cx + d * 0.5 * R
+    base = cx + d * 0.02 * R
+    m.rpoly([(tip, cy), (base, cy - 0.42 * R), (base, cy + 0.42 * R)], 0.07 * R)
+    m.rrect(min(cx - d * 0.46 * R, base), cy - 0.17 * R, max(cx - d * 0.46 * R, base), cy + 0.17 * R, 0.08 * R)
+
+
+def icon_back(m, cx, cy, R):
+    _arrow(m, cx, cy, R, -1)
+
+
+def icon_next(m, cx, cy, R):
+    _arrow(m, cx, cy, R, 1)
+
+
+def icon_close(m, cx, cy, R):
+    k = 0.3 * R
+    m.stroke([(cx - k, cy - k), (cx + k, cy + k)], 0.22 * R)
+    m.stroke([(cx + k, cy - k), (cx - k, cy + k)], 0.22 * R)
+
+
+def icon_check(m, cx, cy, R):
+    m.stroke([(cx - 0.36 * R, cy + 0.02 * R), (cx - 0.1 * R, cy + 0.28 * R), (cx + 0.38 * R, cy - 0.26 * R)],
+             0.2 * R)
+
+
+def icon_settings(m, cx, cy, R):
+    for i in range(8):
+        t = math.radians(i * 45)
+        ux, uy = math.cos(t), math.sin(t)
+        vx, vy = -uy, ux
+
+        def p(r, s):
+            return (cx + ux * r * R + vx * s * R, cy + uy * r * R + vy * s * R)
+        m.rpoly([p(0.3, -0.11), p(0.5, -0.08), p(0.5, 0.08), p(0.3, 0.11)], 0.04 * R)
+    m.circle(cx, cy, 0.4 * R)
+    m.circle(cx, cy, 0.16 * R, v=0)
+
+
+def icon_star(m, cx, cy, R):
+    m.rpoly(star_points(cx, cy + 0.04 * R, 0.5 * R, 0.24 * R), 0.06 * R)
+
+
+def _speaker(m, cx, cy, R):
+    m.rrect(cx - 0.5 * R, cy - 0.16 * R, cx - 0.22 * R, cy + 0.16 * R, 0.05 * R)
+    m.rpoly([(cx - 0.28 * R, cy - 0.14 * R), (cx - 0.02 * R, cy - 0.38 * R),
+             (cx - 0.02 * R, cy + 0.38 * R), (cx - 0.28 * R, cy + 0.14 * R)], 0.05 * R)
+
+
+def icon_sound_on(m, cx, cy, R):
+    _speaker(m, cx - 0.02 * R, cy, R)
+    m.arc(cx + 0.02 * R, cy, 0.2 * R, -45, 45, 0.1 * R)
+    m.arc(cx + 0.02 * R, cy, 0.42 * R, -45, 45, 0.1 * R)
+
+
+def icon_sound_off(m, cx, cy, R):
+    _speaker(m, cx - 0.04 * R, cy, R)
+    k, x = 0.14 * R, cx + 0.3 * R
+    m.stroke([(x - k, cy - k), (x + k, cy + k)], 0.11 * R)
+    m.stroke([(x + k, cy - k), (x - k, cy + k)], 0.11 * R)
+
+
+def icon_video(m, cx, cy, R):
+    m.rrect(cx - 0.5 * R, cy - 0.36 * R, cx + 0.5 * R, cy + 0.36 * R, 0.12 * R)
+    x = cx + 0.05 * R
+    m.rpoly([(x - 0.14 * R, cy - 0.17 * R), (x + 0.19 * R, cy), (x - 0.14 * R, cy + 0.17 * R)], 0.04 * R,
+            v=0)
+
+
+def button(w, h, base, icon=None, icon_colour=WHITE, icon_edge=None):
+    """A glossy 3D button: round when w == h, a pill otherwise."""
+    a = Art(w, h)
+    lip = 0.035 * h
+    m = 0.06 * h                       # margin for the drop shadow
+    x0, y0, x1, y1 = m, m * 0.6, w - m, h - m * 1.4 - lip
+    r = (y1 - y0) / 2
+    face = a.mask(); face.rrect(x0, y0, x1, y1, r)
+    rim = a.mask(); rim.rrect(x0, y0 + lip, x1, y1 + lip, r)
+    a.shadow(face.plus(rim), 0, 0.03 * h, 0.03 * h, 80)
+    a.paint(rim, shade(base, 0.68))
+    a.paint(face, a.vgrad([(y0, shade(base, 1.35)), (y1, base)]))
+    inner = a.mask(); inner.rrect(x0 + 0.035 * h, y0 + 0.035 * h, x1 - 0.035 * h, y1 - 0.035 * h,
+                                  r - 0.035 * h)
+    a.paint(face.minus(inner), WHITE, 0.85)
+    gloss(a, inner, x0 + 0.12 * h, y0 + 0.02 * h, x1 - 0.12 * h, y0 + (y1 - y0) * 0.55, 110)
+    if icon:
+        cx, cy, R = w / 2, (y0 + y1) / 2, r
+        im = a.mask()
+        icon(im, cx, cy, R)
+        if icon_edge:
+            a.paint(im.grown(0.02 * h), icon_edge)
+        a.paint(im.shifted(0, 0.018 * h), shade(base, 0.6), 0.8)
+        a.paint(im, icon_colour)
+    return a.result()
+
+
+BUTTONS = [
+    # name, base colour, icon, icon colour, icon edge
+    ("ui_button_play", "#43c443", icon_play, WHITE, None),
+    ("ui_button_home", "#3aa6f2", icon_home, WHITE, None),
+    ("ui_button_back", "#8e6cef", icon_back, WHITE, None),
+    ("ui_button_next", "#ff9a1f", icon_next, WHITE, None),
+    ("ui_button_close", "#f0524f", icon_close, WHITE, None),
+    ("ui_button_settings", "#22bccf", icon_settings, WHITE, None),
+    ("ui_button_rate", "#7e57c2", icon_star, "#ffd93d", "#d88b00"),
+    ("ui_button_sound_on", "#3aa6f2", icon_sound_on, WHITE, None),
+    ("ui_button_sound_off", "#9aa5b1", icon_sound_off, WHITE, None),
+    ("ui_button_video", "#ff5fa2", icon_video, WHITE, None),
+    ("ui_button_ok", "#43c443", icon_check, WHITE, None),
+]
+PILLS = [
+    ("ui_pill_yes", "#43c443", icon_check),
+    ("ui_pill_no", "#f0524f", icon_close),
+    ("ui_pill_green", "#43c443", None),
+    ("ui_pill_red", "#f0524f", None),
+    ("ui_pill_blue", "#3aa6f2", None),
+    ("ui_pill_orange", "#ff9a1f", None),
+]
+
+
+def draw_arrow_next():
+    """A bold standalone right arrow with a white edge, for 'next' hints."""
+    a = Art(ICON, ICON)
+    m = a.mask()
+    m.rpoly([(222, 128), (138, 40), (138, 216)], 16)
+    m.rrect(30, 88, 150, 168, 22)
+    edge = m.grown(9)
+    a.shadow(edge, 0, 6, 6, 70)
+    a.paint(edge, WHITE)
+    a.paint(m, a.vgrad([(40, "#ffc24a"), (216, "#ff7a1a")]))
+    hi = a.mask(); hi.rrect(44, 96, 140, 116, 10)
+    a.paint(hi, WHITE, 0.45)
+    return a.result()
+
+
+def draw_panel():
+    a = Art(512, 400)
+    card = a.mask(); card.rrect(20, 14, 492, 372, 44)
+    a.shadow(card, 0, 10, 12, 70)
+    a.paint(card, "#ffc46b")
+    inner = a.mask(); inner.rrect(30, 24, 482, 362, 36)
+    a.paint(inner, a.vgrad([(24, "#fffdf6"), (362, "#fff1d6")]))
+    return a.result()
+
+
+def draw_progress():
+    frame = Art(512, 64)
+    outer = frame.mask(); outer.rrect(2, 2, 510, 62, 30)
+    frame.paint(outer, frame.vgrad([(2, "#8a6fd6"), (62, "#5b45a8")]))
+    track = frame.mask(); track.rrect(10, 10, 502, 54, 22)
+    frame.paint(track, frame.vgrad([(10, "#d9d2ee"), (20, "#f6f3ff"), (54, "#ffffff")]))
+    fill = Art(492, 44)
+    bar = fill.mask(); bar.rrect(0, 0, 492, 44, 22)
+    fill.paint(bar, fill.vgrad([(0, "#9be86f"), (44, "#3fb23f")]))
+    hi = fill.mask(); hi.rrect(12, 6, 480, 16, 5)
+    fill.paint(hi, WHITE, 0.5)
+    return frame.result(), fill.result()
+
+
+def draw_title_plate():
+    w, h = 960, 300
+    a = Art(w, h)
+    tails = a.mask()
+    tails.poly([(10, 90), (200, 90), (200, 250), (10, 250), (70, 170)])
+    tails.poly([(w - 10, 90), (w - 200, 90), (w - 200, 250), (w - 10, 250), (w - 70, 170)])
+    body = a.mask(); body.rrect(110, 30, w - 110, 240, 56)
+    a.shadow(tails.plus(body), 0, 10, 10, 70)
+    a.paint(tails, a.vgrad([(90, "#e2503a"), (250, "#b83424")]))
+    folds = a.mask()
+    folds.poly([(150, 240), (200, 240), (200, 262)])
+    folds.poly([(w - 150, 240), (w - 200, 240), (w - 200, 262)])
+    a.paint(folds, "#7e2218")
+    a.paint(body, "#ffd75e")
+    face = a.mask(); face.rrect(122, 42, w - 122, 228, 46)
+    a.paint(face, a.vgrad([(42, "#ff9a4a"), (228, "#f0562e")]))
+    line_out = a.mask(); line_out.rrect(140, 58, w - 140, 212, 34)
+    line_in = a.mask(); line_in.rrect(146, 64, w - 146, 206, 28)
+    a.paint(line_out.minus(line_in), WHITE, 0.45)
+    gloss(a, face, 150, 40, w - 150, 130, 90)
+    stars = a.mask()
+    for x, y, r in ((150, 44, 26), (w - 150, 44, 26)):
+        stars.rpoly(star_points(x, y, r, r * 0.48), 3)
+    a.paint(stars.grown(4), "#d88b00")
+    a.paint(stars, "#ffe24a")
+    return a.result()
+
+
+# ---------------------------------------------------------------- backgrounds
+
+
+def hill_line(base, amp, period, phase):
+    """The ridge height y(x) of a rolling hill: two sines so it does not look regular."""
+    return lambda x: base + amp * math.sin(x / period + phase) + 0.4 * amp * math.sin(x / (period * 0.43) + 2 * phase)
+
+
+def _hill(m, w, ridge, bottom):
+    pts = [(x, ridge(x)) for x in range(-10, w + 11, 8)]
+    m.poly(pts + [(w + 10, bottom), (-10, bottom)])
+
+
+def _cloud(m, x, y, s):
+    for dx, dy, r in ((0, 0, 42), (45, -22, 50), (95, -4, 40), (130, 12, 30), (-38, 14, 28)):
+        m.circle(x + dx * s, y + dy * s, r * s)
+    m.rrect(x - 60 * s, y + 4 * s, x + 158 * s, y + 42 * s, 19 * s)
+
+
+def _clouds(a, clouds, alpha=1.0):
+    m = a.mask()
+    for x, y, s in clouds:
+        _cloud(m, x, y, s)
+    a.paint(m.shifted(0, 8), (150, 190, 230), 0.35 * alpha)
+    a.paint(m, WHITE, 0.95 * alpha)
+
+
+def _sun(a, cx, cy, r):
+    a.img.alpha_composite(a.radial(cx, cy, r * 2.6, rgba("#fff6b0", 190), rgba("#fff6b0", 0), soft=True))
+    rays = a.mask()
+    for i in range(12):
+        t = math.radians(i * 30 + 15)
+        p = [(cx + math.cos(t) * r * 1.25, cy + math.sin(t) * r * 1.25)]
+        p += [(cx + math.cos(t + d) * r * 1.7, cy + math.sin(t + d) * r * 1.7) for d in (-0.1, 0.1)]
+        rays.rpoly(p, 5)
+    a.paint(rays, "#ffd84a", 0.85)
+    disc = a.mask(); disc.circle(cx, cy, r)
+    a.paint(disc, "#ffb52e")
+    core = a.mask(); core.circle(cx, cy, r - 7)
+    a.paint(core, a.vgrad([(cy - r, "#fff3a0"), (cy + r, "#ffd23c")]))
+
+
+def _flowers(a, rnd, count, x0, x1, ytop, ybot, size):
+    cols = ["#ff6fa8", "#ffffff", "#ffd93d", "#ff6b5c", "#b388ff"]
+    by_colour = {c: a.mask() for c in cols}
+    centres = a.mask()
+    for _ in range(count):
+        x, y = rnd.uniform(x0, x1), rnd.uniform(ytop, ybot)
+        s = size * (0.7 + 0.6 * (y - ytop) / max(1, ybot - ytop))
+        m = by_colour[rnd.choice(cols)]
+        for k in range(5):
+            t = math.radians(k * 72 + rnd.uniform(0, 72))
+            m.circle(x + math.cos(t) * s * 0.55, y + math.sin(t) * s * 0.55, s * 0.45)
+        centres.circle(x, y, s * 0.32)
+    for c, m in by_colour.items():
+        a.paint(m, c)
+    a.paint(centres, "#ffb300")
+
+
+def _tufts(a, rnd, w, ybase_fn, count, colour):
+    m = a.mask()
+    for _ in range(count):
+        x = rnd.uniform(0, w)
+        y = ybase_fn(x) + rnd.uniform(0, 40)
+        hgt = rnd.uniform(10, 18)
+        for dx in (-6, 0, 6):
+            m.poly([(x + dx - 3, y), (x + dx * 1.8, y - hgt * (1.2 if dx == 0 else 0.9)), (x + dx + 3, y)])
+    a.paint(m, colour)
+
+
+def _tree(a, x, y, s):
+    trunk = a.mask(); trunk.rrect(x - 8 * s, y - 40 * s, x + 8 * s, y, 5 * s)
+    a.paint(trunk, "#9a6b3f")
+    crown = a.mask()
+    for dx, dy, r in ((0, -70, 36), (-26, -50, 28), (26, -50, 28), (0, -44, 30)):
+        crown.circle(x + dx * s, y + dy * s, r * s)
+    a.paint(crown, "#3fa34d")
+    hi = a.mask(); hi.circle(x - 10 * s, y - 82 * s, 16 * s)
+    a.paint(hi.times(crown), "#6cc56a")
+
+
+def draw_bg_menu():
+    W, H = 1280, 720
+    a = Art(W, H, ss=2)
+    rnd = random.Random(7)
+    sky = a.mask(); sky.rrect(0, 0, W, H, 0)
+    a.paint(sky, a.vgrad([(0, "#5cbcf8"), (480, "#c8ecff")]))
+    _sun(a, 1120, 110, 62)
+    _clouds(a, [(150, 120, 1.0), (560, 70, 0.8), (860, 200, 0.9), (330, 260, 0.6)])
+    back_ridge = hill_line(470, 34, 190, 0.5)
+    back = a.mask(); _hill(back, W, back_ridge, H)
+    a.paint(back, a.vgrad([(400, "#a8e07a"), (720, "#86cc5c")]))
+    for x, s in ((180, 0.8), (250, 0.65), (1010, 0.9)):
+        _tree(a, x, back_ridge(x) + 6, s)
+    mid_ridge = hill_line(560, 28, 240, 2.2)
+    mid = a.mask(); _hill(mid, W, mid_ridge, H)
+    a.paint(mid, a.vgrad([(520, "#7bcf4f"), (720, "#58b63c")]))
+    front = a.mask(); _hill(front, W, hill_line(650, 18, 300, 4.0), H)
+    a.paint(front, a.vgrad([(620, "#5fbf3f"), (720, "#3f9e2f")]))
+    _tufts(a, rnd, W, mid_ridge, 70, "#4ea834")
+    _flowers(a, rnd, 26, 20, W - 20, 600, 700, 11)
+    return a.result().convert("RGB")
+
+
+def draw_bg_select():
+    W, H = 1280, 720
+    a = Art(W, H, ss=2)
+    rnd = random.Random(11)
+    sky = a.mask(); sky.rrect(0, 0, W, H, 0)
+    a.paint(sky, a.vgrad([(0, "#cfeaff"), (420, "#f3e8ff"), (720, "#fff4e6")]))
+    for col in ("#ffffff", "#ffd6ea", "#d8f0ff", "#e6dcff"):
+        m = a.mask()
+        for _ in range(7):
+            m.circle(rnd.uniform(0, W), rnd.uniform(0, 520), rnd.uniform(20, 70))
+        a.paint(m, col, 0.35)
+    _clouds(a, [(120, 110, 0.8), (980, 80, 0.9), (620, 170, 0.55)], alpha=0.8)
+    back = a.mask(); _hill(back, W, hill_line(590, 26, 220, 1.3), H)
+    a.paint(back, "#d4f1c4")
+    front = a.mask(); _hill(front, W, hill_line(650, 16, 280, 3.1), H)
+    a.paint(front, a.vgrad([(620, "#bfe8a8"), (720, "#a6dc8c")]))
+    return a.result().convert("RGB")
+
+
+def draw_bg_splash():
+    W, H = 1280, 720
+    a = Art(W, H, ss=2)
+    cx, cy = 640, 340
+    base = a.mask(); base.rrect(0, 0, W, H, 0)
+    a.paint(base, "#ffcc3d")
+    rays = a.mask()
+    for i in range(24):
+        if i % 2 == 0:
+            rays.pie(cx, cy, 1600, i * 15 - 90, i * 15 - 75)
+    a.paint(rays, "#ffe07a")
+    a.img.alpha_composite(a.radial(cx, cy, 520, rgba("#fffbe6", 235), rgba("#fffbe6", 0)))
+    a.img.alpha_composite(a.radial(cx, cy, 900, (255, 122, 26, 0), (255, 122, 26, 150)))
+    rnd = random.Random(3)
+    cols = ["#ff6fa8", "#3aa6f2", "#43c443", "#8e6cef", "#ffffff"]
+    placed = []
+    for col in cols:
+        m = a.mask()
+        for _ in range(5):
+            x, y = rnd.uniform(40, W - 40), rnd.uniform(40, H - 40)
+            # keep the middle free for the logo, and stars apart from each other
+            if abs(x - cx) < 380 and abs(y - cy) < 220 or any(math.hypot(x - px, y - py) < 70 for px, py in placed):
+                continue
+            placed.append((x, y))
+            s = rnd.uniform(10, 20)
+            m.rpoly(star_points(x, y, s, s * 0.45, rot=rnd.uniform(-110, -70)), 2)
+        a.paint(m, col, 0.9)
+    return a.result().convert("RGB")
+
+
+def draw_bg_garden():
+    W, H = 1280, 720
+    a = Art(W, H, ss=2)
+    rnd = random.Random(5)
+    sky = a.mask(); sky.rrect(0, 0, W, H, 0)
+    a.paint(sky, a.vgrad([(0, "#7ccbfa"), (440, "#dff4ff")]))
+    _sun(a, 150, 100, 56)
+    _clouds(a, [(420, 90, 0.8), (900, 130, 1.0)])
+    far = a.mask(); _hill(far, W, hill_line(440, 20, 210, 0.2), H)
+    a.paint(far, "#a9df82")
+    fence = a.mask()
+    for x in range(10, W, 64):
+        fence.poly([(x, 550), (x, 420), (x + 20, 398), (x + 40, 420), (x + 40, 550)])
+    fence.rrect(0, 440, W, 462, 4)
+    fence.rrect(0, 505, W, 527, 4)
+    a.shadow(fence, 4, 4, 3, 50)
+    a.paint(fence, "#fff6e8")
+    lines = a.mask()
+    for x in range(10, W, 64):
+        lines.rrect(x + 34, 424, x + 40, 550, 2)
+    a.paint(lines, "#e6d6bd")
+    ground_ridge = hill_line(545, 8, 260, 1.0)
+    ground = a.mask(); _hill(ground, W, ground_ridge, H)
+    a.paint(ground, a.vgrad([(530, "#74c84a"), (720, "#4aa93a")]))
+    _tufts(a, rnd, W, ground_ridge, 90, "#3f9a30")
+    _flowers(a, rnd, 14, 20, W - 20, 690, 712, 8)
+    return a.result().convert("RGB")
+
+
+def draw_tile_dots():
+    """A 128x128 seamless tile of soft dots for sticker-book and panel backs."""
+    a = Art(128, 128, ss=4, background="#fff4d9")
+    m = a.mask()
+    for x, y in ((0, 0), (128, 0), (0, 128), (128, 128), (64, 64)):
+        m.circle(x, y, 14)
+    small = a.mask()
+    for x, y in ((64, 0), (64, 128), (0, 64), (128, 64)):
+        small.circle(x, y, 6)
+    a.paint(m, "#ffe2a8")
+    a.paint(small, "#ffd1e3")
+    return a.result().convert("RGB")
+
+
+# ---------------------------------------------------------------- particles
+
+
+def draw_particles():
+    out = {}
+    for name, inner, edge in (("particle_star", "#fff27a", "#ffb300"), ("particle_star_white", WHITE, None)):
+        a = Art(64, 64)
+        m = a.mask(); m.rpoly(star_points(32, 33, 27, 12), 2.5)
+        if edge:
+            a.paint(m.grown(2.5), edge)
+        a.paint(m, inner)
+        out[name] = a.result()
+    a = Art(64, 64)
+    glow = a.radial(32, 32, 31, rgba(WHITE, 255), rgba(WHITE, 0), soft=True)
+    full = a.mask(); full.rrect(0, 0, 64, 64, 0)
+    a.paint(full, glow)
+    core = a.mask(); core.circle(32, 32, 8)
+    a.paint(core, WHITE)
+    out["particle_sparkle"] = a.result()
+    a = Art(64, 64)
+    m = a.mask()
+    m.poly([(32, 2), (37, 27), (62, 32), (37, 37), (32, 62), (27, 37), (2, 32), (27, 27)])
+    a.paint(m, WHITE)
+    out["particle_twinkle"] = a.result()
+    a = Art(32, 32)
+    m = a.mask(); m.circle(16, 16, 14)
+    a.paint(m, WHITE)
+    out["particle_circle"] = a.result()
+    shapes = [("rect", "red", "#ff5a5f"), ("circle", "yellow", "#ffd23f"), ("tri", "green", "#43c443"),
+              ("rect", "blue", "#3aa6f2"), ("circle", "pink", "#ff6fa8"), ("tri", "purple", "#8e6cef"),
+              ("rect", "orange", "#ff9a1f"), ("circle", "teal", "#22bccf"), ("rect", "white", WHITE)]
+    for shape, cname, col in shapes:
+        a = Art(32, 32)
+        m = a.mask()
+        if shape == "rect":
+            m.rrect(9, 3, 23, 29, 3)
+        elif shape == "circle":
+            m.circle(16, 16, 11)
+        else:
+            m.rpoly([(16, 5), (28, 26), (4, 26)], 2)
+        a.paint(m, col)
+        if cname != "white":
+            hi = a.mask(); hi.rrect(0, 0, 32, 13, 0)
+            a.paint(hi.times(m), WHITE, 0.28)
+        out[f"confetti_{shape}_{cname}"] = a.result()
+    return out
+
+
+# ---------------------------------------------------------------- sounds
+
+
+def run(cmd):
+    """Run a tool; on failure raise with its own error text, not just an exit code."""
+    res = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if res.returncode != 0:
+        raise RuntimeError(f"{' '.join(cmd)} failed ({res.returncode}): {res.stderr.strip()}")
+    if res.stderr.strip() and os.environ.get("MAKE_ASSETS_VERBOSE"):
+        print(f"{' '.join(cmd)}\n  {res.stderr.strip()}", file=sys.stderr)
+
+
+def _arg(v):
+    return f"{v:.5f}".rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
+
+
+def sox(*args):
+    # -R: seeded noise, so runs repeat; -D: no dither, so output is exact.
+    run(["sox", "-R", "-D", *map(_arg, args)])
+
+
+GEN = ["-r", str(RATE), "-c", "1", "-n"]                                  # silent input
+TMP = ["-r", str(RATE), "-c", "1", "-e", "floating-point", "-b", "32"]    # lossless scratch
+OUT = ["-r", str(RATE), "-c", "1", "-e", "signed-integer", "-b", "16"]    # shipped format
+
+
+class SoundMaker:
+    """Makes effects and music with sox and speech with espeak-ng into a folder."""
+
+    def __init__(self, out_dir, scratch):
+        self.out = out_dir
+        self.tmp = scratch
+        self.n = 0
+
+    def scratch(self):
+        self.n += 1
+        return os.path.join(self.tmp, f"s{self.n}.wav")
+
+    def tone(self, length, spec, *effects):
+        """A synth tone (spec: type and frequency) with 6 dB of headroom before its effects,
+        so filters that overshoot do not clip."""
+        f = self.scratch()
+        sox(*GEN, *TMP, f, "synth", length, *spec, "vol", 0.5, *effects)
+        return f
+
+    def pluck(self, samples, freq, fade_out):
+        """A plucked-string note of an exact length (sox plucks only at 44.1-48 kHz, so resample)."""
+        f = self.scratch()
+        sox("-r", 44100, "-c", 1, "-n", *TMP, f, "synth", f"{2 * samples}s", "pluck", freq,
+            "fade", "q", 0.003, f"{2 * samples}s", fade_out, "rate", RATE)
+        return f
+
+    def mix(self, parts, effects=()):
+        """parts: (file, volume, delay seconds); returns a scratch file."""
+        f = self.scratch()
+        args = []
+        total = sum(vol for _, vol, _ in parts)  # keep the sum within full scale: no clipping
+        for path, vol, delay in parts:
+            if delay:
+                d = self.scratch()
+                sox(path, *TMP, d, "pad", delay)
+                path = d
+            args += ["-v", vol / total, path]
+        if len(parts) == 1:
+            sox(*args, *TMP, f, *effects)
+        else:
+            sox("-m", *args, *TMP, f, *effects)
+        return f
+
+    def save(self, src, name, peak=-1.0):
+        """Normalise to the peak (dBFS) and write the shipped 16-bit file."""
+        sox(src, *OUT, os.path.join(self.out, name), "gain", "-n", peak)
+
+    @staticmethod
+    def hz(midi):
+        return 440.0 * 2 ** ((midi - 69) / 12)
+
+    def effects(self):
+        self.save(self.tone(0.05, ("sine", "1400-700"), "fade", "q", 0.002, 0.05, 0.045), "click.wav", -3)
+        self.save(self.tone(0.13, ("sine", "320-1150"), "fade", "q", 0.004, 0.13, 0.09), "pop.wav", -2)
+        n1 = self.tone(0.08, ("square", self.hz(83)), "fade", "q", 0.002, 0.08, 0.01)
+        n2 = self.tone(0.42, ("square", self.hz(88)), "fade", "l", 0.002, 0.42, 0.4)
+        coin = self.scratch()
+        sox(n1, n2, *TMP, coin, "lowpass", 3500)
+        self.save(coin, "coin.wav", -3)
+        self.save(self._arpeggio([72, 76, 79, 84], 0.1, 0.9), "success.wav", -1)
+        self.save(self._arpeggio([88, 91, 95, 100], 0.05, 0.6), "star.wav", -3)
+        self.save(self.tone(0.5, ("pinknoise",), "highpass", 300, "lowpass", 2600,
+                            "fade", "h", 0.22, 0.5, 0.28), "whoosh.wav", -4)
+        self.save(self.tone(0.24, ("whitenoise",), "highpass", 1800, "lowpass", 9000,
+                            "fade", "q", 0.03, 0.24, 0.2), "slice.wav", -5)
+        self.save(self._uh_oh(), "error.wav", -4)
+        boing = self.scratch()
+        sox(*GEN, *TMP, boing, "synth", 0.55, "sine", 11, "synth", 0.55, "sine", "fmod", "360-170", "vol", 0.5,
+            "fade", "q", 0.005, 0.55, 0.35, "lowpass", 2000)
+        self.save(boing, "boing.wav", -4)
+        thud_low = self.tone(0.55, ("sine", "110-45"), "fade", "q", 0.003, 0.55, 0.5)
+        thud_noise = self.tone(0.55, ("brownnoise",), "lowpass", 260, "fade", "q", 0.003, 0.55, 0.52)
+        self.save(self.mix([(thud_low, 1.0, 0), (thud_noise, 0.8, 0)]), "bomb.wav", -3)
+
+    def _arpeggio(self, notes, step, ring):
+        parts = []
+        for i, n in enumerate(notes):
+            last = i == len(notes) - 1
+            length = ring if last else step * 3
+            pl = self.pluck(round(length * RATE), self.hz(n), length * 0.8)
+            bell = self.tone(length, ("sine", self.hz(n)), "fade", "l", 0.002, length, length * 0.95)
+            parts.append((self.mix([(pl, 0.7, 0), (bell, 0.5, 0)]), 1.0, round(i * step, 3)))
+        end = step * (len(notes) - 1) + ring
+        # explicit end positions: with -m, sox's idea of "the end" is not the longest input
+        return self.mix(parts, ["pad", 0, 0.2, "reverb", 30, 50, 40, "fade", "q", 0, end + 0.2, 0.2])
+
+    def _uh_oh(self):
+        a = self.tone(0.16, ("triangle", self.hz(67)), "fade", "q", 0.01, 0.16, 0.06)
+        b = self.tone(0.3, ("triangle", self.hz(62)), "fade", "q", 0.01, 0.3, 0.2)
+        f = self.scratch()
+        sox(a, b, *TMP, f, "lowpass", 1800)
+        return f
+
+    # -- music: 8 bars in C major, melody over a walking bass and a soft pad
+    EIGHTH = 5400                      # samples; 8 bars = 345600 samples = 15.67 s
+    MELODY = [  # (midi or None, eighths) per bar
+        [(72, 2), (76, 2), (79, 2), (76, 2)],
+        [(74, 2), (71, 2), (74, 2), (79, 2)],
+        [(72, 2), (76, 1), (76, 1), (81, 2), (76, 2)],
+        [(77, 2), (76, 2), (74, 2), (72, 2)],
+        [(76, 1), (77, 1), (79, 2), (79, 2), (76, 2)],
+        [(81, 2), (79, 2), (77, 2), (81, 2)],
+        [(79, 2), (77, 1), (76, 1), (74, 2), (71, 2)],
+        [(72, 6), (None, 2)],
+    ]
+    CHORDS = [(48, [60, 64, 67]), (43, [59, 62, 67]), (45, [60, 64, 69]), (41, [60, 65, 69]),
+              (48, [60, 64, 67]), (41, [60, 65, 69]), (43, [59, 62, 67]), (48, [60, 64, 67])]
+
+    def _note(self, voice, midi, eighths, cache):
+        key = (voice, midi, eighths)
+        if key in cache:
+            return cache[key]
+        n = eighths * self.EIGHTH
+        sec = n / RATE
+        if midi is None:
+            f = self.tone(f"{n}s", ("sine", 0), "vol", 0)
+        elif voice == "melody":
+            pl = self.pluck(n, self.hz(midi), sec * 0.5)
+            bell = self.tone(f"{n}s", ("sine", self.hz(midi)), "fade", "q", 0.003, f"{n}s", sec * 0.8)
+            f = self.mix([(pl, 0.6, 0), (bell, 0.6, 0)])
+        else:  # bass
+            f = self.tone(f"{n}s", ("triangle", self.hz(midi)), "fade", "q", 0.004, f"{n}s", sec * 0.45)
+        cache[key] = f
+        return f
+
+    def music(self):
+        cache = {}
+        mel = [self._note("melody", m, e, cache) for bar in self.MELODY for m, e in bar]
+        bass = []
+        for root, _ in self.CHORDS:
+            for m in (root, root + 7, root + 12, root + 7):
+                bass.append(self._note("bass", m, 2, cache))
+        pads = []
+        bar = 8 * self.EIGHTH
+        for _, triad in self.CHORDS:
+            spec = []
+            for m in triad:
+                spec += ["triangle", self.hz(m)]
+            f = self.scratch()
+            sox(*GEN, *TMP, f, "synth", f"{bar}s", *spec, "remix", "-", "vol", 0.3,
+                "fade", "q", 0.15, f"{bar}s", 0.3)
+            pads.append(f)
+        lines = []
+        for notes in (mel, bass, pads):
+            f = self.scratch()
+            sox(*notes, *TMP, f)
+            lines.append(f)
+        mixed = self.mix([(lines[0], 1.0, 0), (lines[1], 0.75, 0), (lines[2], 0.18, 0)],
+                         ["lowpass", 5000])
+        self.save(mixed, "music_loop.wav", -6)
+
+    # -- speech
+    def speak(self, text, name):
+        raw = self.scratch()
+        run(["espeak-ng", *VOICE, "-w", raw, "--", text])
+        # trim espeak's leading and trailing silence, keep a short breath either side
+        sox(raw, *OUT, name, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse",
+            "pad", 0.04, 0.08, "gain", "-n", -1)
+
+
+def make_sounds(out_dir, scratch):
+    os.makedirs(out_dir)
+    for sub in ("letters", "words", "phrases", "numbers"):
+        os.makedirs(os.path.join(out_dir, sub))
+    maker = SoundMaker(out_dir, scratch)
+    maker.effects()
+    maker.music()
+    jobs = [(c, f"letters/{c.lower()}.wav") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
+    jobs += [(n.replace("_", " "), f"words/{n}.wav") for n, _ in FRUIT + VEGETABLES + ANIMALS]
+    jobs += [(t, f"phrases/{n}.wav") for n, t in PHRASES]
+    jobs += [(str(i), f"numbers/{i}.wav") for i in range(0, 11)]
+
+    def one(job):
+        text, rel = job
+        sub = SoundMaker(out_dir, tempfile.mkdtemp(dir=scratch))
+        sub.speak(text, os.path.join(out_dir, rel))
+    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        list(pool.map(one, jobs))
+
+
+# ---------------------------------------------------------------- sprites
+
+
+def save_png(img, path):
+    img.save(path, "PNG", optimize=True)
+
+
+def make_sprites(out_dir):
+    os.makedirs(out_dir)
+    emoji = EmojiRenderer()
+    drawn = {"coin": draw_coin, "pumpkin": draw_pumpkin}
+    for name, ch in FRUIT + VEGETABLES + ANIMALS + OBJECTS + NATURE:
+        img = drawn[name]() if ch is None else emoji.sprite(ch)
+        save_png(img, os.path.join(out_dir, f"{name}.png"))
+    for name, base, icon, colour, edge in BUTTONS:
+        save_png(button(ICON, ICON, base, icon, colour, edge), os.path.join(out_dir, f"{name}.png"))
+    for name, base, icon in PILLS:
+        save_png(button(ICON, 112, base, icon), os.path.join(out_dir, f"{name}.png"))
+    save_png(draw_arrow_next(), os.path.join(out_dir, "ui_arrow_next.png"))
+    save_png(draw_panel(), os.path.join(out_dir, "ui_panel.png"))
+    frame, fill = draw_progress()
+    save_png(frame, os.path.join(out_dir, "ui_progress_frame.png"))
+    save_png(fill, os.path.join(out_dir, "ui_progress_fill.png"))
+    save_png(draw_title_plate(), os.path.join(out_dir, "ui_title_plate.png"))
+    for name, fn in (("bg_menu", draw_bg_menu), ("bg_select", draw_bg_select), ("bg_splash", draw_bg_splash),
+                     ("bg_garden", draw_bg_garden), ("bg_tile_dots", draw_tile_dots)):
+        save_png(fn(), os.path.join(out_dir, f"{name}.png"))
+    for name, img in draw_particles().items():
+        save_png(img, os.path.join(out_dir, f"{name}.png"))
+
+
+# ---------------------------------------------------------------- fonts, notes
+
+
+def debian_licence_text(copyright_path, licence_name):
+    """Pull one 'License:' paragraph's body out of a Debian copyright file."""
+    lines = open(copyright_path, encoding="utf-8").read().splitlines()
+    out, inside = [], False
+    for line in lines:
+        if line.startswith("License:") and line.split(":", 1)[1].strip() == licence_name:
+            inside = True
+            continue
+        if inside:
+            if not line.startswith(" "):
+                if out:
+                    break
+                continue
+            body = line[1:]
+            out.append("" if body.strip() == "." else body)
+    if not out:
+        raise RuntimeError(f"licence {licence_name} not found in {copyright_path}")
+    return "\n".join(out).rstrip() + "\n"
+
+
+def make_fonts(out_dir):
+    os.makedirs(out_dir)
+    shutil.copyfile(DEJAVU_BOLD, os.path.join(out_dir, "DejaVuSans-Bold.ttf"))
+    size = os.path.getsize(EMOJI_FONT)
+    shipped = size < EMOJI_FONT_MAX_BYTES
+    if shipped:
+        shutil.copyfile(EMOJI_FONT, os.path.join(out_dir, "NotoColorEmoji.ttf"))
+    else:
+        print(f"make_assets: {EMOJI_FONT} is {size} bytes, not copied; load it from the system", file=sys.stderr)
+    return shipped
+
+
+def catalog():
+    def items(group, with_word=True):
+        return [{"name": n, "sprite": f"sprites/{n}.png", **({"word": f"sounds/words/{n}.wav"} if with_word else {})}
+                for n, _ in group]
+    return {
+        "fruit": items(FRUIT), "vegetables": items(VEGETABLES), "animals": items(ANIMALS),
+        "objects": items(OBJECTS, False), "nature": items(NATURE, False),
+        "letters": [{"letter": c, "sound": f"sounds/letters/{c.lower()}.wav"} for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"],
+        "numbers": [{"number": i, "sound": f"sounds/numbers/{i}.wav"} for i in range(0, 11)],
+        "phrases": [{"name": n, "text": t, "sound": f"sounds/phrases/{n}.wav"} for n, t in PHRASES],
+    }
+
+
+def names(group):
+    return ", ".join(n for n, _ in group)
+
+
+def readme(emoji_shipped):
+    btn = ", ".join(b[0][len("ui_button_"):] for b in BUTTONS)
+    pills = ", ".join(p[0][len("ui_pill_"):] for p in PILLS)
+    emoji_font = ("`fonts/NotoColorEmoji.ttf` (colour emoji, one 109 ppem bitmap strike)" if emoji_shipped
+                  else "not shipped: load `" + EMOJI_FONT + "` at run time")
+    return f"""# Game assets
+
+Generated by `tools/make_assets.sh` — do not edit by hand: change the script and run it again.
+Every sprite is a PNG with a transparent background (backgrounds are opaque);
+every sound is a WAV, mono, 22050 Hz, 16-bit, normalised with no clipping.
+`catalog.json` lists the fruit, vegetables, animals, objects, letters, numbers and phrases
+with their sprite and sound paths, so a game can pick from a group without a file list of its own.
+
+| group | files | naming | notes |
+| --- | --- | --- | --- |
+| fruit | `sprites/<name>.png` | {names(FRUIT)} | 256x256, emoji art |
+| vegetables | `sprites/<name>.png` | {names(VEGETABLES)} | 256x256, emoji art; pumpkin drawn |
+| animals | `sprites/<name>.png` | {names(ANIMALS)} | 256x256, emoji art |
+| objects | `sprites/<name>.png` | {names(OBJECTS)} | 256x256; coin drawn (gold, embossed star); gift_box is the surprise box |
+| nature | `sprites/<name>.png` | {names(NATURE)} | 256x256, emoji art, for the garden |
+| round buttons | `sprites/ui_button_<name>.png` | {btn} | 256x256, icon built in; play is the big green one |
+| pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label |
+| arrow | `sprites/ui_arrow_next.png` | — | 256x256 bold right arrow |
+| panel | `sprites/ui_panel.png` | — | 512x400 rounded card with soft shadow; card at x 20..492, y 14..372, corner 44: nine-slice with 64 px borders |
+| progress bar | `sprites/ui_progress_frame.png`, `sprites/ui_progress_fill.png` | — | frame 512x64 with its track at x 10..502, y 10..54; fill 492x44 fits the track, round caps 22 px (three-slice or clip) |
+| title plate | `sprites/ui_title_plate.png` | — | 960x300 ribbon banner; the title text goes in the plate's inner frame at x 150..810, y 64..206 |
+| backgrounds | `sprites/bg_<name>.png` | menu, select, splash, garden | 1280x720 opaque: menu = sky and grass hills, select = softer pastel, splash = sunburst, garden = fence and lawn |
+| tile | `sprites/bg_tile_dots.png` | — | 128x128 seamless tile |
+| particles | `sprites/particle_<name>.png` | star, star_white, sparkle, twinkle (64x64), circle (32x32) | white ones are for tinting |
+| confetti | `sprites/confetti_<shape>_<colour>.png` | rect, circle, tri; red, yellow, green, blue, pink, purple, orange, teal, white | 32x32 |
+| effects | `sounds/<name>.wav` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | under 1 s each; error is a soft two-note "uh-oh", bomb a soft thud |
+| music | `sounds/music_loop.wav` | — | 15.67 s seamless loop (8 bars, C major), peak -6 dBFS |
+| letters | `sounds/letters/<a..z>.wav` | a ... z | the letter's name, espeak-ng en-us+f3, speed 130 |
+| words | `sounds/words/<name>.wav` | every fruit, vegetable and animal above | same voice |
+| numbers | `sounds/numbers/<n>.wav` | 0 ... 10 | same voice |
+| phrases | `sounds/phrases/<name>.wav` | {", ".join(n for n, _ in PHRASES)} | same voice |
+| fonts | `fonts/DejaVuSans-Bold.ttf` | — | letters and texts |
+| emoji font | {emoji_font} | — | render at size 109 and scale |
+"""
+
+
+def licences(emoji_shipped):
+    ofl = debian_licence_text(EMOJI_COPYRIGHT, "SIL-1.1")
+    vera = debian_licence_text(DEJAVU_COPYRIGHT, "bitstream-vera")
+    font_line = ("`fonts/NotoColorEmoji.ttf` is an unmodified copy of the font" if emoji_shipped
+                 else "The emoji font itself is not shipped")
+    return f"""# Licences of the game assets
+
+Generated by `tools/make_assets.sh`, which makes every file here from Debian packages on the build machine.
+Nothing was downloaded or taken from another game.
+
+| assets | source | licence |
+| --- | --- | --- |
+| emoji sprites (fruit, vegetables, animals, objects, nature except coin and pumpkin) | rendered from Noto Color Emoji, Debian package fonts-noto-color-emoji, Copyright 2013-2017 Google Inc. and Arjen Nienhuis | SIL Open Font License 1.1 (font); the emoji artwork is also published by Google under the Apache License 2.0 |
+| `fonts/NotoColorEmoji.ttf` | {font_line}, fonts-noto-color-emoji | SIL Open Font License 1.1, below |
+| `fonts/DejaVuSans-Bold.ttf` | unmodified copy, Debian package fonts-dejavu-core | Bitstream Vera licence (DejaVu changes are public domain), below |
+| drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*) | drawn by tools/make_assets.py with Pillow | our own work |
+| sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |
+| speech (letters, words, numbers, phrases) | spoken by espeak-ng (voice en-us+f3) | our own recordings; espeak-ng (GPL-3) is only the tool and puts no licence on its output |
+
+## Noto Color Emoji — SIL Open Font License 1.1
+
+Copyright 2013-2017 Google Inc.; Arjen Nienhuis <a.g.nienhuis@gmail.com>.
+
+```
+{ofl}```
+
+## DejaVu Sans — Bitstream Vera licence
+
+Copyright (c) 2003 by Bitstream, Inc. All Rights Reserved. Bitstream Vera is a trademark of Bitstream, Inc.
+DejaVu changes are in public domain.
+
+```
+{vera}```
+"""
+
+
+# ---------------------------------------------------------------- contact sheet
+
+
+def contact_sheet(sprites_dir, path, cell=96, cols=14):
+    files = sorted(f for f in os.listdir(sprites_dir) if f.endswith(".png"))
+    rows = (len(files) + cols - 1) // cols
+    sheet = Image.new("RGBA", (cols * cell, rows * (cell + 14)), (236, 236, 236, 255))
+    d = ImageDraw.Draw(sheet)
+    font = ImageFont.truetype(DEJAVU_BOLD, 9)
+    for i, f in enumerate(files):
+        im = Image.open(os.path.join(sprites_dir, f)).convert("RGBA")
+        im.thumbnail((cell - 6, cell - 6), Image.LANCZOS)
+        x, y = (i % cols) * cell, (i // cols) * (cell + 14)
+        # checkerboard so transparency shows
+        for cy in range(0, cell, 12):
+            for cx in range(0, cell, 12):
+                if (cx + cy) // 12 % 2:
+                    d.rectangle([x + cx, y + cy, x + cx + 11, y + cy + 11], fill=(214, 214, 214, 255))
+        sheet.alpha_composite(im, (x + (cell - im.width) // 2, y + (cell - im.height) // 2))
+        d.text((x + 2, y + cell), f[:-4][:18], font=font, fill=(30, 30, 30, 255))
+    sheet.save(path)
+
+
+# ---------------------------------------------------------------- main
+
+
+def build(stage):
+    scratch = tempfile.mkdtemp(prefix="make_assets_")
+    try:
+        make_sprites(os.path.join(stage, "sprites"))
+        make_sounds(os.path.join(stage, "sounds"), scratch)
+        shipped = make_fonts(os.path.join(stage, "fonts"))
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    with open(os.path.join(stage, "catalog.json"), "w", encoding="utf-8") as f:
+        json.dump(catalog(), f, indent=1)
+        f.write("\n")
+    with open(os.path.join(stage, "README.md"), "w", encoding="utf-8") as f:
+        f.write(readme(shipped))
+    with open(os.path.join(stage, "LICENSES.md"), "w", encoding="utf-8") as f:
+        f.write(licences(shipped))
+
+
+def swap_in(stage, out):
+    for entry in MANAGED:
+        old = os.path.join(out, entry)
+        if os.path.isdir(old):
+            shutil.rmtree(old)
+        elif os.path.exists(old):
+            os.remove(old)
+        os.rename(os.path.join(stage, entry), old)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", required=True, help="the assets folder to (re)generate")
+    ap.add_argument("--contact-sheet", help="also write a PNG overview of all sprites here")
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    stage = tempfile.mkdtemp(prefix=".staging-", dir=args.out)
+    try:
+        build(stage)
+        swap_in(stage, args.out)
+    finally:
+        shutil.rmtree(stage, ignore_errors=True)
+    if args.contact_sheet:
+        contact_sheet(os.path.join(args.out, "sprites"), args.contact_sheet)
+    print(f"make_assets: wrote {args.out}")
+
+
+if __name__ == "__main__":
+    main()

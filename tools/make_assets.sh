@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Regenerates the game's pictures, sounds, fonts and asset notes under assets/.
+#
+# Needs these Debian packages (nothing else, nothing downloaded):
+#   python3 python3-pil        drawing and emoji rendering (Debian's /usr/bin/python3)
+#   fonts-noto-color-emoji     colour emoji for fruit, vegetables, animals, objects
+#   fonts-dejavu-core          DejaVuSans-Bold.ttf, copied for the game's texts
+#   sox                        sound effects and music
+#   espeak-ng                  spoken letters, words, numbers and phrases
+#
+# Usage: tools/make_assets.sh [--contact-sheet /tmp/sheet.png]
+# Deterministic and idempotent: it rebuilds assets/{sprites,sounds,fonts} and
+# assets/{catalog.json,README.md,LICENSES.md} from scratch, byte for byte the same each run.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+repo=$(dirname "$here")
+python=/usr/bin/python3
+
+missing=()
+[ -x "$python" ] || missing+=(python3)
+"$python" -c 'import PIL' 2>/dev/null || missing+=(python3-pil)
+command -v sox >/dev/null || missing+=(sox)
+command -v espeak-ng >/dev/null || missing+=(espeak-ng)
+[ -f /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ] || missing+=(fonts-noto-color-emoji)
+[ -f /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf ] || missing+=(fonts-dejavu-core)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "make_assets: missing Debian packages: ${missing[*]}" >&2
+  echo "make_assets: install them with: apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+
+exec "$python" "$here/make_assets.py" --out "$repo/assets" "$@"

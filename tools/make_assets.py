@@ -21,7 +21,7 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, features
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -850,11 +850,11 @@ class SoundMaker:
         self.n += 1
         return os.path.join(self.tmp, f"s{self.n}.wav")
 
-    def tone(self, length, spec, *effects):
-        """A synth tone (spec: type and frequency) with 6 dB of headroom before its effects,
+    def tone(self, length, wave, *effects):
+        """A synth tone (wave: type and frequency) with 6 dB of headroom before its effects,
         so filters that overshoot do not clip."""
         f = self.scratch()
-        sox(*GEN, *TMP, f, "synth", length, *spec, "vol", 0.5, *effects)
+        sox(*GEN, *TMP, f, "synth", length, *wave, "vol", 0.5, *effects)
         return f
 
     def pluck(self, samples, freq, fade_out):
@@ -864,18 +864,18 @@ class SoundMaker:
             "fade", "q", 0.003, f"{2 * samples}s", fade_out, "rate", RATE)
         return f
 
-    def mix(self, parts, effects=()):
-        """parts: (file, volume, delay seconds); returns a scratch file."""
+    def mix(self, layers, effects=()):
+        """layers: (file, volume, delay seconds); returns a scratch file."""
         f = self.scratch()
         args = []
-        total = sum(vol for _, vol, _ in parts)  # keep the sum within full scale: no clipping
-        for path, vol, delay in parts:
+        total = sum(vol for _, vol, _ in layers)  # keep the sum within full scale: no clipping
+        for path, vol, delay in layers:
             if delay:
                 d = self.scratch()
                 sox(path, *TMP, d, "pad", delay)
                 path = d
             args += ["-v", vol / total, path]
-        if len(parts) == 1:
+        if len(layers) == 1:
             sox(*args, *TMP, f, *effects)
         else:
             sox("-m", *args, *TMP, f, *effects)
@@ -913,16 +913,16 @@ class SoundMaker:
         self.save(self.mix([(thud_low, 1.0, 0), (thud_noise, 0.8, 0)]), "bomb.wav", -3)
 
     def _arpeggio(self, notes, step, ring):
-        parts = []
+        layers = []
         for i, n in enumerate(notes):
             last = i == len(notes) - 1
             length = ring if last else step * 3
             pl = self.pluck(round(length * RATE), self.hz(n), length * 0.8)
             bell = self.tone(length, ("sine", self.hz(n)), "fade", "l", 0.002, length, length * 0.95)
-            parts.append((self.mix([(pl, 0.7, 0), (bell, 0.5, 0)]), 1.0, round(i * step, 3)))
+            layers.append((self.mix([(pl, 0.7, 0), (bell, 0.5, 0)]), 1.0, round(i * step, 3)))
         end = step * (len(notes) - 1) + ring
         # explicit end positions: with -m, sox's idea of "the end" is not the longest input
-        return self.mix(parts, ["pad", 0, 0.2, "reverb", 30, 50, 40, "fade", "q", 0, end + 0.2, 0.2])
+        return self.mix(layers, ["pad", 0, 0.2, "reverb", 30, 50, 40, "fade", "q", 0, end + 0.2, 0.2])
 
     def _uh_oh(self):
         a = self.tone(0.16, ("triangle", self.hz(67)), "fade", "q", 0.01, 0.16, 0.06)
@@ -973,11 +973,11 @@ class SoundMaker:
         pads = []
         bar = 8 * self.EIGHTH
         for _, triad in self.CHORDS:
-            spec = []
+            waves = []
             for m in triad:
-                spec += ["triangle", self.hz(m)]
+                waves += ["triangle", self.hz(m)]
             f = self.scratch()
-            sox(*GEN, *TMP, f, "synth", f"{bar}s", *spec, "remix", "-", "vol", 0.3,
+            sox(*GEN, *TMP, f, "synth", f"{bar}s", *waves, "remix", "-", "vol", 0.3,
                 "fade", "q", 0.15, f"{bar}s", 0.3)
             pads.append(f)
         lines = []
@@ -1025,13 +1025,22 @@ def save_png(img, path):
     img.save(path, "PNG", optimize=True)
 
 
+def save_flat_png(img, path):
+    """Save flat-shaded art as a 256-colour PNG with alpha: a third of the size, no visible change."""
+    if features.check("libimagequant"):
+        img = img.quantize(colors=256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.NONE)
+    save_png(img, path)
+
+
 def make_sprites(out_dir):
     os.makedirs(out_dir)
     emoji = EmojiRenderer()
     drawn = {"coin": draw_coin, "pumpkin": draw_pumpkin}
     for name, ch in FRUIT + VEGETABLES + ANIMALS + OBJECTS + NATURE:
-        img = drawn[name]() if ch is None else emoji.sprite(ch)
-        save_png(img, os.path.join(out_dir, f"{name}.png"))
+        if ch is None:
+            save_png(drawn[name](), os.path.join(out_dir, f"{name}.png"))
+        else:
+            save_flat_png(emoji.sprite(ch), os.path.join(out_dir, f"{name}.png"))
     for name, base, icon, colour, edge in BUTTONS:
         save_png(button(ICON, ICON, base, icon, colour, edge), os.path.join(out_dir, f"{name}.png"))
     for name, base, icon in PILLS:
@@ -1057,16 +1066,14 @@ def debian_licence_text(copyright_path, licence_name):
     lines = open(copyright_path, encoding="utf-8").read().splitlines()
     out, inside = [], False
     for line in lines:
-        if line.startswith("License:") and line.split(":", 1)[1].strip() == licence_name:
-            inside = True
-            continue
-        if inside:
-            if not line.startswith(" "):
-                if out:
-                    break
-                continue
+        if inside and line.startswith(" "):
             body = line[1:]
             out.append("" if body.strip() == "." else body)
+            continue
+        if out:
+            break
+        # a Files paragraph names the licence with no text under it: only a standalone one counts
+        inside = line.startswith("License:") and line.split(":", 1)[1].strip() == licence_name
     if not out:
         raise RuntimeError(f"licence {licence_name} not found in {copyright_path}")
     return "\n".join(out).rstrip() + "\n"
@@ -1104,6 +1111,7 @@ def names(group):
 def readme(emoji_shipped):
     btn = ", ".join(b[0][len("ui_button_"):] for b in BUTTONS)
     pills = ", ".join(p[0][len("ui_pill_"):] for p in PILLS)
+    loop_seconds = sum(e for bar in SoundMaker.MELODY for _, e in bar) * SoundMaker.EIGHTH / RATE
     emoji_font = ("`fonts/NotoColorEmoji.ttf` (colour emoji, one 109 ppem bitmap strike)" if emoji_shipped
                   else "not shipped: load `" + EMOJI_FONT + "` at run time")
     return f"""# Game assets
@@ -1131,8 +1139,8 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | tile | `sprites/bg_tile_dots.png` | — | 128x128 seamless tile |
 | particles | `sprites/particle_<name>.png` | star, star_white, sparkle, twinkle (64x64), circle (32x32) | white ones are for tinting |
 | confetti | `sprites/confetti_<shape>_<colour>.png` | rect, circle, tri; red, yellow, green, blue, pink, purple, orange, teal, white | 32x32 |
-| effects | `sounds/<name>.wav` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | under 1 s each; error is a soft two-note "uh-oh", bomb a soft thud |
-| music | `sounds/music_loop.wav` | — | 15.67 s seamless loop (8 bars, C major), peak -6 dBFS |
+| effects | `sounds/<name>.wav` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | 0.05-1.4 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud |
+| music | `sounds/music_loop.wav` | — | {loop_seconds:.2f} s seamless loop (8 bars, C major, melody over bass), peak -6 dBFS |
 | letters | `sounds/letters/<a..z>.wav` | a ... z | the letter's name, espeak-ng en-us+f3, speed 130 |
 | words | `sounds/words/<name>.wav` | every fruit, vegetable and animal above | same voice |
 | numbers | `sounds/numbers/<n>.wav` | 0 ... 10 | same voice |
@@ -1145,8 +1153,8 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 def licences(emoji_shipped):
     ofl = debian_licence_text(EMOJI_COPYRIGHT, "SIL-1.1")
     vera = debian_licence_text(DEJAVU_COPYRIGHT, "bitstream-vera")
-    font_line = ("`fonts/NotoColorEmoji.ttf` is an unmodified copy of the font" if emoji_shipped
-                 else "The emoji font itself is not shipped")
+    font_line = ("unmodified copy" if emoji_shipped
+                 else "not shipped (too large); the game loads the system copy")
     return f"""# Licences of the game assets
 
 Generated by `tools/make_assets.sh`, which makes every file here from Debian packages on the build machine.
@@ -1155,7 +1163,7 @@ Nothing was downloaded or taken from another game.
 | assets | source | licence |
 | --- | --- | --- |
 | emoji sprites (fruit, vegetables, animals, objects, nature except coin and pumpkin) | rendered from Noto Color Emoji, Debian package fonts-noto-color-emoji, Copyright 2013-2017 Google Inc. and Arjen Nienhuis | SIL Open Font License 1.1 (font); the emoji artwork is also published by Google under the Apache License 2.0 |
-| `fonts/NotoColorEmoji.ttf` | {font_line}, fonts-noto-color-emoji | SIL Open Font License 1.1, below |
+| `fonts/NotoColorEmoji.ttf` | {font_line}, Debian package fonts-noto-color-emoji | SIL Open Font License 1.1, below |
 | `fonts/DejaVuSans-Bold.ttf` | unmodified copy, Debian package fonts-dejavu-core | Bitstream Vera licence (DejaVu changes are public domain), below |
 | drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*) | drawn by tools/make_assets.py with Pillow | our own work |
 | sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |
@@ -1237,6 +1245,9 @@ def main():
     ap.add_argument("--contact-sheet", help="also write a PNG overview of all sprites here")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    for old in os.listdir(args.out):  # left over by an interrupted run
+        if old.startswith(".staging-"):
+            shutil.rmtree(os.path.join(args.out, old), ignore_errors=True)
     stage = tempfile.mkdtemp(prefix=".staging-", dir=args.out)
     try:
         build(stage)

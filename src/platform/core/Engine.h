@@ -15,10 +15,10 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoadedEvent.h"
+#include "platform/prefs/PrefsStore.h"
 
 namespace kg {
 
-class PrefsStore;
 
 // Points of the frame at which platform services run their own per-frame work.
 enum class FramePhase {

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/prefs/PrefsStore.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode;
+    std::string output;
+};
+
+// Runs the game executable headless with the given arguments and collects stdout and stderr.
+RunResult RunGame(const std::string& args) {
+    std::string cmd = std::string(KG_BINARY_DIR) + "/kidsgame --headless " + args + " 2>&1 </dev/null";
+    RunResult r{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class BootChain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kidsgame-boot-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(BootChain, EachRunThroughTheSplashCountsOneLaunchAndKeepsIt) {
+    for (int run = 1; run <= 2; ++run) {
+        auto r = RunGame("--data-dir " + dir_.string() + " --seconds 6");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output.find("refused"), std::string::npos) << r.output;
+        auto prefs = kg::OpenPrefs(dir_);
+        EXPECT_EQ(prefs->GetInt("appStartedNumber"), run);
+    }
+}
+
+TEST_F(BootChain, BadOptionsAndUnknownStartSceneFailClearly) {
+    struct Case {
+        std::string args;
+        int code;
+        std::string message;
+    } cases[] = {
+        {"--seconds soon", 2, "kidsgame: --seconds needs a non-negative number, not 'soon'"},
+        {"--bogus", 2, "kidsgame: unknown option '--bogus' (see --help)"},
+        {"--data-dir " + dir_.string() + " --scene Nowhere", 1, "kidsgame: Scene 'Nowhere' is not in the build"},
+    };
+    for (auto& c : cases) {
+        auto r = RunGame(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.args;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(BootChain, ListsEveryComponentWithFieldsAndOperations) {
+    auto r = RunGame("--list-components");
+    ASSERT_EQ(r.exitCode, 0);
+    for (const char* line : {"GlobalVariables\n", "  operation DisableLog()\n", "splashScene\n",
+                             "  field NextSceneName: string?\n", "MenuManager\n", "  operation LoadScene(string)\n",
+                             "  operation HidePopUp(object) routine\n"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line;
+}
+
+}  // namespace

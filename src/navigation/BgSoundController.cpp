@@ -1,0 +1,21 @@
+#include "navigation/BgSoundController.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+
+namespace kg {
+
+Ref<BgSoundController> BgSoundController::instance;
+
+void BgSoundController::Awake() {
+    if (instance && instance->Owner() != Owner()) {
+        // Gone before it can play or be seen: destroyed at once, not at the end of the frame.
+        Owner()->SetActive(false);
+        Destroy(Owner());
+        return;
+    }
+    instance = SelfRef<BgSoundController>();
+    DontDestroyOnLoad(Owner());
+}
+
+}  // namespace kg

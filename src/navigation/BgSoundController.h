@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The background-music object: one for the whole run, kept across scene loads. A second one
+// arriving with a later scene removes itself, so the music never restarts.
+class BgSoundController : public Component {
+public:
+    static Ref<BgSoundController> instance;
+    static Ref<BgSoundController> Instance() { return instance; }
+    void Awake() override;
+    static void ResetStatics() { instance.Reset(); }
+};
+
+}  // namespace kg

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The main menu controller: play leads to the activity selection.
+class MainMenu : public Component {
+public:
+    void OnClickPlay();
+};
+
+}  // namespace kg

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The main menu's panels and links: the back key opens the rate-us panel (until the player
+// has rated) or the exit panel; the privacy consent panel shows until it is closed once; the
+// sound toggle mutes and unmutes the app; three buttons open the web addresses.
+class MainMenuButtons : public Component {
+public:
+    Ref<GameObject> ExistPanel;
+    Ref<GameObject> RateUs;
+    Ref<GameObject> GDPRPanel;
+    Sprite soundon;
+    Sprite soundoff;
+    bool ispanel = false;
+
+    void Start() override;
+    void Update() override;
+    void ClosePanel();
+    void RateUsOpen();
+    void SoundHandle(int no);
+    void ExitApplication();
+    void CloseGDPRPanel();
+    void MoreGames();
+    void RateUsLink();
+    void PrivacyPolicyLink();
+};
+
+}  // namespace kg

@@ -1,0 +1,66 @@
+#include "navigation/SelectionScene.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/tween/Tween.h"
+
+namespace kg {
+
+Ref<SelectionScene> SelectionScene::instance;
+Ref<GameObject> SelectionScene::_refAdsPopObj;
+
+void SelectionScene::ResetStatics() {
+    instance.Reset();
+    _refAdsPopObj.Reset();
+}
+
+void SelectionScene::Start() { instance = SelfRef<SelectionScene>(); }
+
+void SelectionScene::SelectionEffect() {
+    if (auto fruit = FindObject("fruit")) Tween::Jump(*fruit, {-3.94f, 2.0558e-09f, 0}, 2, 1, 1, /*local*/ true);
+    if (auto veg = FindObject("vegetable")) Tween::Jump(*veg, {3.74f, -2.0558e-09f, 0}, 2, 1, 1, /*local*/ true);
+    Invoke("BtnEffect", 1);
+}
+
+void SelectionScene::BtnEffect() {
+    for (const char* name : {"fruit", "vegetable"})
+        if (auto go = FindObject(name))
+            Tween::RotateTo(*go, TweenArgs().Z(10).Time(1).Ease(EaseType::spring).Loop(LoopType::pingPong));
+}
+
+const char* SelectionScene::ActivityScene(int no) {
+    switch (no) {
+        case 1: return "FruitScene";
+        case 2: return "VegitableScene";
+        case 3: return "MiniGameFruitSlice";
+        case 4: return "MiniGame1";
+        case 5: return "MiniGame2";
+        default: return "";
+    }
+}
+
+void SelectionScene::LoadScene(int no) {
+    if (auto click = FindObject("btnClick"))
+        if (auto audio = click->GetComponent<AudioSource>()) audio->Play();
+    StartCoroutine(SceneHandling(no));
+}
+
+Routine SelectionScene::SceneHandling(int no) {
+    co_await WaitForSeconds(1);
+    std::string scene = ActivityScene(no);
+    if (!scene.empty()) SceneManager::LoadScene(scene);
+}
+
+void SelectionScene::WatchAdsPopOpen() {
+    _refAdsPopObj = AdsObj;
+    if (WatchAdsPop) WatchAdsPop->SetActive(true);
+}
+
+void SelectionScene::WatchAdsPopClose() {
+    if (WatchAdsPop) WatchAdsPop->SetActive(false);
+}
+
+void SelectionScene::home() { SceneManager::LoadScene("MainMenu"); }
+
+}  // namespace kg

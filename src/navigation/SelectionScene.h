@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The activity selection: jumps the two big entries in and rocks them, starts the chosen
+// activity one second after a tap, offers the watch-video pop-up for the locked entry.
+class SelectionScene : public Component {
+public:
+    static Ref<SelectionScene> instance;
+    static Ref<GameObject> _refAdsPopObj;
+    int SaveSceneNO = 1;
+    Ref<GameObject> WatchAdsPop;
+    Ref<GameObject> AdsObj;
+
+    void Start() override;
+    void SelectionEffect();
+    void BtnEffect();
+    void LoadScene(int no);
+    Routine SceneHandling(int no);
+    void WatchAdsPopOpen();
+    void WatchAdsPopClose();
+    void home();
+
+    // The scene of an activity number (1 to 5), "" for any other.
+    static const char* ActivityScene(int no);
+    static void ResetStatics();
+};
+
+}  // namespace kg

@@ -1,0 +1,37 @@
+#include "navigation/more_game.h"
+
+#include "ads/AdsIds.h"
+#include "platform/device/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace kg {
+namespace {
+// An address that no AdsIds has set yet opens nothing.
+void OpenAddress(const std::optional<std::string>& url) {
+    if (url) Application::OpenURL(*url);
+}
+}  // namespace
+
+int more_game::counter = 1;
+
+void more_game::Start() {
+    if (PlayerPrefs::GetInt("rateus") != 0) return;
+    ++counter;
+    if (counter % 4 != 0) return;
+    counter = 2;
+    if (RateusObj) RateusObj->SetActive(true);
+    if (TransLayer) TransLayer->SetActive(true);
+}
+
+void more_game::Rate() {
+    PlayerPrefs::SetInt("rateus", 1);
+    OpenAddress(AdsIds::rates_us);
+}
+
+void more_game::Later() {
+    if (RateusObj) RateusObj->SetActive(false);
+    if (TransLayer) TransLayer->SetActive(false);
+}
+
+}  // namespace kg

@@ -1,0 +1,57 @@
+#include "navigation/s1.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Screen.h"
+#include "platform/tween/Tween.h"
+
+namespace kg {
+
+void s1::Start() {
+    Screen::SetFullScreen(false);
+    StartMenuObjects();
+    if (auto music = FindObject("bgsound"))
+        if (auto audio = music->GetComponent<AudioSource>(); audio && !audio->isPlaying()) audio->Play();
+}
+
+void s1::Update() { Screen::SetOrientation(ScreenOrientation::LandscapeLeft); }
+
+void s1::play() { SceneManager::LoadScene("Scene7"); }
+
+void s1::rateus() {}
+
+void s1::StartMenuObjects() {
+    auto name = FindObject("name");
+    if (!name) return;
+    float z = name->transform().Position().z;
+    Tween::MoveTo(*name, TweenArgs()
+                             .Position({2.039622f, 1.154681f, z})
+                             .Time(1)
+                             .Ease(EaseType::easeOutBack)
+                             .OnComplete("nameefect", gameObject()));
+}
+
+void s1::nameefect() {
+    if (auto name = FindObject("name")) name->AddComponent("LeftArrowEffect");
+    if (auto playBtn = FindObject("play")) {
+        float z = playBtn->transform().Position().z;
+        Tween::MoveTo(*playBtn, TweenArgs().Position({0.9414684f, 0.0425787f, z}).Time(1).Ease(EaseType::easeOutBounce));
+    }
+    if (auto rate = FindObject("rateus")) {
+        float z = rate->transform().Position().z;
+        Tween::MoveTo(*rate, TweenArgs()
+                                 .Position({2.335824f, -0.8807113f, z})
+                                 .Time(1)
+                                 .Delay(0.1f)
+                                 .Ease(EaseType::easeOutBounce)
+                                 .OnComplete("btneffect", gameObject()));
+    }
+}
+
+void s1::btneffect() {
+    for (const char* n : {"play", "rateus"})
+        if (auto go = FindObject(n)) go->AddComponent("niddle");
+}
+
+}  // namespace kg

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "navigation/BgSoundController.h"
+#include "navigation/MainMenuButtons.h"
+#include "navigation/more_game.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Tk2dButton.h"
+#include "platform/render/Tk2dSprite.h"
+#include "support/TestWorld.h"
+
+namespace kg::test {
+namespace {
+
+const char* kTitle = R"({"objects": [
+  {"name": "Title", "components": [{"type": "s1"}]},
+  {"name": "name", "position": [-12, 1, 0]},
+  {"name": "play", "position": [0, -9, 0]},
+  {"name": "rateus", "position": [2, -9, 0]},
+  {"name": "bgsound", "components": [{"type": "AudioSource", "loop": true, "length": 20}, {"type": "BgSoundController"}]}
+]})";
+
+bool Near(Vector3 a, Vector3 b) { return std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3; }
+
+TEST(Title, NameSlidesInThenButtonsBounceInAndGetTheirEffects) {
+    TestWorld w(0.01);
+    w.LoadDocument(kTitle);
+    auto name = w.Find("name"), play = w.Find("play"), rate = w.Find("rateus");
+    EXPECT_TRUE(w.Find("bgsound")->GetComponent<AudioSource>()->isPlaying());
+    w.Advance(0.9);
+    EXPECT_FALSE(name->GetComponents<Component>().size() > 0) << "no effect before the name has landed";
+    w.Advance(0.15);
+    ASSERT_EQ(name->GetComponents<Component>().size(), 1u);
+    EXPECT_EQ(name->Components()[0]->TypeName(), "LeftArrowEffect");
+    w.Advance(1.0);
+    EXPECT_TRUE(Near(play->transform().Position(), {0.9414684f, 0.0425787f, 0}));
+    EXPECT_EQ(play->Components().size(), 0u) << "the needles come when the rate button lands, 0.1 s later";
+    w.Advance(0.15);
+    EXPECT_TRUE(Near(rate->transform().Position(), {2.335824f, -0.8807113f, 0}));
+    for (auto& go : {play, rate}) {
+        ASSERT_EQ(go->Components().size(), 1u);
+        EXPECT_EQ(go->Components()[0]->TypeName(), "niddle");
+    }
+}
+
+TEST(Title, PlayAsksForScene7) {
+    TestWorld w(0.01);
+    w.LoadDocument(kTitle);
+    w.Find("Title")->SendMessage("play");
+    EXPECT_TRUE(w.Logged("Scene 'Scene7' is not in the build; the load is refused"));
+}
+
+TEST(BgSoundController, SecondMusicObjectRemovesItselfAndTheFirstKeepsPlaying) {
+    TestWorld w(0.01);
+    w.LoadDocument(kTitle);
+    auto first = w.Find("bgsound");
+    w.Advance(1);
+    size_t plays = AudioSource::PlayLog().size();
+    w.LoadDocument(kTitle, "Again");
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(first->GetComponent<AudioSource>()->isPlaying());
+    EXPECT_EQ(AudioSource::PlayLog().size(), plays) << "no restart, and the newcomer never played";
+    w.Frame();
+    EXPECT_EQ(w.engine().FindObjectsOfType<BgSoundController>().size(), 1u);
+    EXPECT_TRUE(BgSoundController::Instance().Is(first->GetComponent<BgSoundController>().get()));
+}
+
+const char* kMainMenu = R"({"objects": [
+  {"name": "Menu", "components": [{"type": "MainMenuButtons", "ExistPanel": "Canvas/Exit", "RateUs": "Canvas/Rate",
+     "GDPRPanel": "Canvas/GDPR", "soundon": "sprites/ui_button_sound_on.png", "soundoff": "sprites/ui_button_sound_off.png"}]},
+  {"name": "sound-", "components": [{"type": "Tk2dSprite"}, {"type": "Tk2dButton", "ObjectNumber": 1}]},
+  {"name": "Canvas", "children": [
+    {"name": "Exit", "active": false}, {"name": "Rate", "active": false}, {"name": "GDPR", "active": false},
+    {"name": "Prompt", "active": false}, {"name": "Layer", "active": false}]}
+]})";
+
+struct MenuWorld {
+    TestWorld w{0.01};
+    Ref<MainMenuButtons> buttons;
+    explicit MenuWorld(int privacy = -1, int rateus = -1) {
+        if (privacy >= 0) w.prefs().SetInt("privacy", privacy);
+        if (rateus >= 0) w.prefs().SetInt("rateus", rateus);
+        w.LoadDocument(kMainMenu);
+        buttons = w.Find("Menu")->GetComponent<MainMenuButtons>();
+    }
+    void Back() {
+        InputSystem::Of(w.engine()).Push(InputEvent::Key(KeyCode::Escape, true));
+        InputSystem::Of(w.engine()).Push(InputEvent::Key(KeyCode::Escape, false));
+        w.Frame();
+        w.Frame();
+    }
+    bool On(const std::string& panel) { return w.FindAny("Canvas/" + panel)->activeSelf(); }
+};
+
+TEST(MainMenuButtons, FirstStartShowsConsentAndTheFirstBackOnlyClosesPanels) {
+    MenuWorld m;
+    EXPECT_TRUE(m.On("GDPR"));
+    EXPECT_TRUE(m.buttons->ispanel);
+    m.Back();
+    EXPECT_TRUE(m.On("GDPR")) << "the consent panel stays until it is closed";
+    EXPECT_FALSE(m.On("Rate") || m.On("Exit"));
+    m.Back();
+    EXPECT_TRUE(m.On("Rate"));
+    m.buttons->CloseGDPRPanel();
+    EXPECT_FALSE(m.On("GDPR"));
+    EXPECT_EQ(m.w.prefs().GetInt("privacy"), 1);
+}
+
+TEST(MainMenuButtons, ConsentClosedBeforeAnyBackStillCountsAsAnOpenPanel) {
+    MenuWorld m;
+    m.buttons->CloseGDPRPanel();
+    m.Back();
+    EXPECT_FALSE(m.On("Rate") || m.On("Exit"));
+    m.Back();
+    EXPECT_TRUE(m.On("Rate"));
+}
+
+TEST(MainMenuButtons, BackOpensRateUsOrExitByTheStoredAnswerAndThenCloses) {
+    struct Case {
+        int rateus;
+        const char* opens;
+    } cases[] = {{0, "Rate"}, {1, "Exit"}};
+    for (auto& c : cases) {
+        MenuWorld m(/*privacy*/ 1, c.rateus);
+        EXPECT_FALSE(m.On("GDPR"));
+        m.Back();
+        EXPECT_TRUE(m.On(c.opens)) << c.rateus;
+        m.Back();
+        EXPECT_FALSE(m.On(c.opens)) << c.rateus;
+    }
+}
+
+TEST(MainMenuButtons, RatingFromTheMenuOrThePromptEndsTheRateUsOffers) {
+    for (const char* how : {"menu", "prompt"}) {
+        MenuWorld m(1, 0);
+        if (std::string(how) == "menu") m.buttons->RateUsLink();
+        else {
+            m.w.Find("Menu")->AddComponent<more_game>()->Rate();
+        }
+        EXPECT_EQ(m.w.prefs().GetInt("rateus"), 1) << how;
+        m.Back();
+        EXPECT_TRUE(m.On("Exit")) << how;
+        EXPECT_FALSE(m.On("Rate")) << how;
+    }
+}
+
+TEST(MainMenuButtons, SoundToggleSetsTheVolumeAndTheButtonsNextNumber) {
+    MenuWorld m(1);
+    auto button = m.w.Find("sound-");
+    auto toolkit = button->GetComponent<Tk2dButton>();
+    m.buttons->SoundHandle(1);
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_EQ(toolkit->ObjectNumber, 2);
+    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->sprite.path, "sprites/ui_button_sound_off.png");
+    m.buttons->SoundHandle(2);
+    m.buttons->SoundHandle(2);
+    EXPECT_EQ(AudioListener::volume(), 1.0f) << "the operation sets; it does not flip by itself";
+    EXPECT_EQ(toolkit->ObjectNumber, 1);
+    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->sprite.path, "sprites/ui_button_sound_on.png");
+    m.buttons->SoundHandle(7);
+    EXPECT_EQ(toolkit->ObjectNumber, 1);
+}
+
+TEST(more_game, PromptOpensOnTheThirdEntryAndEverySecondOneAfter) {
+    TestWorld w(0.01);
+    const char* scene = R"({"objects": [
+      {"name": "P", "components": [{"type": "more_game", "RateusObj": "Prompt", "TransLayer": "Layer"}]},
+      {"name": "Prompt", "active": false}, {"name": "Layer", "active": false}]})";
+    std::vector<bool> shown;
+    for (int entry = 1; entry <= 7; ++entry) {
+        w.LoadDocument(scene);
+        shown.push_back(w.FindAny("Prompt")->activeSelf() && w.FindAny("Layer")->activeSelf());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, false, true, false, true}));
+    w.Find("P")->GetComponent<more_game>()->Later();
+    EXPECT_FALSE(w.FindAny("Prompt")->activeSelf());
+    w.prefs().SetInt("rateus", 1);
+    for (int entry = 0; entry < 4; ++entry) {
+        w.LoadDocument(scene);
+        EXPECT_FALSE(w.FindAny("Prompt")->activeSelf());
+    }
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -86,6 +86,7 @@ int main() {
     });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread serverThread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // else stop() is lost
 
     kg::RemoteConfigSettings settings;
     settings.timeoutSeconds = 1.0;

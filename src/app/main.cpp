@@ -1,36 +1,72 @@
-// kidsgame: options, the chosen backend and the frame loop.
+// kidsgame: options, settings, the chosen backend and the frame loop.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "game/Game.h"
+#include "platform/Services.h"
+#include "platform/audio/MixerOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/device/ToastDisplay.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/PlayScript.h"
+#include "platform/input/ScriptRunner.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/SdlBackend.h"
+#include "platform/render/SdlWindow.h"
+#include "platform/render/Viewport.h"
 
 namespace {
 
 struct Options {
     bool headless = false;
     bool listComponents = false;
+    bool fullScreen = false;
+    bool offline = false;
+    int width = 1280, height = 720;
     std::string dataDir;
     std::string startScene;
+    std::string screenshotDir;
+    std::string script;
+    std::string settings;
     double seconds = -1;
     long frames = -1;
 };
 
+// What a run with no display does instead of opening a window.
+const char* kDemoScript = "scripts/play/demo.txt";
+const char* kDemoScreenshots = "screenshots";
+constexpr double kHeadlessStep = 1.0 / 60.0;
+constexpr double kWindowFrame = 1.0 / 60.0;
+constexpr int kScriptFailed = 1;
+constexpr int kBadScript = 2;
+
 void PrintHelp() {
     std::cout << "Usage: kidsgame [options]\n"
                  "  --headless            run without a window (simulated clock, as fast as possible)\n"
+                 "  --window WxH          window size in pixels (default 1280x720; also the headless picture size)\n"
+                 "  --fullscreen          start in full screen\n"
                  "  --data-dir DIR        where progress is kept (default: $XDG_DATA_HOME/kidsgame)\n"
+                 "  --settings FILE       JSON settings for the platform services (ads, remote configuration, ...)\n"
+                 "  --offline             run as a device without internet\n"
                  "  --scene NAME          start at this scene of the build instead of position 0\n"
                  "  --seconds S           stop after S seconds of game time\n"
                  "  --frames N            stop after N frames\n"
+                 "  --script FILE         play a script of taps, drags and checks; exit 1 when a check fails\n"
+                 "  --screenshot-dir DIR  where script screenshots go (F12 in the window; headless: final.png at the end)\n"
                  "  --list-components     print every component type with its fields and operations\n"
                  "  --version             print the version\n"
-                 "  --help                print this help\n";
+                 "  --help                print this help\n"
+                 "With no display the game runs headless with " << kDemoScript << " and says where its pictures are.\n";
 }
 
 bool NeedValue(int i, int argc, const char* opt) {
@@ -39,9 +75,20 @@ bool NeedValue(int i, int argc, const char* opt) {
     return false;
 }
 
+bool ParseSize(const std::string& text, int& w, int& h) {
+    int a = 0, b = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &x, &b, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (a < 160 || b < 90 || a > 8192 || b > 8192) return false;
+    w = a;
+    h = b;
+    return true;
+}
+
 int ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        std::string* text = nullptr;
         if (a == "--help" || a == "-h") {
             PrintHelp();
             return 0;
@@ -52,12 +99,26 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--list-components") {
             o.listComponents = true;
+        } else if (a == "--fullscreen") {
+            o.fullScreen = true;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--data-dir") {
-            if (!NeedValue(i, argc, "--data-dir")) return 2;
-            o.dataDir = argv[++i];
+            text = &o.dataDir;
         } else if (a == "--scene") {
-            if (!NeedValue(i, argc, "--scene")) return 2;
-            o.startScene = argv[++i];
+            text = &o.startScene;
+        } else if (a == "--screenshot-dir") {
+            text = &o.screenshotDir;
+        } else if (a == "--script") {
+            text = &o.script;
+        } else if (a == "--settings") {
+            text = &o.settings;
+        } else if (a == "--window") {
+            if (!NeedValue(i, argc, "--window")) return 2;
+            if (!ParseSize(argv[++i], o.width, o.height)) {
+                std::cerr << "kidsgame: --window needs WIDTHxHEIGHT (160x90 to 8192x8192), not '" << argv[i] << "'\n";
+                return 2;
+            }
         } else if (a == "--seconds" || a == "--frames") {
             if (!NeedValue(i, argc, a.c_str())) return 2;
             char* end = nullptr;
@@ -72,6 +133,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
             std::cerr << "kidsgame: unknown option '" << a << "' (see --help)\n";
             return 2;
         }
+        if (text) {
+            if (!NeedValue(i, argc, a.c_str())) return 2;
+            *text = argv[++i];
+        }
     }
     return -1;
 }
@@ -84,6 +149,237 @@ void ListComponents() {
     }
 }
 
+// With no display, a window cannot open: run headless and show the game through the demo script.
+void FallBackToHeadless(Options& o, const std::filesystem::path& contentRoot, const std::string& why) {
+    std::cerr << "kidsgame: no display (" << why << "); running headless instead\n";
+    o.headless = true;
+    if (o.script.empty() && std::filesystem::exists(contentRoot / kDemoScript)) {
+        o.script = (contentRoot / kDemoScript).string();
+        if (o.screenshotDir.empty()) o.screenshotDir = kDemoScreenshots;
+        std::cout << "kidsgame: playing the demo script " << o.script << "; screenshots go to ./" << o.screenshotDir
+                  << std::endl;
+    } else if (o.script.empty() && o.seconds < 0 && o.frames < 0) {
+        o.seconds = 10;  // nobody can close a window that is not there
+    }
+}
+
+// Everything one run holds, torn down in reverse order.
+class Run {
+public:
+    explicit Run(Options o) : o_(std::move(o)) {}
+    int Main();
+
+private:
+    bool OpenWindow(const std::filesystem::path& contentRoot);
+    bool SetUpScript();
+    void SetUpRendering();
+    void SetUpWindowServices();
+    // After each frame: the script's turn and the limits. False when the run is over.
+    bool AfterFrame(long frames);
+    int HeadlessLoop();
+    int WindowLoop();
+    void SaveScreenshot(const std::string& name);
+    int Finish();
+
+    Options o_;
+    std::unique_ptr<kg::SdlWindow> window_;
+    std::unique_ptr<kg::Engine> engine_;
+    std::shared_ptr<kg::PlatformServices> services_;
+    std::unique_ptr<kg::MixerOutput> mixer_;
+    std::unique_ptr<kg::ScriptRunner> runner_;
+    int exitCode_ = 0;
+};
+
+bool Run::OpenWindow(const std::filesystem::path& contentRoot) {
+    if (o_.headless) return true;
+    if (!kg::SdlWindow::DisplayAvailable()) {
+        FallBackToHeadless(o_, contentRoot, "DISPLAY and WAYLAND_DISPLAY are not set");
+        return true;
+    }
+    std::string error;
+    kg::SdlWindow::Options wo;
+    wo.width = o_.width;
+    wo.height = o_.height;
+    wo.fullScreen = o_.fullScreen;
+    window_ = kg::SdlWindow::Open(wo, error);
+    if (!window_) FallBackToHeadless(o_, contentRoot, "the window did not open: " + error);
+    return true;
+}
+
+bool Run::SetUpScript() {
+    if (o_.script.empty()) return true;
+    kg::PlayScript script = kg::PlayScript::Load(o_.script);
+    for (auto& e : script.errors) std::cerr << "kidsgame: " << o_.script << ": " << e << "\n";
+    if (!script.errors.empty()) return false;
+    kg::ScriptRunner::Options ro;
+    ro.name = o_.script;
+    ro.screenshotDir = o_.screenshotDir;
+    runner_ = std::make_unique<kg::ScriptRunner>(*engine_, std::move(script.steps), ro);
+    return true;
+}
+
+void Run::SetUpRendering() {
+    auto& render = kg::RenderService::Of(*engine_);
+    const auto assets = engine_->ContentRoot() / "assets";
+    std::string error;
+    if (window_) {
+        auto backend = kg::SdlBackend::CreateWindow(window_->Handle(), assets, error);
+        if (!backend) {
+            std::cerr << "kidsgame: " << error << "\n";
+            return;
+        }
+        kg::Viewport::Current().SetOutputSize(backend->Width(), backend->Height());
+        render.SetBackend(std::move(backend), kg::RenderService::Mode::EveryChange);
+        return;
+    }
+    // Headless: pictures only when a screenshot is due, drawn as the window would draw them.
+    kg::Viewport::Current().SetOutputSize(o_.width, o_.height);
+    if (runner_ || !o_.screenshotDir.empty()) {
+        auto image = kg::SdlBackend::CreateImage(o_.width, o_.height, assets, error);
+        if (image) render.SetBackend(std::move(image), kg::RenderService::Mode::OnRequest);
+        else std::cerr << "kidsgame: " << error << "\n";
+    }
+}
+
+void Run::SetUpWindowServices() {
+    if (!window_) return;
+    kg::ToastDisplay::SetDrawn(true);
+    kg::DeviceServices& device = services_->Device();
+    device.CurrentActivity().SetToastPresenter([](const std::string& text, kg::ToastLength length) {
+        kg::ToastDisplay::Show(text, length == kg::ToastLength::Long ? 3.5 : kg::ToastDisplay::kDefaultSeconds);
+    });
+    std::string note;
+    mixer_ = kg::MixerOutput::Open(note);
+    std::cerr << "kidsgame: " << note << "\n";
+    if (!mixer_) return;
+    engine_->SetService<kg::AudioOutput>(mixer_.get());
+    kg::Engine* engine = engine_.get();
+    kg::MixerOutput* mixer = mixer_.get();
+    device.SetClipPlayer([engine, mixer](const std::string& path) { mixer->PlayOnce(engine->AssetPath(path)); });
+}
+
+bool Run::AfterFrame(long frames) {
+    if (runner_) {
+        const auto state = runner_->Update();
+        if (state == kg::ScriptRunner::State::Failed) {
+            std::cerr << "kidsgame: script failed: " << runner_->Failure() << "\n";
+            exitCode_ = kScriptFailed;
+            return false;
+        }
+        if (state == kg::ScriptRunner::State::Passed) return false;
+    }
+    if (engine_->QuitRequested()) return false;
+    if (o_.seconds >= 0 && engine_->time() + 1e-9 >= o_.seconds) {
+        if (runner_) std::cerr << "kidsgame: the time limit ended the script at step " << runner_->StepsDone() + 1 << "\n";
+        return false;
+    }
+    return !(o_.frames >= 0 && frames >= o_.frames);
+}
+
+int Run::HeadlessLoop() {
+    engine_->Frame(0);
+    long frames = 1;
+    while (AfterFrame(frames)) {
+        engine_->Frame(kHeadlessStep);
+        ++frames;
+    }
+    if (!runner_ && !o_.screenshotDir.empty()) SaveScreenshot("final.png");
+    return Finish();
+}
+
+int Run::WindowLoop() {
+    kg::InputSystem& input = kg::InputSystem::Of(*engine_);
+    kg::RenderService& render = kg::RenderService::Of(*engine_);
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool paused = false;
+    engine_->Frame(0);
+    long frames = 1;
+    for (;;) {
+        const auto events = window_->Pump(input, render);
+        if (events.quit) break;
+        if (events.minimized && !paused) engine_->SetPaused(paused = true);
+        if (events.restored && paused) {
+            engine_->SetPaused(paused = false);
+            last = SDL_GetPerformanceCounter();  // the time away does not run the game on
+        }
+        if (paused) {
+            window_->WaitForEvent(200);
+            continue;
+        }
+        window_->FollowScreen(render);
+        const Uint64 start = SDL_GetPerformanceCounter();
+        engine_->Frame((start - last) / freq);
+        last = start;
+        ++frames;
+        if (events.screenshot) SaveScreenshot("screenshot-" + std::to_string(frames) + ".png");
+        if (!AfterFrame(frames)) break;
+        // A 60 Hz cap: vsync waits when a frame is shown, and frames that show nothing must wait too.
+        const double spent = (SDL_GetPerformanceCounter() - start) / freq;
+        if (spent < kWindowFrame) SDL_Delay(static_cast<Uint32>((kWindowFrame - spent) * 1000));
+    }
+    return Finish();
+}
+
+void Run::SaveScreenshot(const std::string& name) {
+    const std::filesystem::path dir = o_.screenshotDir.empty() ? "." : o_.screenshotDir;
+    std::string error;
+    if (kg::RenderService::Of(*engine_).Screenshot(dir / name, error)) std::cerr << "kidsgame: saved " << (dir / name).string() << "\n";
+    else std::cerr << "kidsgame: " << error << "\n";
+}
+
+int Run::Finish() {
+    if (runner_) {
+        for (auto& note : runner_->Notes()) std::cerr << "kidsgame: " << note << "\n";
+        if (runner_->Current() == kg::ScriptRunner::State::Passed)
+            std::cerr << "kidsgame: script passed (" << runner_->StepsDone() << " steps)\n";
+    }
+    engine_->Shutdown();
+    kg::Log::SetSink({});
+    return exitCode_ != 0 ? exitCode_ : engine_->QuitCode();
+}
+
+int Run::Main() {
+    std::filesystem::path contentRoot = KG_SOURCE_DIR;
+    if (const char* root = std::getenv("KIDSGAME_CONTENT")) contentRoot = root;
+    OpenWindow(contentRoot);
+
+    kg::Engine::Options eo;
+    eo.contentRoot = contentRoot;
+    const std::filesystem::path dataDir = o_.dataDir.empty() ? kg::DefaultDataDir() : std::filesystem::path(o_.dataDir);
+    eo.prefs = kg::OpenPrefs(dataDir);
+    engine_ = std::make_unique<kg::Engine>(std::move(eo));
+    if (auto err = engine_->LoadBuild(); !err.empty()) {
+        std::cerr << "kidsgame: " << err << "\n";
+        return 1;
+    }
+    kg::PlatformSettings ps;
+    ps.headless = !window_;
+    ps.offline = o_.offline;
+    ps.settingsFile = o_.settings;
+    ps.dataDir = dataDir;
+    // Headless nobody taps an ad's close button: ads play out and close themselves, unless the settings say otherwise.
+    ps.values.simulatedAds.autoPlay = !window_;
+    services_ = kg::PlatformServices::Install(*engine_, ps);
+    SetUpWindowServices();
+
+    if (!SetUpScript()) return kBadScript;
+    kg::Log::SetSink([this](const std::string& line) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        if (runner_) runner_->OnLog(line);
+    });
+    SetUpRendering();
+    std::string err = o_.startScene.empty() ? engine_->RequestLoad(0) : engine_->RequestLoad(o_.startScene);
+    if (!err.empty()) {
+        std::cerr << "kidsgame: " << err << "\n";
+        return 1;
+    }
+    if (runner_) runner_->Prepare();
+    return window_ ? WindowLoop() : HeadlessLoop();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,32 +390,6 @@ int main(int argc, char** argv) {
         ListComponents();
         return 0;
     }
-
-    kg::Engine::Options eo;
-    eo.contentRoot = KG_SOURCE_DIR;
-    if (const char* root = std::getenv("KIDSGAME_CONTENT")) eo.contentRoot = root;
-    eo.prefs = kg::OpenPrefs(o.dataDir.empty() ? kg::DefaultDataDir() : std::filesystem::path(o.dataDir));
-    kg::Engine engine(std::move(eo));
-    if (auto err = engine.LoadBuild(); !err.empty()) {
-        std::cerr << "kidsgame: " << err << "\n";
-        return 1;
-    }
-    std::string err = o.startScene.empty() ? engine.RequestLoad(0) : engine.RequestLoad(o.startScene);
-    if (!err.empty()) {
-        std::cerr << "kidsgame: " << err << "\n";
-        return 1;
-    }
-
-    // Headless: a simulated clock at 60 frames a second, run as fast as the machine allows.
-    const double step = 1.0 / 60.0;
-    engine.Frame(0);
-    long frames = 1;
-    while (!engine.QuitRequested()) {
-        if (o.seconds >= 0 && engine.time() + 1e-9 >= o.seconds) break;
-        if (o.frames >= 0 && frames >= o.frames) break;
-        engine.Frame(step);
-        ++frames;
-    }
-    engine.Shutdown();
-    return engine.QuitCode();
+    Run run(std::move(o));
+    return run.Main();
 }

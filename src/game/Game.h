@@ -8,6 +8,7 @@ void RegisterGame();
 // One registration function per game subsystem.
 void RegisterProgress();
 void RegisterNavigation();
+void RegisterCelebration();  // the scene-finish celebration and the loading indicator (from RegisterNavigation)
 void RegisterEffects();
 void RegisterAds();
 

@@ -1,7 +1,17 @@
 #include "game/Game.h"
+#include "ads/UnlockScenes.h"
+#include "navigation/BgSoundController.h"
+#include "navigation/HomeBtn.h"
+#include "navigation/MainMenu.h"
+#include "navigation/MainMenuButtons.h"
 #include "navigation/Menu.h"
 #include "navigation/MenuManager.h"
+#include "navigation/SceneFinish.h"
+#include "navigation/SelectionScene.h"
+#include "navigation/more_game.h"
+#include "navigation/s1.h"
 #include "platform/core/Reflect.h"
+#include "platform/device/Screen.h"
 
 namespace kg {
 
@@ -30,6 +40,54 @@ void RegisterNavigation() {
         .Method("ShowPopUpMessageCustomMessageText", &MenuManager::ShowPopUpMessageCustomMessageText)
         .Method("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText)
         .Method("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
+    RegisterCelebration();
+
+    Reflect<s1>("s1")
+        .Method("play", &s1::play)
+        .Method("rateus", &s1::rateus)
+        .Method("StartMenuObjects", &s1::StartMenuObjects)
+        .Method("nameefect", &s1::nameefect)
+        .Method("btneffect", &s1::btneffect);
+    SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu").Method("OnClickPlay", &MainMenu::OnClickPlay));
+    Reflect<MainMenuButtons>("MainMenuButtons")
+        .Field("ExistPanel", &MainMenuButtons::ExistPanel)
+        .Field("RateUs", &MainMenuButtons::RateUs)
+        .Field("GDPRPanel", &MainMenuButtons::GDPRPanel)
+        .Field("soundon", &MainMenuButtons::soundon)
+        .Field("soundoff", &MainMenuButtons::soundoff)
+        .Field("ispanel", &MainMenuButtons::ispanel)
+        .Method("ClosePanel", &MainMenuButtons::ClosePanel)
+        .Method("RateUsOpen", &MainMenuButtons::RateUsOpen)
+        .Method("SoundHandle", &MainMenuButtons::SoundHandle)
+        .Method("ExitApplication", &MainMenuButtons::ExitApplication)
+        .Method("CloseGDPRPanel", &MainMenuButtons::CloseGDPRPanel)
+        .Method("MoreGames", &MainMenuButtons::MoreGames)
+        .Method("RateUsLink", &MainMenuButtons::RateUsLink)
+        .Method("PrivacyPolicyLink", &MainMenuButtons::PrivacyPolicyLink);
+    Reflect<more_game>("more_game")
+        .Field("RateusObj", &more_game::RateusObj)
+        .Field("TransLayer", &more_game::TransLayer)
+        .Method("Rate", &more_game::Rate)
+        .Method("Later", &more_game::Later);
+    StaticReset::Add(&more_game::ResetStatics);
+    Reflect<HomeBtn>("HomeBtn").Method("LoadSelection", &HomeBtn::LoadSelection);
+    Reflect<BgSoundController>("BgSoundController");
+    StaticReset::Add(&BgSoundController::ResetStatics);
+
+    SceneFinish::AddTrio(Reflect<SelectionScene>("SelectionScene")
+                             .Field("SaveSceneNO", &SelectionScene::SaveSceneNO)
+                             .Field("WatchAdsPop", &SelectionScene::WatchAdsPop)
+                             .Field("AdsObj", &SelectionScene::AdsObj)
+                             .Method("SelectionEffect", &SelectionScene::SelectionEffect)
+                             .Method("BtnEffect", &SelectionScene::BtnEffect)
+                             .Method("LoadScene", &SelectionScene::LoadScene)
+                             .Method("SceneHandling", &SelectionScene::SceneHandling)
+                             .Method("WatchAdsPopOpen", &SelectionScene::WatchAdsPopOpen)
+                             .Method("WatchAdsPopClose", &SelectionScene::WatchAdsPopClose)
+                             .Method("home", &SelectionScene::home));
+    StaticReset::Add(&SelectionScene::ResetStatics);
+    StaticReset::Add(&Screen::Reset);
+    UnlockScenes::Add<SelectionScene>("Selection", &SelectionScene::_refAdsPopObj);
 }
 
 }  // namespace kg

@@ -6,10 +6,12 @@ void RegisterPlatformTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    RegisterCoreTypes();
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterInputTypes();
+    RegisterDeviceTypes();
 }
 
 }  // namespace kg

@@ -6,9 +6,12 @@ namespace kg {
 void RegisterPlatformTypes();
 
 // One registration function per platform subsystem.
+void RegisterCoreTypes();
 void RegisterRenderTypes();
+void RegisterRenderModelTypes();  // sprites, particles, trails, materials (called by RegisterRenderTypes)
 void RegisterAudioTypes();
 void RegisterPhysicsTypes();
 void RegisterInputTypes();
+void RegisterDeviceTypes();
 
 }  // namespace kg

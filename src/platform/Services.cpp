@@ -1,9 +1,86 @@
 #include "platform/Services.h"
 
-namespace kg {
+#include "platform/ads/SimulatedPrimaryNetwork.h"
+#include "platform/ads/SimulatedSecondaryNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/remoteconfig/RemoteConfigService.h"
 
-std::unique_ptr<PlatformServices> PlatformServices::Install(Engine&, const PlatformSettings&) {
-    return std::make_unique<PlatformServices>();
+namespace kg {
+namespace {
+
+// The options and the settings file over the starting values.
+ServiceSettings Resolve(const PlatformSettings& settings) {
+    ServiceSettings values = settings.values;
+    if (!settings.settingsFile.empty()) SettingsFile::Load(settings.settingsFile, values);
+    values.offline = values.offline || settings.offline;
+    if (values.remoteConfig.cacheFile.empty() && !settings.dataDir.empty())
+        values.remoteConfig.cacheFile = settings.dataDir / "remote-config.json";
+    if (values.offline) {
+        // As a device without a network: nothing is fetched and no network has an ad.
+        Log::Write("Offline: internet reachability off, remote configuration not fetched, no ads");
+        values.remoteConfig.url.clear();
+        values.simulatedAds.fillRate = 0;
+        values.simulatedAds.secondaryReady = false;
+    }
+    return values;
+}
+
+DeviceServices::Options DeviceOptions(const ServiceSettings& s, bool headless) {
+    DeviceServices::Options o;
+    o.headless = headless;
+    o.offline = s.offline;
+    o.adultGate = s.adultGate;
+    o.platform = s.platform;
+    o.urlOpener = s.urlOpener;
+    return o;
+}
+
+}  // namespace
+
+PlatformServices::PlatformServices(Engine& engine, ServiceSettings settings, bool headless)
+    : settings_(std::move(settings)),
+      headless_(headless),
+      adServer_(std::make_shared<SimulatedAdServer>(settings_.simulatedAds)),
+      primary_(std::make_unique<SimulatedPrimaryNetwork>(adServer_)),
+      secondary_(std::make_unique<SimulatedSecondaryNetwork>(adServer_)),
+      remoteConfig_(std::make_unique<RemoteConfigService>(settings_.remoteConfig, engine.Queue())),
+      device_(std::make_unique<DeviceServices>(DeviceOptions(settings_, headless))) {}
+
+PlatformServices::~PlatformServices() = default;
+
+std::shared_ptr<PlatformServices> PlatformServices::Install(Engine& engine, const PlatformSettings& settings) {
+    if (auto* old = engine.GetService<PlatformServices>()) old->retired_ = true;
+    std::shared_ptr<PlatformServices> services(new PlatformServices(engine, Resolve(settings), settings.headless));
+    engine.SetService<PlatformServices>(services.get());
+    engine.SetService<PrimaryAdNetwork>(services->primary_.get());
+    engine.SetService<SecondaryAdNetwork>(services->secondary_.get());
+    engine.SetService<SimulatedPrimaryNetwork>(services->primary_.get());
+    engine.SetService<SimulatedSecondaryNetwork>(services->secondary_.get());
+    engine.SetService<SimulatedAdServer>(services->adServer_.get());
+    engine.SetService<RemoteConfigService>(services->remoteConfig_.get());
+    engine.SetService<DeviceServices>(services->device_.get());
+    // The hook holds a share: the services live as long as the engine that runs them.
+    engine.AddPhaseHook(FramePhase::Services, [services, &engine] { services->Tick(engine); });
+    return services;
+}
+
+PlatformServices& PlatformServices::Of(Engine& engine) {
+    if (auto* installed = engine.GetService<PlatformServices>()) return *installed;
+    PlatformSettings defaults;
+    defaults.headless = true;  // nothing opens a browser or a window unless the app asks for it
+    return *Install(engine, defaults);
+}
+
+PrimaryAdNetwork& PlatformServices::Primary() { return *primary_; }
+
+SecondaryAdNetwork& PlatformServices::Secondary() { return *secondary_; }
+
+void PlatformServices::Tick(Engine& engine) {
+    if (retired_) return;
+    adServer_->Tick(engine.realTime());
+    device_->Tick(engine.frameCount());
 }
 
 }  // namespace kg

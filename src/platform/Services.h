@@ -2,24 +2,64 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/device/SettingsFile.h"
+
 namespace kg {
 
 class Engine;
+class PrimaryAdNetwork;
+class SecondaryAdNetwork;
+class SimulatedAdServer;
+class SimulatedPrimaryNetwork;
+class SimulatedSecondaryNetwork;
+class RemoteConfigService;
+class DeviceServices;
 
 // What the executable (or a test) tells the platform services about the run.
 struct PlatformSettings {
     bool headless = false;
-    bool offline = false;                 // force internet reachability off
-    std::filesystem::path settingsFile;   // JSON settings; empty = defaults that work offline
+    bool offline = false;                 // force internet reachability off (--offline)
+    std::filesystem::path settingsFile;   // JSON settings; empty = `values` as they are
     std::filesystem::path dataDir;        // the user's data directory (caches live here)
+    ServiceSettings values;               // starting values; the settings file overrides what it names
 };
 
-// Owns the platform services of a run (ad networks, remote configuration, device services)
-// and registers them with the engine (Engine::SetService) and its frame phases.
+// Owns the platform services of a run (ad networks, remote configuration, device services),
+// registers them with the engine (Engine::SetService) and runs them in FramePhase::Services.
+// The engine keeps them alive as long as it runs.
 class PlatformServices {
 public:
-    static std::unique_ptr<PlatformServices> Install(Engine& engine, const PlatformSettings& settings);
-    virtual ~PlatformServices() = default;
+    // Builds the services from the settings and attaches them to `engine`, replacing any
+    // attached before. The caller may keep the handle or drop it.
+    static std::shared_ptr<PlatformServices> Install(Engine& engine, const PlatformSettings& settings);
+    // The services attached to `engine`; headless defaults are attached on first use (tests, tools).
+    static PlatformServices& Of(Engine& engine);
+    virtual ~PlatformServices();
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    // The settings in force (file and options applied).
+    const ServiceSettings& Settings() const { return settings_; }
+    bool Headless() const { return headless_; }
+    PrimaryAdNetwork& Primary();
+    SecondaryAdNetwork& Secondary();
+    // The simulated networks' shared server: settings, clock, screen, call record.
+    SimulatedAdServer& AdServer() { return *adServer_; }
+    RemoteConfigService& RemoteConfig() { return *remoteConfig_; }
+    DeviceServices& Device() { return *device_; }
+
+private:
+    PlatformServices(Engine& engine, ServiceSettings settings, bool headless);
+    void Tick(Engine& engine);
+
+    ServiceSettings settings_;
+    bool headless_;
+    bool retired_ = false;  // replaced by a later Install: no more ticks
+    std::shared_ptr<SimulatedAdServer> adServer_;
+    std::unique_ptr<SimulatedPrimaryNetwork> primary_;
+    std::unique_ptr<SimulatedSecondaryNetwork> secondary_;
+    std::unique_ptr<RemoteConfigService> remoteConfig_;
+    std::unique_ptr<DeviceServices> device_;
 };
 
 }  // namespace kg

@@ -26,6 +26,8 @@ LocalConfigServer::LocalConfigServer(std::unique_ptr<httplib::Server> server)
     AddRoutes();
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() is a no-op until the server runs, so a test that ends at once would leave it listening.
+    for (int i = 0; i < 10000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LocalConfigServer::~LocalConfigServer() {

@@ -1,7 +1,21 @@
 #include "platform/PlatformTypes.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Reflect.h"
 
 namespace kg {
 
-void RegisterAudioTypes() {}
+void RegisterAudioTypes() {
+    Reflect<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("loop", &AudioSource::loop)
+        .Field("volume", &AudioSource::volume)
+        .Field("length", &AudioSource::length)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop);
+    StaticReset::Add(&AudioSource::ResetStatics);
+    StaticReset::Add(&AudioListener::ResetStatics);
+}
 
 }  // namespace kg

@@ -22,6 +22,8 @@ public:
 
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
+    // Whether the parameter has been set at all (panels that never got "IsOpen" just show).
+    bool HasBool(const std::string& name) const { return bools_.count(name) != 0; }
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
     bool IsTriggerSet(const std::string& name) const;
@@ -30,6 +32,8 @@ public:
     const std::string& CurrentState() const { return current_; }
     // Seconds since the current state or the last parameter change began.
     double StateTime() const;
+    // The same in real seconds, so open/close animations also run while game time stands still.
+    double StateRealTime() const;
     float ClipLength(const std::string& state) const;  // 0 when unknown
     void Awake() override;
 
@@ -38,6 +42,7 @@ private:
     std::map<std::string, bool> triggers_;
     std::string current_;
     double stateStart_ = 0;
+    double stateStartReal_ = 0;
 };
 
 }  // namespace kg

@@ -13,6 +13,9 @@ public:
     float fillAmount = 1;  // 0..1, for bars that fill from the left
     bool raycastTarget = true;
     bool preserveAspect = false;
+    // Nine-slice frame: the picture's border in its own pixels stays unstretched (drawn at 100
+    // picture pixels to the world unit); 0 stretches the whole picture.
+    float sliceBorder = 0;
     void SetSprite(const Sprite& s);
     void SetColor(const Color& c);
     void SetFillAmount(float f);

@@ -32,6 +32,7 @@ void Text::SetText(const std::string& t) {
 void Animator::Awake() {
     current_ = defaultState;
     stateStart_ = Time::time();
+    stateStartReal_ = Time::realtimeSinceStartup();
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
@@ -39,6 +40,7 @@ void Animator::SetBool(const std::string& name, bool value) {
     if (it != bools_.end() && it->second == value) return;
     bools_[name] = value;
     stateStart_ = Time::time();
+    stateStartReal_ = Time::realtimeSinceStartup();
     VisualChanges::Mark();
 }
 
@@ -60,10 +62,12 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 void Animator::Play(const std::string& state) {
     current_ = state;
     stateStart_ = Time::time();
+    stateStartReal_ = Time::realtimeSinceStartup();
     VisualChanges::Mark();
 }
 
 double Animator::StateTime() const { return Time::time() - stateStart_; }
+double Animator::StateRealTime() const { return Time::realtimeSinceStartup() - stateStartReal_; }
 
 float Animator::ClipLength(const std::string& state) const {
     for (auto& s : states)

@@ -1,0 +1,75 @@
+#include "ads/AdsIds.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Services.h"
+#include "platform/ads/PrimaryAdNetwork.h"
+#include "platform/ads/SecondaryAdNetwork.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Application.h"
+
+namespace kg {
+
+std::optional<std::string> AdsIds::admobBan;
+std::optional<std::string> AdsIds::admobInter;
+std::optional<std::string> AdsIds::admobReward;
+std::optional<AdPosition> AdsIds::_adsposition;
+std::optional<std::string> AdsIds::more_games;
+std::optional<std::string> AdsIds::rates_us;
+std::optional<std::string> AdsIds::privacy_policy;
+
+namespace {
+const std::string& OrSetting(const std::string& sceneValue, const std::string& setting) {
+    return sceneValue.empty() ? setting : sceneValue;
+}
+}  // namespace
+
+void AdsIds::Awake() {
+    auto& services = PlatformServices::Of(Engine::Current());
+    const ServiceSettings& settings = services.Settings();
+    PrimaryAdNetwork& primary = services.Primary();
+    primary.Initialize([] {});
+    RequestConfiguration config;
+    config.tagForChildDirectedTreatment = true;
+    primary.SetRequestConfiguration(config);
+    // The second configuration adds the rating to the first: a configuration replaces the one
+    // before, and one without the child-directed tag would make every later request untagged.
+    config.maxAdContentRating = "G";
+    primary.SetRequestConfiguration(config);
+    DontDestroyOnLoad(Owner());
+    admobBan = OrSetting(admobBanner, settings.bannerAdUnit);
+    admobInter = OrSetting(admobInterstial, settings.interstitialAdUnit);
+    admobReward = OrSetting(admobRewarded, settings.rewardedAdUnit);
+    _adsposition = adsPosition;
+    services.Secondary().Initialize(OrSetting(videoNetworkId, settings.videoNetworkGameId), /*testMode=*/false);
+    more_games = moreGames;
+    rates_us = settings.storeUrlPrefix + Application::identifier();
+    privacy_policy = privacypolicy;
+}
+
+void AdsIds::ResetStatics() {
+    admobBan.reset();
+    admobInter.reset();
+    admobReward.reset();
+    _adsposition.reset();
+    more_games.reset();
+    rates_us.reset();
+    privacy_policy.reset();
+}
+
+std::string ReadValue(const nlohmann::json& j, AdPosition& out, LoadContext&) {
+    static const AdPosition kAll[] = {AdPosition::Top,        AdPosition::Bottom,      AdPosition::TopLeft,
+                                      AdPosition::TopRight,   AdPosition::BottomLeft,  AdPosition::BottomRight,
+                                      AdPosition::Center};
+    if (j.is_string())
+        for (AdPosition p : kAll)
+            if (j.get<std::string>() == ToString(p)) {
+                out = p;
+                return "";
+            }
+    return "expected a banner position: top, bottom, top-left, top-right, bottom-left, bottom-right or center";
+}
+
+std::string ValueTypeName(const AdPosition*) { return "banner position"; }
+
+}  // namespace kg

@@ -1,0 +1,43 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/ads/AdTypes.h"
+#include "platform/core/Component.h"
+
+namespace kg {
+
+class LoadContext;
+
+// The ad identifiers and web addresses entered in the scene. When created it starts both ad
+// networks for a children's app and publishes everything in class-level fields; its object
+// survives scene loads. Ad identifiers left empty in the scene come from the settings.
+class AdsIds : public Component {
+public:
+    std::string admobBanner;
+    std::string admobInterstial;
+    std::string admobRewarded;
+    AdPosition adsPosition = AdPosition::Bottom;
+    std::string videoNetworkId;
+    std::string moreGames;
+    std::string privacypolicy;
+
+    // Unset until the first AdsIds is created.
+    static std::optional<std::string> admobBan;
+    static std::optional<std::string> admobInter;
+    static std::optional<std::string> admobReward;
+    static std::optional<AdPosition> _adsposition;
+    static std::optional<std::string> more_games;
+    static std::optional<std::string> rates_us;
+    static std::optional<std::string> privacy_policy;
+
+    void Awake() override;
+    static void ResetStatics();
+};
+
+// Banner positions are written by name in scene files: "top", "bottom", "top-left", ...
+std::string ReadValue(const nlohmann::json& j, AdPosition& out, LoadContext& ctx);
+std::string ValueTypeName(const AdPosition*);
+
+}  // namespace kg

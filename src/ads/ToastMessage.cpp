@@ -1,0 +1,41 @@
+#include "ads/ToastMessage.h"
+
+#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+#include "platform/device/DeviceServices.h"
+
+namespace kg {
+
+Ref<ToastMessage> ToastMessage::Instance;
+
+void ToastMessage::Start() { Instance = SelfRef<ToastMessage>(); }
+
+void ToastMessage::ShowToastMessage(std::string Message) {
+    if (Application::platform() != RuntimePlatform::Android) return;
+    showToastOnUiThread(std::move(Message));
+}
+
+void ToastMessage::showToastOnUiThread(std::string text) {
+    currentActivity = &PlatformServices::Of(Engine::Current()).Device().CurrentActivity();
+    toastString = std::move(text);
+    // The run reads toastString when it comes: a second toast asked for before then replaces the text.
+    Ref<ToastMessage> self = SelfRef<ToastMessage>();
+    currentActivity->RunOnUiThread([self] { self->showToast(); });
+}
+
+void ToastMessage::showToast() {
+    Log::Write("Running on UI thread");
+    if (currentActivity) currentActivity->ShowToast(toastString, ToastLength::Short);
+}
+
+void ToastMessage::Show(const std::string& message) {
+    // The instance of a scene that is gone still shows toasts: it only talks to the device.
+    if (Instance.get()) Instance->ShowToastMessage(message);
+    else Log::Write("No ToastMessage has started; toast not shown: " + message);
+}
+
+void ToastMessage::ResetStatics() { Instance.Reset(); }
+
+}  // namespace kg

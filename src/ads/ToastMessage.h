@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace kg {
+
+class Activity;
+
+// Short native Android toasts. On any other platform nothing is shown.
+class ToastMessage : public Component {
+public:
+    static Ref<ToastMessage> Instance;  // set on the first frame
+    std::string toastString;            // the text the next UI-thread run shows
+    Activity* currentActivity = nullptr;
+
+    void Start() override;
+    // Shows `Message` as a short toast when running on Android.
+    void ShowToastMessage(std::string Message);
+    // Hands the text to the activity's UI thread (no platform test).
+    void showToastOnUiThread(std::string toastString);
+    // Runs on the UI thread: makes and shows the toast.
+    void showToast();
+
+    // ShowToastMessage through Instance; a log line when no ToastMessage has started yet.
+    static void Show(const std::string& message);
+    static void ResetStatics();
+};
+
+}  // namespace kg

@@ -1,0 +1,62 @@
+#include "ads/WatchVideo.h"
+
+#include "ads/AdmobIntilization.h"
+#include "ads/ToastMessage.h"
+#include "platform/Services.h"
+#include "platform/ads/SecondaryAdNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+
+namespace kg {
+
+Ref<WatchVideo> WatchVideo::instance;
+Ref<GameObject> WatchVideo::callBackObject;
+
+namespace {
+const char* kRewardedPlacement = "rewardedVideo";
+}  // namespace
+
+void WatchVideo::Start() { instance = SelfRef<WatchVideo>(); }
+
+void WatchVideo::CallRewardedAd() {
+    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+        ToastMessage::Show("Sorry,No Internet Connection");
+        return;
+    }
+    if (AdmobIntilization::HasRewardedAvaiable()) {
+        AdmobIntilization::ShowRewardedAds();
+        return;
+    }
+    AdmobIntilization::RequestRewardBasedVideo();
+    SecondaryAdNetwork& network = PlatformServices::Of(Engine::Current()).Secondary();
+    if (network.IsReady(kRewardedPlacement)) {
+        network.Show(kRewardedPlacement, &WatchVideo::AdCallbackhanler);
+        return;
+    }
+    ToastMessage::Show("Sorry,No Video Available");
+}
+
+void WatchVideo::AdCallbackhanler(ShowResult result) {
+    switch (result) {
+        case ShowResult::Finished:
+            Log::Write("Ad Finished. Rewarding player...");
+            if (callBackObject) callBackObject->SendMessage("VideoWatches");
+            else Log::Write("Ad Finished, but no receiver is registered: nothing granted");
+            break;
+        case ShowResult::Skipped:
+            Log::Write("Ad Skipped");
+            break;
+        case ShowResult::Failed:
+            Log::Write("Ad failed");
+            break;
+    }
+}
+
+void WatchVideo::ResetStatics() {
+    instance.Reset();
+    callBackObject.Reset();
+}
+
+}  // namespace kg

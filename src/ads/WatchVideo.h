@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/ads/AdTypes.h"
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// Plays a rewarded video: the primary network's when one is loaded, else the secondary
+// network's; a payout sends "VideoWatches" to the registered receiver.
+class WatchVideo : public Component {
+public:
+    static Ref<WatchVideo> instance;        // set on the first frame
+    static Ref<GameObject> callBackObject;  // receiver of "VideoWatches"; never cleared
+
+    void Start() override;
+    // Plays a video, or tells the player why not (toasts "Sorry,No Internet Connection",
+    // "Sorry,No Video Available").
+    void CallRewardedAd();
+    // Result of a secondary-network video. A payout with no live receiver grants nothing.
+    static void AdCallbackhanler(ShowResult result);
+
+    static void ResetStatics();
+};
+
+}  // namespace kg

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// Pulses its object's width: from its first frame, a linear ping-pong scale of x to 0.98 at 0.1 a second.
+class ArrowEffect : public Component {
+public:
+    void Start() override;
+};
+
+}  // namespace kg

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// Wobbles its object like jelly: first squeezes it to 0.9 wide (0.3 s, elastic, ping-pong); when
+// that pass completes, scaleeffect takes over with 0.9 high (0.8 s, elastic, ping-pong).
+class jellyeffect : public Component {
+public:
+    void Start() override;
+    // The second wobble; the first one's completion calls it by name.
+    void scaleeffect();
+};
+
+}  // namespace kg

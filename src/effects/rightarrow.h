@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// Bobs its object left: a ping-pong move of -0.2 on x (to z 0), 0.5 s a pass. The celebration's
+// "next" arrow gets one when it has landed.
+class rightarrow : public Component {
+public:
+    void Start() override;
+};
+
+}  // namespace kg

@@ -1,0 +1,87 @@
+#include "navigation/SceneFinish.h"
+
+#include "effects/rightarrow.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/tween/Tween.h"
+
+namespace kg {
+namespace {
+
+const Vector3 kNextLanding{8.91f, -1.14f, 0};
+
+// The celebration's objects are looked up by name each time: it runs once per activity.
+Ref<GameObject> Expect(const char* name) {
+    auto go = FindObject(name);
+    if (!go) Log::Write(std::string("SceneFinish: no \"") + name + "\" in the scene");
+    return go;
+}
+
+template <class T>
+Ref<T> ExpectComponent(const char* name, const char* what) {
+    auto go = Expect(name);
+    if (!go) return {};
+    auto c = go->GetComponent<T>();
+    if (!c) Log::Write(std::string("SceneFinish: \"") + name + "\" has no " + what);
+    return c;
+}
+
+void PlaySound(const char* name) {
+    if (auto audio = ExpectComponent<AudioSource>(name, "AudioSource")) audio->Play();
+}
+
+MethodInfo Operation(const std::string& name, void (*run)(Component&, bool), bool withCompletion) {
+    MethodInfo m;
+    m.name = name;
+    m.call = [run, withCompletion](Component& host, const Arg&) { run(host, withCompletion); };
+    return m;
+}
+
+}  // namespace
+
+void SceneFinish::MoveNext(Component& host, const std::string& completion) {
+    auto next = Expect("next");
+    if (!next) return;
+    Vector3 target = kNextLanding;
+    target.z = next->transform().Position().z;
+    Tween::MoveTo(*next, TweenArgs()
+                             .Position(target)
+                             .Time(1)
+                             .Ease(EaseType::easeOutBounce)
+                             .OnComplete(completion, host.gameObject()));
+}
+
+void SceneFinish::PlayBurst() {
+    if (auto burst = ExpectComponent<ParticleSystem>("subpar", "ParticleSystem")) burst->Play();
+}
+
+void SceneFinish::PlaySounds() {
+    PlaySound("task5");
+    PlaySound("task4");
+}
+
+void SceneFinish::endscene(Component& host, bool withCompletion) {
+    MoveNext(host, withCompletion ? "NextEffect" : "");
+    PlayBurst();
+    PlaySounds();
+}
+
+void SceneFinish::NextEffect(Component&) {
+    if (auto next = Expect("next")) next->AddComponent<rightarrow>();
+}
+
+void SceneFinish::OnClickNext(Component&) { SceneManager::LoadScene(""); }
+
+void SceneFinish::AddTrio(TypeInfo& type, bool withCompletion) {
+    auto add = [&type](MethodInfo m) {
+        if (!type.FindMethod(m.name)) type.methods.push_back(std::move(m));
+    };
+    add(Operation("endscene", [](Component& host, bool with) { endscene(host, with); }, withCompletion));
+    add(Operation("NextEffect", [](Component& host, bool) { NextEffect(host); }, withCompletion));
+    add(Operation("OnClickNext", [](Component& host, bool) { OnClickNext(host); }, withCompletion));
+}
+
+}  // namespace kg

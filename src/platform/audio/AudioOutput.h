@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+
+namespace kg {
+
+class AudioSource;
+
+// Where the sound of audio sources goes: the front end installs a mixer with
+// engine.SetService<AudioOutput>(&mixer). Without one the game runs silent.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Starts `file` for `source` (stops what that source played before).
+    virtual void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) = 0;
+    virtual void Stop(const AudioSource& source) = 0;
+    // The effective volume of a playing source changed (its own or the app-wide one).
+    virtual void SetVolume(const AudioSource& source, float volume) = 0;
+    // The app-wide volume changed.
+    virtual void SetMasterVolume(float volume) = 0;
+};
+
+}  // namespace kg

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// One entry of the record of what played (tests and headless runs read it).
+struct AudioPlayRecord {
+    double time = 0;     // real seconds since the engine started
+    std::string object;  // name of the source's object
+    std::string clip;    // asset path of the clip
+};
+
+// A sound source on an object. Playing lasts the clip's length (read from the WAV file,
+// else `length`), or until Stop when it loops. The sound itself goes through the AudioOutput
+// service when one is installed; without it the game runs silent with the same state.
+class AudioSource : public Component {
+public:
+    AudioClip clip;
+    bool playOnAwake = false;
+    bool loop = false;
+    float volume = 1;     // 0..1, times the app-wide AudioListener volume
+    float length = 0.5f;  // seconds, used when the clip's file gives no length
+
+    // Starts the clip from its beginning (again, when already playing).
+    void Play();
+    void Stop();
+    bool isPlaying() const;
+    // Seconds one play of the clip lasts.
+    double ClipLength() const;
+    void SetVolume(float v);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Everything played since the last reset, in order.
+    static const std::vector<AudioPlayRecord>& PlayLog();
+    // Names of the objects that played, in order (a short form of PlayLog for tests).
+    static std::vector<std::string> PlayedObjects();
+    static void ResetStatics();
+
+private:
+    bool playing_ = false;
+    double startedAt_ = 0;
+};
+
+}  // namespace kg

@@ -1,0 +1,114 @@
+#include "platform/audio/MixerOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+
+namespace kg {
+namespace {
+
+constexpr int kChannels = 32;
+
+bool OpenDevice(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& note) {
+    std::string error;
+    if (!OpenDevice(error)) {
+        // No sound card (a server, a container): the dummy driver plays into nothing, in time.
+        const std::string first = error;
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!OpenDevice(error)) {
+            note = "no sound: " + first + "; dummy driver: " + error;
+            return nullptr;
+        }
+        note = "no sound device (" + first + "): playing silently";
+    } else {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        note = std::string("sound through ") + (driver ? driver : "SDL");
+    }
+    std::unique_ptr<MixerOutput> out(new MixerOutput());
+    Mix_AllocateChannels(kChannels);
+    out->channelTicket_.assign(kChannels, 0);
+    out->master_ = AudioListener::volume();
+    return out;
+}
+
+MixerOutput::~MixerOutput() {
+    Mix_HaltChannel(-1);
+    for (auto& [_, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerOutput::Chunk(const std::filesystem::path& file) {
+    auto it = chunks_.find(file);
+    if (it == chunks_.end()) {
+        Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
+        if (!c) std::fprintf(stderr, "kidsgame: sound %s cannot be loaded: %s\n", file.string().c_str(), Mix_GetError());
+        it = chunks_.emplace(file, c).first;
+    }
+    return it->second;
+}
+
+int MixerOutput::Start(const std::filesystem::path& file, bool loop, float volume) {
+    Mix_Chunk* chunk = Chunk(file);
+    if (!chunk) return -1;
+    const int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0 || ch >= static_cast<int>(channelTicket_.size())) return -1;
+    Mix_Volume(ch, MixVolume(volume));
+    channelTicket_[ch] = nextTicket_++;
+    return ch;
+}
+
+void MixerOutput::Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) {
+    Stop(source);
+    const int ch = Start(file, loop, volume);
+    if (ch < 0) return;
+    playing_[&source] = {ch, channelTicket_[ch], source.volume};
+}
+
+void MixerOutput::Stop(const AudioSource& source) {
+    auto it = playing_.find(&source);
+    if (it == playing_.end()) return;
+    // A finished clip's channel may already play another sound: halt it only while it is ours.
+    if (channelTicket_[it->second.channel] == it->second.ticket) Mix_HaltChannel(it->second.channel);
+    playing_.erase(it);
+}
+
+void MixerOutput::SetVolume(const AudioSource& source, float volume) {
+    auto it = playing_.find(&source);
+    if (it == playing_.end()) return;
+    it->second.ownVolume = source.volume;
+    if (channelTicket_[it->second.channel] == it->second.ticket) Mix_Volume(it->second.channel, MixVolume(volume));
+}
+
+void MixerOutput::SetMasterVolume(float volume) {
+    master_ = volume;
+    for (auto& [_, p] : playing_)
+        if (channelTicket_[p.channel] == p.ticket) Mix_Volume(p.channel, MixVolume(p.ownVolume * master_));
+}
+
+void MixerOutput::PlayOnce(const std::filesystem::path& file) { Start(file, false, master_); }
+
+}  // namespace kg

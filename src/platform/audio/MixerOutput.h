@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioOutput.h"
+
+struct Mix_Chunk;
+
+namespace kg {
+
+// Sound through SDL2_mixer: each playing source holds one mixer channel (a looping source, such
+// as the music object kept across scenes, holds it until stopped). Clips are loaded once.
+class MixerOutput : public AudioOutput {
+public:
+    // Opens the sound device; with none (ALSA refuses), the dummy driver, so the game still runs.
+    // Null when even that fails; `note` says which device was opened or why none.
+    static std::unique_ptr<MixerOutput> Open(std::string& note);
+    ~MixerOutput() override;
+
+    void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) override;
+    void Stop(const AudioSource& source) override;
+    void SetVolume(const AudioSource& source, float volume) override;
+    void SetMasterVolume(float volume) override;
+    // A sound that belongs to no source (device services' clicks), at the app-wide volume.
+    void PlayOnce(const std::filesystem::path& file);
+
+private:
+    MixerOutput() = default;
+    Mix_Chunk* Chunk(const std::filesystem::path& file);
+    // Starts a chunk on a free channel; -1 when none is free or the file is bad.
+    int Start(const std::filesystem::path& file, bool loop, float volume);
+
+    struct Playing {
+        int channel = -1;
+        std::uint64_t ticket = 0;  // the channel still plays this source while its ticket matches
+        float ownVolume = 1;       // the source's volume before the app-wide one
+    };
+    std::map<const AudioSource*, Playing> playing_;
+    std::vector<std::uint64_t> channelTicket_;
+    std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+    std::uint64_t nextTicket_ = 1;
+    float master_ = 1;
+};
+
+}  // namespace kg

@@ -1,0 +1,33 @@
+#include "platform/device/Activity.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace kg {
+namespace {
+void LogToast(const std::string& text, ToastLength) { Log::Write("Toast: " + text); }
+}  // namespace
+
+Activity::Activity(ToastPresenter presenter) : presenter_(presenter ? std::move(presenter) : LogToast) {}
+
+void Activity::RunOnUiThread(std::function<void()> task) {
+    if (!task) return;
+    const std::uint64_t frame = Engine::HasCurrent() ? Engine::Current().frameCount() : 0;
+    tasks_.push_back({frame, std::move(task)});
+}
+
+void Activity::RunUiThreadTasks(std::uint64_t frame) {
+    std::vector<Task> due;
+    std::vector<Task> later;
+    for (auto& t : tasks_) (t.postedInFrame < frame ? due : later).push_back(std::move(t));
+    tasks_ = std::move(later);
+    for (auto& t : due) t.run();  // what these post waits for a later frame
+}
+
+void Activity::ShowToast(const std::string& text, ToastLength length) { presenter_(text, length); }
+
+void Activity::SetToastPresenter(ToastPresenter presenter) {
+    presenter_ = presenter ? std::move(presenter) : LogToast;
+}
+
+}  // namespace kg

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kg {
+
+// How long a native toast stays up.
+enum class ToastLength { Short, Long };
+
+// The running app's activity as the game reaches it: its UI thread, where work posted by the
+// game runs on a later frame, and native toasts.
+class Activity {
+public:
+    using ToastPresenter = std::function<void(const std::string& text, ToastLength length)>;
+
+    // Toasts go to `presenter` (the window's toast display, or the log when headless).
+    explicit Activity(ToastPresenter presenter);
+
+    // Queues work for the UI thread; it runs in the first UI-thread turn of a later frame.
+    void RunOnUiThread(std::function<void()> task);
+    // The UI thread's turn in frame `frame`: runs what was posted in earlier frames, in order.
+    void RunUiThreadTasks(std::uint64_t frame);
+    std::size_t PendingUiTasks() const { return tasks_.size(); }
+
+    // Shows a native toast (on the UI thread, as a toast is made there).
+    void ShowToast(const std::string& text, ToastLength length);
+    void SetToastPresenter(ToastPresenter presenter);
+
+private:
+    struct Task {
+        std::uint64_t postedInFrame;
+        std::function<void()> run;
+    };
+    ToastPresenter presenter_;
+    std::vector<Task> tasks_;
+};
+
+}  // namespace kg

@@ -1,0 +1,22 @@
+#include "platform/device/Application.h"
+
+#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
+
+namespace kg {
+namespace {
+PlatformServices& Services() { return PlatformServices::Of(Engine::Current()); }
+}  // namespace
+
+NetworkReachability Application::internetReachability() { return Services().Device().InternetReachability(); }
+
+RuntimePlatform Application::platform() { return Services().Device().Platform(); }
+
+std::string Application::identifier() { return Services().Settings().packageId; }
+
+void Application::OpenURL(const std::string& url) { Services().Device().OpenURL(url); }
+
+void Application::Quit() { Services().Device().Quit(); }
+
+}  // namespace kg

@@ -1,0 +1,56 @@
+#include "platform/device/DeviceServices.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/AdultGate.h"
+
+namespace kg {
+
+DeviceServices::DeviceServices(const Options& options)
+    : reachability_(options.offline),
+      opener_(options.headless, options.urlOpener),
+      activity_(nullptr),
+      platform_(options.platform),
+      adultGate_(options.adultGate) {}
+
+void DeviceServices::OpenURL(const std::string& url) {
+    if (!UrlOpener::IsWebAddress(url) || !adultGate_) {
+        opener_.Open(url);  // refuses (and logs) what is not a web address
+        return;
+    }
+    if (gate_) {
+        Log::Write("Adult gate already open; " + url + " not requested again");
+        return;
+    }
+    auto gate = Engine::Current().Instantiate(std::string(AdultGate::kTemplate));
+    auto component = gate ? gate->GetComponent<AdultGate>() : Ref<AdultGate>();
+    if (!component) {
+        // No gate, no address: a child must never leave the app by a tap.
+        if (gate) Engine::Current().Destroy(gate.get());
+        Log::Write("Open URL refused: the adult gate could not be shown");
+        return;
+    }
+    component->url = url;
+    gate_ = gate;
+    Log::Write("Adult gate shown for " + url);
+}
+
+bool DeviceServices::OpenUrlNow(const std::string& url) { return opener_.Open(url); }
+
+void DeviceServices::PlayClip(const AudioClip& clip) {
+    if (!clip) return;
+    if (clipPlayer_) clipPlayer_(clip.path);
+    else Log::Write("Sound (no audio output): " + clip.path);
+}
+
+void DeviceServices::Quit() {
+    Log::Write("Quit requested");
+    if (Engine::HasCurrent()) Engine::Current().RequestQuit(0);
+}
+
+void DeviceServices::Tick(std::uint64_t frame) {
+    activity_.RunUiThreadTasks(frame);
+    opener_.ReapChildren();
+}
+
+}  // namespace kg

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Object.h"
+#include "platform/device/Activity.h"
+#include "platform/device/Reachability.h"
+#include "platform/device/RuntimePlatform.h"
+#include "platform/device/UrlOpener.h"
+
+namespace kg {
+
+class GameObject;
+
+// What the device offers the game: reachability, the running platform, the activity with its
+// UI thread and toasts, opening web addresses behind the adult gate, quitting.
+class DeviceServices {
+public:
+    struct Options {
+        bool headless = false;
+        bool offline = false;  // reachability forced off
+        bool adultGate = true;
+        RuntimePlatform platform = BuildPlatform();
+        std::string urlOpener = "xdg-open";
+    };
+    // Plays a sound asset (path under assets/); the audio front end installs one.
+    using ClipPlayer = std::function<void(const std::string& assetPath)>;
+
+    explicit DeviceServices(const Options& options);
+
+    NetworkReachability InternetReachability() const { return reachability_.Current(); }
+    RuntimePlatform Platform() const { return platform_; }
+    void SetPlatform(RuntimePlatform p) { platform_ = p; }
+    Activity& CurrentActivity() { return activity_; }
+    Reachability& Network() { return reachability_; }
+    UrlOpener& Opener() { return opener_; }
+
+    // Opens a web address for the game: behind the adult gate when it is on, else at once.
+    // Anything but an http(s) address is refused with a log line before any gate appears.
+    void OpenURL(const std::string& url);
+    // Opens at once: what the adult gate does after a right answer.
+    bool OpenUrlNow(const std::string& url);
+    bool AdultGateOn() const { return adultGate_; }
+    void SetAdultGate(bool on) { adultGate_ = on; }
+    // The gate on screen, if one is open.
+    Ref<GameObject> OpenGate() const { return gate_; }
+
+    void PlayClip(const AudioClip& clip);
+    void SetClipPlayer(ClipPlayer player) { clipPlayer_ = std::move(player); }
+
+    // Ends the run (the engine stops after this frame).
+    void Quit();
+    // The device's turn in frame `frame`: UI-thread work, exited openers.
+    void Tick(std::uint64_t frame);
+
+private:
+    Reachability reachability_;
+    UrlOpener opener_;
+    Activity activity_;
+    RuntimePlatform platform_;
+    bool adultGate_;
+    Ref<GameObject> gate_;
+    ClipPlayer clipPlayer_;
+};
+
+}  // namespace kg

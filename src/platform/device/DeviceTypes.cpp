@@ -1,0 +1,16 @@
+#include "platform/PlatformTypes.h"
+#include "platform/core/Reflect.h"
+#include "platform/device/AdultGate.h"
+
+namespace kg {
+
+void RegisterDeviceTypes() {
+    Reflect<AdultGate>("AdultGate")
+        .Field("question", &AdultGate::question)
+        .Field("choiceLabels", &AdultGate::choiceLabels)
+        .Field("askSound", &AdultGate::askSound)
+        .Method("Choose", &AdultGate::Choose)
+        .Method("Cancel", &AdultGate::Cancel);
+}
+
+}  // namespace kg

@@ -1,0 +1,154 @@
+#include "platform/device/SettingsFile.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace kg {
+namespace {
+
+using nlohmann::json;
+// Takes one value; returns why it was refused, or "".
+using Setter = std::function<std::string(const json&)>;
+
+struct Entry {
+    const char* key;
+    Setter set;
+};
+
+Setter Text(std::string& out) {
+    return [&out](const json& j) -> std::string {
+        if (!j.is_string()) return "expected a text";
+        out = j.get<std::string>();
+        return "";
+    };
+}
+
+Setter Path(std::filesystem::path& out) {
+    return [&out](const json& j) -> std::string {
+        if (!j.is_string()) return "expected a file path";
+        out = j.get<std::string>();
+        return "";
+    };
+}
+
+Setter Flag(bool& out) {
+    return [&out](const json& j) -> std::string {
+        if (!j.is_boolean()) return "expected true or false";
+        out = j.get<bool>();
+        return "";
+    };
+}
+
+Setter Number(double& out) {
+    return [&out](const json& j) -> std::string {
+        if (!j.is_number()) return "expected a number";
+        out = j.get<double>();
+        return "";
+    };
+}
+
+Setter Seed(unsigned& out) {
+    return [&out](const json& j) -> std::string {
+        if (!j.is_number_unsigned()) return "expected a whole number of 0 or more";
+        out = static_cast<unsigned>(j.get<std::uint64_t>());
+        return "";
+    };
+}
+
+Setter Platform(RuntimePlatform& out) {
+    return [&out](const json& j) -> std::string {
+        const std::string name = j.is_string() ? j.get<std::string>() : "";
+        if (name == "android") out = RuntimePlatform::Android;
+        else if (name == "linux") out = RuntimePlatform::LinuxPlayer;
+        else return "expected \"android\" or \"linux\"";
+        return "";
+    };
+}
+
+// Reads the keys of one JSON object; unknown keys and refused values are logged and skipped.
+void ReadObject(const json& obj, const std::string& where, const std::vector<Entry>& entries) {
+    for (const auto& [key, value] : obj.items()) {
+        const Entry* entry = nullptr;
+        for (const auto& e : entries)
+            if (key == e.key) entry = &e;
+        if (!entry) {
+            Log::Write("Settings " + where + ": unknown key \"" + key + "\" ignored");
+            continue;
+        }
+        const std::string err = entry->set(value);
+        if (!err.empty()) Log::Write("Settings " + where + ": \"" + key + "\" " + err + "; keeping the default");
+    }
+}
+
+Setter Section(std::string where, std::vector<Entry> entries) {
+    return [where = std::move(where), entries = std::move(entries)](const json& j) -> std::string {
+        if (!j.is_object()) return "expected an object";
+        ReadObject(j, where, entries);
+        return "";
+    };
+}
+
+std::vector<Entry> TopLevel(const std::string& file, ServiceSettings& s) {
+    auto& ads = s.simulatedAds;
+    auto& rc = s.remoteConfig;
+    return {
+        {"packageId", Text(s.packageId)},
+        {"storeUrlPrefix", Text(s.storeUrlPrefix)},
+        {"ads", Section(file + " ads", {{"banner", Text(s.bannerAdUnit)},
+                                        {"interstitial", Text(s.interstitialAdUnit)},
+                                        {"rewarded", Text(s.rewardedAdUnit)},
+                                        {"videoNetworkId", Text(s.videoNetworkGameId)}})},
+        {"remoteConfig", Section(file + " remoteConfig", {{"url", Text(rc.url)},
+                                                          {"timeoutSeconds", Number(rc.timeoutSeconds)},
+                                                          {"cacheFile", Path(rc.cacheFile)},
+                                                          {"caBundle", Text(rc.caBundle)}})},
+        {"simulatedAds", Section(file + " simulatedAds",
+                                 {{"fillRate", Number(ads.fillRate)},
+                                  {"loadDelaySeconds", Number(ads.loadDelaySeconds)},
+                                  {"videoLengthSeconds", Number(ads.videoLengthSeconds)},
+                                  {"interstitialCloseAfterSeconds", Number(ads.interstitialCloseAfterSeconds)},
+                                  {"closeButtonAfterSeconds", Number(ads.closeButtonAfterSeconds)},
+                                  {"failureMessage", Text(ads.failureMessage)},
+                                  {"secondaryReady", Flag(ads.secondaryReady)},
+                                  {"autoPlay", Flag(ads.autoPlay)},
+                                  {"rewardType", Text(ads.rewardType)},
+                                  {"rewardAmount", Number(ads.rewardAmount)},
+                                  {"seed", Seed(ads.seed)},
+                                  {"recordCalls", Flag(ads.recordCalls)}})},
+        {"offline", Flag(s.offline)},
+        {"adultGate", Flag(s.adultGate)},
+        {"platform", Platform(s.platform)},
+        {"urlOpener", Text(s.urlOpener)},
+    };
+}
+
+}  // namespace
+
+bool SettingsFile::Load(const std::filesystem::path& file, ServiceSettings& settings) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Write("Settings " + file.string() + ": cannot be read; using the defaults");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Apply(text.str(), file.string(), settings);
+}
+
+bool SettingsFile::Apply(const std::string& text, const std::string& shownName, ServiceSettings& settings) {
+    const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Write("Settings " + shownName + ": not a JSON object; using the defaults");
+        return false;
+    }
+    ReadObject(doc, shownName, TopLevel(shownName, settings));
+    return true;
+}
+
+}  // namespace kg

@@ -1,0 +1,36 @@
+#include "platform/device/ToastDisplay.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/VisualChanges.h"
+
+namespace kg {
+namespace {
+std::optional<ToastDisplay::Toast> g_toast;
+bool g_drawn = false;
+
+double Now() { return Engine::HasCurrent() ? Engine::Current().realTime() : 0; }
+}  // namespace
+
+void ToastDisplay::Show(const std::string& text, double seconds) {
+    g_toast = Toast{text, Now(), seconds > 0 ? seconds : kDefaultSeconds};
+    VisualChanges::Mark();
+    if (!g_drawn) Log::Write("Toast: " + text);
+}
+
+std::optional<ToastDisplay::Toast> ToastDisplay::Current() {
+    if (!g_toast) return std::nullopt;
+    const double now = Now();
+    // A clock that went back (a new engine) also ends the toast.
+    if (now < g_toast->shownAt || now >= g_toast->shownAt + g_toast->seconds) {
+        g_toast.reset();
+        return std::nullopt;
+    }
+    return g_toast;
+}
+
+void ToastDisplay::SetDrawn(bool drawn) { g_drawn = drawn; }
+
+void ToastDisplay::ResetStatics() { g_toast.reset(); }
+
+}  // namespace kg

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace kg {
+
+// The toast line: a short message drawn at the bottom centre of the screen for a few seconds,
+// one at a time (a new one replaces the old). With no window to show it (headless runs and
+// tests) each toast is written to the log as "Toast: <text>" instead.
+class ToastDisplay {
+public:
+    static constexpr double kDefaultSeconds = 2.0;
+    struct Toast {
+        std::string text;
+        double shownAt = 0;  // real seconds since the engine started
+        double seconds = kDefaultSeconds;
+    };
+
+    static void Show(const std::string& text, double seconds = kDefaultSeconds);
+    // The toast on screen now, if any.
+    static std::optional<Toast> Current();
+    // Whether a window draws the toasts (the log then stays quiet).
+    static void SetDrawn(bool drawn);
+    static void ResetStatics();
+};
+
+}  // namespace kg

@@ -1,0 +1,96 @@
+#include "platform/device/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "platform/core/Log.h"
+
+extern char** environ;
+
+namespace kg {
+namespace {
+
+constexpr std::size_t kMaxUrlLength = 2048;
+
+// The address as it may appear in a one-line log message.
+std::string Printable(const std::string& text) {
+    std::string out = text.substr(0, 200);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return out;
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+UrlOpener::UrlOpener(bool headless, std::string program) : headless_(headless), program_(std::move(program)) {}
+
+UrlOpener::~UrlOpener() { ReapChildren(); }
+
+bool UrlOpener::IsWebAddress(const std::string& url) {
+    if (url.empty() || url.size() > kMaxUrlLength) return false;
+    std::size_t rest = 0;
+    if (StartsWithNoCase(url, "https://")) rest = 8;
+    else if (StartsWithNoCase(url, "http://")) rest = 7;
+    else return false;
+    // A host must follow the scheme.
+    if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+bool UrlOpener::Open(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Write("Open URL refused (only http and https addresses): " + Printable(url));
+        return false;
+    }
+    if (headless_) {
+        Log::Write("Open URL (headless, not opened): " + url);
+        return false;
+    }
+    const std::vector<std::string> argv{program_, url};
+    spawnError_.clear();
+    const bool started = launcher_ ? launcher_(argv) : Spawn(argv);
+    if (started) Log::Write("Open URL: " + url);
+    else Log::Write("Open URL failed: " + program_ + " could not be started" + spawnError_);
+    return started;
+}
+
+void UrlOpener::SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
+
+bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    // posix_spawnp searches PATH for the program itself: no shell ever sees the address.
+    const int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) {
+        spawnError_ = std::string(" (") + std::strerror(rc) + ")";
+        return false;
+    }
+    children_.push_back(pid);
+    return true;
+}
+
+void UrlOpener::ReapChildren() {
+    std::erase_if(children_, [](pid_t pid) {
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        return r == pid || r < 0;
+    });
+}
+
+}  // namespace kg

@@ -1,0 +1,128 @@
+#include "platform/input/InputSystem.h"
+
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/AdOverlay.h"
+#include "platform/render/Viewport.h"
+
+namespace kg {
+namespace {
+
+// Screen point (lower-left origin) to the ad overlay's top-left origin.
+Vector2 ToOverlay(Vector2 p) { return {p.x, Viewport::Current().View().h - p.y}; }
+
+}  // namespace
+
+InputSystem& InputSystem::Of(Engine& engine) {
+    if (auto* existing = engine.GetService<InputSystem>()) return *existing;
+    // The hook owns the input system, so it lives exactly as long as the engine.
+    auto owned = std::make_shared<InputSystem>(engine);
+    engine.SetService<InputSystem>(owned.get());
+    engine.AddPhaseHook(FramePhase::Input, [owned] { owned->RunFrame(); });
+    return *owned;
+}
+
+InputSystem* InputSystem::Find(const Engine& engine) { return engine.GetService<InputSystem>(); }
+
+void InputSystem::Push(const InputEvent& e) { queue_.push_back(e); }
+
+void InputSystem::RunFrame() {
+    wentDown_ = wentUp_ = adTransition_ = false;
+    keysDown_.clear();
+    keysUp_.clear();
+    const bool heldBefore = held_;
+    bool pointerChanged = false;
+    std::set<KeyCode> keysChanged;
+    while (!queue_.empty()) {
+        if (!Apply(queue_.front(), pointerChanged, keysChanged)) break;
+        queue_.pop_front();
+    }
+    // Held through this frame (not just pressed): the pressed object follows the pointer.
+    if (held_ && heldBefore && !pressOnAd_) router_.Drag();
+}
+
+bool InputSystem::Apply(const InputEvent& e, bool& pointerChanged, std::set<KeyCode>& keysChanged) {
+    using K = InputEvent::Kind;
+    switch (e.kind) {
+        case K::PointerMove:
+            position_ = {e.x, e.y};
+            Input::mousePosition = {e.x, e.y, 0};
+            return true;
+        case K::PointerDown:
+        case K::PointerUp: {
+            const bool down = e.kind == K::PointerDown;
+            if (down == held_) return true;  // a repeat changes nothing
+            if (pointerChanged) return false;
+            pointerChanged = true;
+            position_ = {e.x, e.y};
+            Input::mousePosition = {e.x, e.y, 0};
+            if (down) PointerDown(position_);
+            else PointerUp(position_);
+            return true;
+        }
+        case K::KeyDown:
+        case K::KeyUp: {
+            const bool down = e.kind == K::KeyDown;
+            if (down == KeyHeld(e.key)) return true;
+            if (keysChanged.count(e.key)) return false;
+            keysChanged.insert(e.key);
+            // The back key closes a full-screen ad (once it may be closed) and never reaches the game then.
+            if (e.key == KeyCode::Escape && AdOverlay::Read(engine_, 1, 1).fullScreen) {
+                if (!down) AdOverlay::Close(engine_);
+                return true;
+            }
+            if (down) {
+                keysHeld_.insert(e.key);
+                keysDown_.insert(e.key);
+            } else {
+                keysHeld_.erase(e.key);
+                keysUp_.insert(e.key);
+            }
+            return true;
+        }
+    }
+    return true;
+}
+
+bool InputSystem::AdOverlayTakes(Vector2 p) const {
+    const PixelRect view = Viewport::Current().View();
+    const AdOverlay::State ads = AdOverlay::Read(engine_, view.w, view.h);
+    if (ads.fullScreen) return true;
+    const Vector2 o = ToOverlay(p);
+    for (auto& b : ads.banners)
+        if (b.rect.Contains(o.x, o.y)) return true;
+    return false;
+}
+
+void InputSystem::PointerDown(Vector2 p) {
+    held_ = true;
+    wentDown_ = true;
+    pressOnAd_ = AdOverlayTakes(p);
+    adTransition_ = pressOnAd_;
+    if (pressOnAd_) {
+        const PixelRect view = Viewport::Current().View();
+        const Vector2 o = ToOverlay(p);
+        pressOnAdClose_ = AdOverlay::CloseButtonRect(view.w, view.h).Contains(o.x, o.y);
+        return;
+    }
+    router_.Press(p);
+}
+
+void InputSystem::PointerUp(Vector2 p) {
+    held_ = false;
+    wentUp_ = true;
+    if (!pressOnAd_) {
+        router_.Release(p);
+        return;
+    }
+    pressOnAd_ = false;
+    adTransition_ = true;
+    const PixelRect view = Viewport::Current().View();
+    const Vector2 o = ToOverlay(p);
+    if (pressOnAdClose_ && AdOverlay::CloseButtonRect(view.w, view.h).Contains(o.x, o.y)) AdOverlay::Close(engine_);
+    pressOnAdClose_ = false;
+}
+
+}  // namespace kg

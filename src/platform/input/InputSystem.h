@@ -1,0 +1,61 @@
+#pragma once
+#include <deque>
+#include <set>
+
+#include "platform/input/InputEvent.h"
+#include "platform/input/PointerRouter.h"
+
+namespace kg {
+
+class Engine;
+
+// The input of one engine: raw events queue up (from the window or a play script) and are
+// delivered at the start of the next frame (FramePhase::Input), before the components' Update.
+// At most one press or release of the pointer, and of each key, takes effect per frame, so a
+// press and its release in the same instant still show as two frames to game code.
+// While a full-screen ad is on screen it takes the pointer and the back key; a banner takes the
+// taps that land on it.
+class InputSystem {
+public:
+    // The input system of `engine`, created and attached on first use; it goes with the engine.
+    static InputSystem& Of(Engine& engine);
+    // The existing one, or null.
+    static InputSystem* Find(const Engine& engine);
+
+    void Push(const InputEvent& e);
+    bool Pending() const { return !queue_.empty(); }
+
+    // --- state of this frame, for the Input facade ---
+    // Presses that the ad overlay took do not reach game code.
+    bool PointerHeld() const { return held_ && !pressOnAd_; }
+    bool PointerWentDown() const { return wentDown_ && !adTransition_; }
+    bool PointerWentUp() const { return wentUp_ && !adTransition_; }
+    Vector2 PointerPosition() const { return position_; }
+    bool KeyHeld(KeyCode k) const { return keysHeld_.count(k) != 0; }
+    bool KeyWentDown(KeyCode k) const { return keysDown_.count(k) != 0; }
+    bool KeyWentUp(KeyCode k) const { return keysUp_.count(k) != 0; }
+    const Ref<GameObject>& PressedObject() const { return router_.Pressed(); }
+
+    explicit InputSystem(Engine& engine) : engine_(engine) {}
+
+private:
+    void RunFrame();
+    // Applies one event; false when it must wait for the next frame.
+    bool Apply(const InputEvent& e, bool& pointerChanged, std::set<KeyCode>& keysChanged);
+    void PointerDown(Vector2 p);
+    void PointerUp(Vector2 p);
+    // Where a pointer event lands in the ad overlay: true when the overlay takes it.
+    bool AdOverlayTakes(Vector2 p) const;
+
+    Engine& engine_;
+    std::deque<InputEvent> queue_;
+    PointerRouter router_;
+    Vector2 position_;
+    bool held_ = false, wentDown_ = false, wentUp_ = false;
+    bool pressOnAd_ = false;       // the current press belongs to the ad overlay
+    bool pressOnAdClose_ = false;  // ... and began on its close button
+    bool adTransition_ = false;    // this frame's press or release was the ad overlay's
+    std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
+};
+
+}  // namespace kg

@@ -1,0 +1,103 @@
+#include "platform/input/ScriptTargets.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneBuilder.h"
+#include "platform/input/PointerHitTest.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Tk2dButton.h"
+#include "platform/render/UiLayout.h"
+#include "platform/render/Viewport.h"
+
+namespace kg {
+namespace {
+
+Ref<GameObject> RefTo(GameObject& go) { return Ref<GameObject>(std::static_pointer_cast<GameObject>(go.shared_from_this())); }
+
+Vector2 WorldToScreen(Vector2 w) {
+    const Vector3 s = Camera::main()->WorldToScreenPoint({w.x, w.y, 0});
+    return {s.x, s.y};
+}
+
+// Whether a tap at `screen` reaches `go` (its button, for UI).
+bool Reaches(Vector2 screen, const GameObject& go) {
+    const PointerHit hit = PointerHitTest::At(screen);
+    if (!hit) return false;
+    if (hit.object.get() == &go) return true;
+    return hit.ui && hit.button && hit.button->Owner() == &go;
+}
+
+std::string ArgText(const Arg& a) {
+    if (std::holds_alternative<Ref<GameObject>>(a)) {
+        auto& r = std::get<Ref<GameObject>>(a);
+        return r.get() ? r->name() : "";
+    }
+    return ArgToString(a);
+}
+
+}  // namespace
+
+Ref<GameObject> ScriptTargets::Find(const Engine& engine, const std::string& nameOrPath) {
+    if (auto active = engine.Find(nameOrPath)) return active;
+    Engine& e = const_cast<Engine&>(engine);
+    if (nameOrPath.find('/') != std::string::npos) {
+        for (auto* scene : {&e.ActiveScene(), &e.PersistentScene()})
+            if (auto go = SceneBuilder::ResolvePath(scene->Roots(), nameOrPath); go && !go->PendingDestroy())
+                return Ref<GameObject>(go);
+        return {};
+    }
+    Ref<GameObject> found;
+    engine.ForEachObject(
+        [&](GameObject& go) {
+            if (!found && go.name() == nameOrPath) found = RefTo(go);
+        },
+        true);
+    return found;
+}
+
+std::optional<Vector2> ScriptTargets::TapPoint(const GameObject& go) {
+    if (!go.activeInHierarchy()) return std::nullopt;
+    std::optional<Vector2> point;
+    for (const UiElement& e : UiLayout::Build(*Camera::main()))
+        if (e.object == &go) point = WorldToScreen(e.WorldCenter());
+    if (!point)
+        if (auto c = go.GetComponent<Collider2D>(); c && c->enabled()) point = WorldToScreen(c->WorldCenter());
+    if (!point) {
+        const Vector3 p = go.transform().Position();
+        point = WorldToScreen({p.x, p.y});
+    }
+    if (!Reaches(*point, go)) return std::nullopt;
+    return point;
+}
+
+std::optional<Vector2> ScriptTargets::ControlFor(const Engine& engine, const std::string& operation,
+                                                 const std::optional<std::string>& arg, std::string& why) {
+    int bound = 0;
+    std::optional<Vector2> point;
+    engine.ForEachObject([&](GameObject& go) {
+        if (point) return;
+        bool matches = false;
+        if (auto b = go.GetComponent<Button>(); b && b->IsActiveAndEnabled() && b->interactable)
+            for (auto& call : b->onClick.calls)
+                if (call.method == operation && (!arg || ArgText(call.arg) == *arg)) matches = true;
+        for (auto& t : go.GetComponents<Tk2dButton>())
+            if (t->IsActiveAndEnabled() && t->releasedMethod == operation &&
+                (!arg || std::to_string(t->ObjectNumber) == *arg))
+                matches = true;
+        if (!matches) return;
+        ++bound;
+        point = TapPoint(go);
+    });
+    if (!point)
+        why = bound == 0 ? "no active control is bound to " + operation + (arg ? " with " + *arg : "")
+                         : std::to_string(bound) + " control(s) bound to " + operation + ", none can be tapped (covered?)";
+    return point;
+}
+
+Vector2 ScriptTargets::ViewPoint(double fx, double fy) {
+    const PixelRect v = Viewport::Current().View();
+    return {static_cast<float>(fx * v.w), static_cast<float>((1 - fy) * v.h)};
+}
+
+}  // namespace kg

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/physics/Collider2D.h"
+
+namespace kg {
+
+// A box of `size` (local units, scaled and turned with the object) around `offset`.
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size{1, 1};
+
+    using Collider2D::OverlapPoint;
+    bool OverlapPoint(Vector2 worldPoint, float minExtent) const override;
+    Vector2 WorldHalfExtents() const override;
+};
+
+}  // namespace kg

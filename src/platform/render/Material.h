@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace kg {
+
+// A material shared by every renderer that names it: changing its texture offset moves the
+// picture of all of them. Materials live for the whole run, as shared assets do.
+class Material {
+public:
+    explicit Material(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+
+    // Texture offset of a texture property ("_MainTex"), in texture sizes; (0, 0) when never set.
+    Vector2 GetTextureOffset(const std::string& property) const;
+    void SetTextureOffset(const std::string& property, Vector2 offset);
+
+    // The one material of that name, made on first use.
+    static std::shared_ptr<Material> Shared(const std::string& name);
+    static void ResetStatics();
+
+private:
+    std::string name_;
+    std::map<std::string, Vector2> offsets_;
+};
+
+}  // namespace kg

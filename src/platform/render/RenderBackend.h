@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/render/DrawList.h"
+
+namespace kg {
+
+// Where draw lists end up: a window, an image in memory, or nowhere (tests).
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    // Output size in pixels.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // Follows a new output size (a resized window); the next draw must be complete.
+    virtual void Resize(int width, int height) = 0;
+    // Draws the list over a cleared output; with `clip`, only that area is redrawn and the rest
+    // keeps the previous frame.
+    virtual void Draw(const DrawList& list, const PixelRect* clip) = 0;
+    // Shows what was drawn (a window flips; an image has nothing to do).
+    virtual void Present() = 0;
+    // Saves the last drawn frame as PNG; false with a reason in `error`.
+    virtual bool SavePng(const std::filesystem::path& path, std::string& error) = 0;
+    // The area an item covers when drawn (texts may reach past their box).
+    virtual PixelRect Bounds(const DrawItem& item) { return item.quad.Bounds(); }
+};
+
+}  // namespace kg

@@ -1,0 +1,284 @@
+#include "platform/render/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kg {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
+
+SDL_RendererFlip Flip(const DrawQuad& q) {
+    int f = SDL_FLIP_NONE;
+    if (q.flipX) f |= SDL_FLIP_HORIZONTAL;
+    if (q.flipY) f |= SDL_FLIP_VERTICAL;
+    return static_cast<SDL_RendererFlip>(f);
+}
+
+bool Intersects(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateImage(int width, int height, const std::filesystem::path& assetRoot,
+                                                    std::string& error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->w_ = std::max(width, 1);
+    b->h_ = std::max(height, 1);
+    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, b->w_, b->h_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    if (!b->renderer_) {
+        error = std::string("software renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+    b->assetRoot_ = assetRoot;
+    b->cache_ = std::make_unique<TextureCache>(b->renderer_, assetRoot);
+    return b;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(SDL_Window* window, const std::filesystem::path& assetRoot,
+                                                     std::string& error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->window_ = window;
+    b->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(window, -1, 0);
+    if (!b->renderer_) {
+        error = std::string("window renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+    SDL_GetRendererOutputSize(b->renderer_, &b->w_, &b->h_);
+    b->assetRoot_ = assetRoot;
+    b->cache_ = std::make_unique<TextureCache>(b->renderer_, assetRoot);
+    b->MakeFrameTexture();
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    cache_.reset();  // textures go before their renderer
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlBackend::MakeFrameTexture() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+}
+
+void SdlBackend::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == w_ && height == h_) return;
+    w_ = width;
+    h_ = height;
+    if (window_) {
+        MakeFrameTexture();
+        return;
+    }
+    // An image: a new surface and a renderer on it (textures belong to the renderer).
+    cache_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    cache_ = std::make_unique<TextureCache>(renderer_, assetRoot_);
+}
+
+void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) {
+    if (!renderer_ || !cache_) return;
+    // Without a kept frame a window cannot build on the last picture: draw it all.
+    if (window_ && !frame_) clip = nullptr;
+    if (window_ && frame_) SDL_SetRenderTarget(renderer_, frame_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (clip) {
+        const SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                         static_cast<int>(std::ceil(clip->w)) + 1, static_cast<int>(std::ceil(clip->h)) + 1};
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &r);  // a clear that keeps to the clip
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
+    for (const auto& item : list) {
+        if (item.color.a <= 0.002f) continue;
+        if (clip && !Intersects(Bounds(item), *clip)) continue;
+        DrawItemNow(item);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlBackend::Present() {
+    if (!renderer_) return;
+    if (window_ && frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    if (window_) SDL_RenderPresent(renderer_);
+    else SDL_RenderFlush(renderer_);
+}
+
+SDL_Surface* SdlBackend::ReadFrame() {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+    if (frame_) SDL_SetRenderTarget(renderer_, nullptr);
+    return out;
+}
+
+bool SdlBackend::SavePng(const std::filesystem::path& path, std::string& error) {
+    if (!renderer_) {
+        error = "no renderer";
+        return false;
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* pixels = window_ ? ReadFrame() : surface_;
+    const bool ok = pixels && IMG_SavePNG(pixels, path.string().c_str()) == 0;
+    if (!ok) error = std::string("cannot save ") + path.string() + ": " + (pixels ? IMG_GetError() : SDL_GetError());
+    if (window_ && pixels) SDL_FreeSurface(pixels);
+    return ok;
+}
+
+std::uint32_t SdlBackend::PixelAt(int x, int y) {
+    if (!surface_ || x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
+    SDL_RenderFlush(renderer_);
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x];
+}
+
+void SdlBackend::Tint(SDL_Texture* texture, const Color& c) {
+    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+
+void SdlBackend::DrawItemNow(const DrawItem& item) {
+    switch (item.kind) {
+        case DrawItem::Kind::Image: DrawImage(item); break;
+        case DrawItem::Kind::Rect: DrawRect(item); break;
+        case DrawItem::Kind::RoundedRect: DrawRoundedRect(item); break;
+        case DrawItem::Kind::Text: DrawText(item); break;
+    }
+}
+
+void SdlBackend::DrawImage(const DrawItem& item) {
+    const TextureCache::Texture* t = cache_->Image(item.image);
+    if (!t) return;
+    Tint(t->texture, item.color);
+    if (item.sliceBorder > 0 && item.quad.angle == 0) {
+        DrawSliced(item, *t);
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(item.u0 * t->w)), static_cast<int>(std::lround(item.v0 * t->h)),
+                       std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w))),
+                       std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
+    const DrawQuad& q = item.quad;
+    const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
+    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, q.angle, nullptr, Flip(q));
+}
+
+void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t) {
+    const DrawQuad& q = item.quad;
+    // Borders keep their drawn size (shrunk when the box is too small for two of them).
+    const float sb = std::min({item.sliceBorder, t.w / 2.0f, t.h / 2.0f});
+    const float db = std::min({item.sliceBorderDrawn, q.w / 2, q.h / 2});
+    const float sx[4] = {0, sb, t.w - sb, static_cast<float>(t.w)};
+    const float sy[4] = {0, sb, t.h - sb, static_cast<float>(t.h)};
+    const float x0 = q.cx - q.w / 2, y0 = q.cy - q.h / 2;
+    const float dx[4] = {x0, x0 + db, x0 + q.w - db, x0 + q.w};
+    const float dy[4] = {y0, y0 + db, y0 + q.h - db, y0 + q.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]), static_cast<int>(sx[i + 1] - sx[i]),
+                               static_cast<int>(sy[j + 1] - sy[j])};
+            const SDL_FRect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+        }
+}
+
+void SdlBackend::DrawRect(const DrawItem& item) {
+    const TextureCache::Texture* t = cache_->White();
+    if (!t) return;
+    Tint(t->texture, item.color);
+    const DrawQuad& q = item.quad;
+    const SDL_Rect src{1, 1, 2, 2};  // the middle: no edge blending with nothing
+    const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
+    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, q.angle, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlBackend::DrawRoundedRect(const DrawItem& item) {
+    const TextureCache::Texture* disc = cache_->Disc();
+    const TextureCache::Texture* white = cache_->White();
+    if (!disc || !white) return;
+    const DrawQuad& q = item.quad;
+    const float r = std::clamp(item.radius, 0.0f, std::min(q.w, q.h) / 2);
+    const float x0 = q.cx - q.w / 2, y0 = q.cy - q.h / 2;
+    Tint(disc->texture, item.color);
+    Tint(white->texture, item.color);
+    const int half = disc->w / 2;
+    const SDL_Rect quarter[4] = {{0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
+    const SDL_FRect corner[4] = {{x0, y0, r, r}, {x0 + q.w - r, y0, r, r}, {x0, y0 + q.h - r, r, r},
+                                 {x0 + q.w - r, y0 + q.h - r, r, r}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, disc->texture, &quarter[i], &corner[i]);
+    const SDL_Rect src{1, 1, 2, 2};
+    const SDL_FRect bands[3] = {{x0 + r, y0, q.w - 2 * r, q.h}, {x0, y0 + r, r, q.h - 2 * r}, {x0 + q.w - r, y0 + r, r, q.h - 2 * r}};
+    for (auto& b : bands)
+        if (b.w > 0 && b.h > 0) SDL_RenderCopyF(renderer_, white->texture, &src, &b);
+}
+
+PixelRect SdlBackend::TextPlace(const DrawItem& item, const TextureCache::Texture& t) const {
+    const DrawQuad& q = item.quad;
+    float x = q.cx - t.w / 2.0f;
+    if (item.align == TextAlign::Left) x = q.cx - q.w / 2;
+    else if (item.align == TextAlign::Right) x = q.cx + q.w / 2 - t.w;
+    return {x, q.cy - t.h / 2.0f, static_cast<float>(t.w), static_cast<float>(t.h)};
+}
+
+void SdlBackend::DrawText(const DrawItem& item) {
+    const TextureCache::Texture* t = cache_->Text(item, static_cast<int>(item.quad.w));
+    if (!t) return;
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);  // the colour is in the pixels
+    SDL_SetTextureAlphaMod(t->texture, Channel(item.color.a));
+    const PixelRect p = TextPlace(item, *t);
+    if (item.background.a > 0) {  // the plate behind (not turned)
+        DrawItem plate;
+        plate.kind = DrawItem::Kind::RoundedRect;
+        plate.color = item.background;
+        plate.color.a *= item.color.a;
+        plate.quad = {p.x + p.w / 2, p.y + p.h / 2, p.w + 2 * item.padding, p.h + 2 * item.padding};
+        plate.radius = item.radius < 0 ? std::min(plate.quad.w, plate.quad.h) / 2 : item.radius;
+        DrawRoundedRect(plate);
+    }
+    const SDL_FRect dst{p.x, p.y, p.w, p.h};
+    const SDL_FPoint pivot{item.quad.cx - p.x, item.quad.cy - p.y};  // turn about the box centre
+    SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, item.quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+PixelRect SdlBackend::Bounds(const DrawItem& item) {
+    if (item.kind != DrawItem::Kind::Text) return item.quad.Bounds();
+    const TextureCache::Texture* t = cache_->Text(item, static_cast<int>(item.quad.w));
+    if (!t) return {};
+    PixelRect p = TextPlace(item, *t);
+    p = {p.x - item.padding, p.y - item.padding, p.w + 2 * item.padding, p.h + 2 * item.padding};
+    // The text turns about the box centre: bound the turned text, generously.
+    const float reach = std::hypot(std::max(std::fabs(p.x - item.quad.cx), std::fabs(p.x + p.w - item.quad.cx)),
+                                   std::max(std::fabs(p.y - item.quad.cy), std::fabs(p.y + p.h - item.quad.cy)));
+    if (item.quad.angle == 0) return p;
+    return {item.quad.cx - reach, item.quad.cy - reach, 2 * reach, 2 * reach};
+}
+
+}  // namespace kg

@@ -1,0 +1,64 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render/RenderBackend.h"
+#include "platform/render/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace kg {
+
+// Draws with an SDL renderer: into a window (GPU or whatever the system offers), or into an
+// image in memory with SDL's software renderer, which needs no display and no video
+// initialisation at all. Both draw the same list the same way, so a headless screenshot shows
+// exactly what the window would.
+class SdlBackend : public RenderBackend {
+public:
+    // Software drawing into a width x height image.
+    static std::unique_ptr<SdlBackend> CreateImage(int width, int height, const std::filesystem::path& assetRoot,
+                                                   std::string& error);
+    // Drawing into a window (with vsync when offered). The window must outlive the backend.
+    static std::unique_ptr<SdlBackend> CreateWindow(SDL_Window* window, const std::filesystem::path& assetRoot,
+                                                    std::string& error);
+    ~SdlBackend() override;
+
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+    void Resize(int width, int height) override;
+    void Draw(const DrawList& list, const PixelRect* clip) override;
+    void Present() override;
+    bool SavePng(const std::filesystem::path& path, std::string& error) override;
+    PixelRect Bounds(const DrawItem& item) override;
+    // The pixel at (x, y) of the last drawn frame as 0xAARRGGBB (image backends; tests read it).
+    std::uint32_t PixelAt(int x, int y);
+
+private:
+    SdlBackend() = default;
+    void MakeFrameTexture();
+    void DrawItemNow(const DrawItem& item);
+    void DrawImage(const DrawItem& item);
+    void DrawSliced(const DrawItem& item, const TextureCache::Texture& t);
+    void DrawRect(const DrawItem& item);
+    void DrawRoundedRect(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    // Where a text's pixels go for its box and alignment (unturned), and the point it turns about.
+    PixelRect TextPlace(const DrawItem& item, const TextureCache::Texture& t) const;
+    void Tint(SDL_Texture* texture, const Color& c);
+    // Copies the window's kept frame into an ARGB surface (the caller frees it).
+    SDL_Surface* ReadFrame();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the image (software) ...
+    SDL_Window* window_ = nullptr;    // ... or the window
+    SDL_Texture* frame_ = nullptr;    // the window's kept frame, so a partial redraw can build on it
+    std::unique_ptr<TextureCache> cache_;
+    std::filesystem::path assetRoot_;
+    int w_ = 0, h_ = 0;
+};
+
+}  // namespace kg

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace kg {
+
+// A picture drawn in the world at its object's transform, sorted by sortingOrder (higher on top).
+// Hidden while the component is disabled.
+class SpriteRenderer : public Component {
+public:
+    Sprite sprite;
+    Color color = Color::White();
+    int sortingOrder = 0;
+    bool flipX = false;
+    Vector2 size{1, 1};  // world units before the object's scale
+
+    void SetSprite(const Sprite& s);
+    void SetColor(const Color& c);
+    void SetSortingOrder(int order);
+    void SetFlipX(bool on);
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace kg

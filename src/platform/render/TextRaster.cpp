@@ -1,0 +1,207 @@
+#include "platform/render/TextRaster.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kg {
+namespace {
+
+// The emoji font has one bitmap strike at this size; other sizes are scaled from it.
+constexpr int kEmojiStrike = 109;
+
+std::filesystem::path FirstExisting(std::initializer_list<std::filesystem::path> paths) {
+    for (auto& p : paths)
+        if (std::filesystem::exists(p)) return p;
+    return {};
+}
+
+// Decodes one UTF-8 code point at `i`, advancing it; bad bytes come back as U+FFFD.
+char32_t NextCodePoint(const std::string& s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || (extra > 0 && i + extra >= s.size())) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc >> 6) != 2) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
+bool IsEmoji(char32_t cp) {
+    return (cp >= 0x1F000 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF) || (cp >= 0x2B00 && cp <= 0x2BFF) ||
+           cp == 0x2B50 || cp == 0x2764;
+}
+
+// Joiners and selectors stay with the emoji before them.
+bool IsEmojiJoiner(char32_t cp) { return cp == 0x200D || cp == 0xFE0F || (cp >= 0x1F3FB && cp <= 0x1F3FF); }
+
+SDL_Surface* NewSurface(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, 0);
+    return s;
+}
+
+// Copies `src` (any format) into `dst` at a rectangle, scaling smoothly when sizes differ.
+void Place(SDL_Surface* src, SDL_Surface* dst, SDL_Rect at) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);  // runs never overlap: copy, keep alpha
+    if (argb->w == at.w && argb->h == at.h) SDL_BlitSurface(argb, nullptr, dst, &at);
+    else SDL_SoftStretchLinear(argb, nullptr, dst, &at);
+    SDL_FreeSurface(argb);
+}
+
+}  // namespace
+
+TextRaster::TextRaster(std::filesystem::path assetRoot) : assetRoot_(std::move(assetRoot)) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) std::fprintf(stderr, "kidsgame: text drawing is off: %s\n", TTF_GetError());
+}
+
+TextRaster::~TextRaster() {
+    for (auto& [_, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (emoji_) TTF_CloseFont(emoji_);
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* TextRaster::Font(int px, bool bold) {
+    auto key = std::make_pair(px, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = nullptr;
+    if (ttfReady_) {
+        auto boldPath = FirstExisting({assetRoot_ / "fonts/DejaVuSans-Bold.ttf",
+                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+        auto bookPath = FirstExisting({assetRoot_ / "fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+        auto path = bold || bookPath.empty() ? boldPath : bookPath;
+        if (!path.empty()) font = TTF_OpenFont(path.string().c_str(), px);
+        if (!font && fonts_.empty()) std::fprintf(stderr, "kidsgame: no font for texts (%s)\n", TTF_GetError());
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+TTF_Font* TextRaster::EmojiFont() {
+    if (emojiTried_) return emoji_;
+    emojiTried_ = true;
+    auto path = FirstExisting({assetRoot_ / "fonts/NotoColorEmoji.ttf", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"});
+    if (ttfReady_ && !path.empty()) emoji_ = TTF_OpenFont(path.string().c_str(), kEmojiStrike);
+    return emoji_;
+}
+
+std::vector<TextRaster::Run> TextRaster::Runs(const std::string& text) const {
+    std::vector<Run> runs;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t start = i;
+        const char32_t cp = NextCodePoint(text, i);
+        const bool emoji = IsEmoji(cp) || (IsEmojiJoiner(cp) && !runs.empty() && runs.back().emoji);
+        if (runs.empty() || runs.back().emoji != emoji) runs.push_back({"", emoji});
+        runs.back().text.append(text, start, i - start);
+    }
+    return runs;
+}
+
+int TextRaster::Measure(const std::string& text, TTF_Font* font, int lineHeight) {
+    int total = 0;
+    for (auto& run : Runs(text)) {
+        int w = 0, h = 0;
+        TTF_Font* f = run.emoji ? EmojiFont() : font;
+        if (!f || TTF_SizeUTF8(f, run.text.c_str(), &w, &h) != 0) continue;
+        total += run.emoji && h > 0 ? w * lineHeight / h : w;
+    }
+    return total;
+}
+
+std::vector<std::string> TextRaster::Wrap(const std::string& paragraph, TTF_Font* font, int lineHeight, int width) {
+    std::vector<std::string> lines;
+    if (width <= 0 || Measure(paragraph, font, lineHeight) <= width) return {paragraph};
+    std::string line;
+    size_t i = 0;
+    while (i <= paragraph.size()) {
+        size_t end = paragraph.find(' ', i);
+        if (end == std::string::npos) end = paragraph.size();
+        const std::string word = paragraph.substr(i, end - i);
+        const std::string tried = line.empty() ? word : line + " " + word;
+        if (!line.empty() && Measure(tried, font, lineHeight) > width) {
+            lines.push_back(line);
+            line = word;  // a word longer than the line stays whole on its own line
+        } else {
+            line = tried;
+        }
+        i = end + 1;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+SDL_Surface* TextRaster::RenderLine(const std::string& line, TTF_Font* font, int lineHeight, Color color) {
+    const SDL_Color c{static_cast<Uint8>(std::clamp(color.r, 0.f, 1.f) * 255 + 0.5f),
+                      static_cast<Uint8>(std::clamp(color.g, 0.f, 1.f) * 255 + 0.5f),
+                      static_cast<Uint8>(std::clamp(color.b, 0.f, 1.f) * 255 + 0.5f), 255};
+    std::vector<std::pair<SDL_Surface*, SDL_Rect>> parts;
+    int x = 0;
+    for (auto& run : Runs(line)) {
+        TTF_Font* f = run.emoji ? EmojiFont() : font;
+        if (!f) continue;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(f, run.text.c_str(), run.emoji ? SDL_Color{255, 255, 255, 255} : c);
+        if (!s) continue;
+        SDL_Rect at{x, 0, s->w, s->h};
+        if (run.emoji) {  // one fixed strike: scale it to the letters
+            const int h = lineHeight * 9 / 10;
+            at = {x, (lineHeight - h) / 2, s->h > 0 ? s->w * h / s->h : 0, h};
+        }
+        x += at.w;
+        parts.push_back({s, at});
+    }
+    SDL_Surface* out = NewSurface(x, lineHeight);
+    for (auto& [s, at] : parts) {
+        if (out) Place(s, out, at);
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+SDL_Surface* TextRaster::Render(const std::string& text, int px, Color color, bool bold, int wrapWidth, TextAlign align) {
+    if (text.empty() || px <= 0) return nullptr;
+    TTF_Font* font = Font(std::min(px, 512), bold);
+    if (!font) return nullptr;
+    const int lineHeight = TTF_FontHeight(font);
+    const int skip = TTF_FontLineSkip(font);
+    std::vector<SDL_Surface*> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        for (auto& l : Wrap(text.substr(start, end - start), font, lineHeight, wrapWidth))
+            lines.push_back(RenderLine(l, font, lineHeight, color));
+        start = end + 1;
+    }
+    int w = 0;
+    for (auto* l : lines)
+        if (l) w = std::max(w, l->w);
+    const int h = lineHeight + skip * (static_cast<int>(lines.size()) - 1);
+    SDL_Surface* out = NewSurface(w, h);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SDL_Surface* l = lines[i];
+        if (!l) continue;
+        const int x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? w - l->w : (w - l->w) / 2;
+        if (out) Place(l, out, {x, static_cast<int>(i) * skip, l->w, l->h});
+        SDL_FreeSurface(l);
+    }
+    return out;
+}
+
+}  // namespace kg

@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace kg {
+
+// Turns text into pixels with SDL_ttf: letters in DejaVu Sans (bold or book), colour emoji in
+// Noto Color Emoji scaled to the letter height, lines wrapped at a width and aligned.
+class TextRaster {
+public:
+    explicit TextRaster(std::filesystem::path assetRoot);
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
+
+    // A new ARGB surface (the caller frees it), or null when there is nothing to draw or no font.
+    // Opacity is left to the caller (color.a is not applied).
+    SDL_Surface* Render(const std::string& text, int px, Color color, bool bold, int wrapWidth, TextAlign align);
+
+private:
+    struct Run {
+        std::string text;
+        bool emoji = false;
+    };
+    TTF_Font* Font(int px, bool bold);
+    TTF_Font* EmojiFont();
+    std::vector<Run> Runs(const std::string& text) const;
+    int Measure(const std::string& text, TTF_Font* font, int lineHeight);
+    std::vector<std::string> Wrap(const std::string& paragraph, TTF_Font* font, int lineHeight, int width);
+    SDL_Surface* RenderLine(const std::string& line, TTF_Font* font, int lineHeight, Color color);
+
+    std::filesystem::path assetRoot_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    TTF_Font* emoji_ = nullptr;
+    bool emojiTried_ = false;
+    bool ttfReady_ = false;
+};
+
+}  // namespace kg

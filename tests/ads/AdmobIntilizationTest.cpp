@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "AdsTest.h"
+#include "ads/AdmobIntilization.h"
+#include "ads/WatchVideo.h"
+#include "platform/ads/SimulatedPrimaryNetwork.h"
+
+namespace kg::test {
+namespace {
+
+using CallList = std::vector<std::string>;
+
+// The identifiers first, then the manager, as the boot and splash scenes have them.
+const char* kIdsAndManager = R"({"objects": [
+  {"name": "AdsIds", "components": [{"type": "AdsIds", "admobBanner": "unit-banner", "admobInterstial": "unit-interstitial",
+                                     "admobRewarded": "unit-rewarded", "adsPosition": "top", "videoNetworkId": "game-1"}]},
+  {"name": "Ads", "components": [{"type": "AdmobIntilization"}]}]})";
+
+class AdmobIntilizationTest : public AdsTest {
+protected:
+    void StartWithAds(bool enabled, ServiceSettings settings = FastAds()) {
+        Start(std::move(settings));
+        AdmobIntilization::EnableAds = enabled;
+        w->LoadDocument(kIdsAndManager);
+    }
+};
+
+TEST_F(AdmobIntilizationTest, AdsOffLogsAndNeverTouchesTheNetworkWhateverIsAsked) {
+    Start();
+    w->LoadDocument(R"({"objects": [{"name": "Ads", "components": [{"type": "AdmobIntilization"}]}]})");
+    EXPECT_TRUE(w->Logged("Ads Not Active"));
+    EXPECT_TRUE(AdmobIntilization::_instance);
+    // The SDK objects were never made: queries answer "not loaded", shows and banner calls do nothing.
+    EXPECT_FALSE(AdmobIntilization::HasRewardedAvaiable());
+    EXPECT_FALSE(AdmobIntilization::CheckAdmob());
+    EXPECT_FALSE(AdmobIntilization::HasAdmobInterstialAvaible());
+    AdmobIntilization::ShowRewardedAds();
+    AdmobIntilization::ShowInterstialAd();
+    AdmobIntilization::ShowAbMobAd();
+    AdmobIntilization::ShowBanner();
+    AdmobIntilization::HideBanner();
+    AdmobIntilization::DestoryBanner();
+    w->Advance(2);
+    EXPECT_EQ(Server().Calls(), CallList{});
+    EXPECT_FALSE(AdmobIntilization::bannerView);
+}
+
+TEST_F(AdmobIntilizationTest, StartsTheNetworksForChildrenThenRequestsVideoInterstitialAndBanner) {
+    StartWithAds(true);
+    EXPECT_EQ(Server().Calls(), (CallList{
+                                    "initialize primary",
+                                    "configure child=1 rating=",
+                                    "configure child=1 rating=G",
+                                    "initialize secondary game-1 test=0",
+                                    "load rewarded unit-rewarded child=1 rating=G",
+                                    "create interstitial unit-interstitial",
+                                    "load interstitial unit-interstitial child=1 rating=G",
+                                    "create banner unit-banner smart top",
+                                    "load banner unit-banner child=1 rating=G",
+                                    "show banner unit-banner",
+                                }));
+    EXPECT_FALSE(w->Logged("Ads Not Active"));
+    EXPECT_TRUE(w->FindAny("AdsIds")) << "the identifiers' object survives scene loads";
+    w->LoadDocument(R"({"objects": []})");
+    EXPECT_TRUE(w->FindAny("AdsIds"));
+
+    w->Advance(0.6);
+    EXPECT_EQ(w->CountLogged("HandleRewardBasedVideoLoaded event received"), 1);
+    EXPECT_EQ(w->CountLogged("HandleAdLoaded event received"), 2);  // interstitial and banner
+    auto banners = w->engine().GetService<SimulatedPrimaryNetwork>()->Banners();
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_TRUE(banners[0]->IsDrawn()) << "the banner shows itself once loaded";
+}
+
+TEST_F(AdmobIntilizationTest, CheckAdmobOnALoadingInterstitialStartsAnotherEachTime) {
+    StartWithAds(true);
+    auto first = AdmobIntilization::interstitial;
+    EXPECT_FALSE(AdmobIntilization::CheckAdmob());
+    auto second = AdmobIntilization::interstitial;
+    EXPECT_FALSE(AdmobIntilization::CheckAdmob());
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, AdmobIntilization::interstitial);
+    EXPECT_EQ(Calls("load interstitial"), 3u);
+
+    w->Advance(0.6);
+    EXPECT_TRUE(AdmobIntilization::CheckAdmob());
+    EXPECT_EQ(Calls("create interstitial"), 3u) << "a loaded interstitial is not replaced";
+}
+
+TEST_F(AdmobIntilizationTest, OnlyShowAbMobAdLoadsTheNextInterstitialRightAfterShowing) {
+    struct Case {
+        const char* name;
+        void (*show)();
+        std::size_t newLoads;
+    } cases[] = {{"ShowAbMobAd", &AdmobIntilization::ShowAbMobAd, 1},
+                 {"ShowInterstialAd", &AdmobIntilization::ShowInterstialAd, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWithAds(true);
+        w->Advance(0.6);
+        const std::size_t loads = Calls("load interstitial");
+        c.show();
+        EXPECT_EQ(Calls("show interstitial"), 1u);
+        EXPECT_TRUE(Server().OnScreen().showing);
+        EXPECT_EQ(Calls("load interstitial") - loads, c.newLoads);
+    }
+}
+
+TEST_F(AdmobIntilizationTest, RewardedVideoHandlersAreSubscribedOnceHoweverOftenItIsRequested) {
+    StartWithAds(true);
+    AdmobIntilization::RequestRewardBasedVideo();
+    AdmobIntilization::RequestRewardBasedVideo();
+    auto& video = *AdmobIntilization::rewardBasedVideo;
+    for (std::size_t n : {video.OnAdLoaded.Count(), video.OnAdFailedToLoad.Count(), video.OnAdOpening.Count(),
+                          video.OnAdStarted.Count(), video.OnAdClosed.Count(), video.OnAdCompleted.Count(),
+                          video.OnAdRewarded.Count(), video.OnAdLeavingApplication.Count()})
+        EXPECT_EQ(n, 1u);
+    w->Advance(0.6);
+    EXPECT_EQ(Calls("load rewarded"), 3u);
+    EXPECT_EQ(w->CountLogged("HandleRewardBasedVideoLoaded event received"), 3);
+}
+
+TEST_F(AdmobIntilizationTest, RewardWithoutReceiverLogsAndAsksForTheNextVideoUpToThreeTimes) {
+    ServiceSettings settings = FastAds();
+    settings.simulatedAds.rewardType = "stars";
+    settings.simulatedAds.rewardAmount = 2.5;
+    StartWithAds(true, settings);
+    w->Advance(0.6);
+    ASSERT_TRUE(AdmobIntilization::HasRewardedAvaiable());
+    AdmobIntilization::ShowRewardedAds();
+    w->Advance(3.1);  // the video runs to its end
+    EXPECT_TRUE(w->Logged("HandleRewardBasedVideoRewarded event received for 2.5 stars"));
+    EXPECT_TRUE(w->Logged("HandleRewardBasedVideoComplete event received"));
+    for (const auto& line : w->Log()) EXPECT_EQ(line.rfind("SendMessage", 0), std::string::npos) << line;
+    EXPECT_EQ(Calls("load rewarded"), 3u);  // first load, rewarded, completed
+    ASSERT_TRUE(Server().Close());
+    w->Advance(0.1);
+    EXPECT_TRUE(w->Logged("HandleRewardBasedVideoClosed event received"));
+    EXPECT_EQ(Calls("load rewarded"), 4u);
+}
+
+TEST_F(AdmobIntilizationTest, FailedLoadsAreLoggedWithTheMessageAndNotRetried) {
+    ServiceSettings settings = FastAds();
+    settings.simulatedAds.fillRate = 0;
+    settings.simulatedAds.failureMessage = "No fill";
+    StartWithAds(true, settings);
+    w->Advance(5);
+    EXPECT_TRUE(w->Logged("HandleRewardBasedVideoFailedToLoad event received with message: No fill"));
+    EXPECT_EQ(w->CountLogged("HandleFailedToReceiveAd event received with message: No fill"), 2);
+    EXPECT_EQ(Calls("load "), 3u);
+}
+
+TEST_F(AdmobIntilizationTest, KeepsServingAfterTheSceneThatCreatedTheManagerIsGone) {
+    StartWithAds(true);
+    w->LoadDocument(R"({"objects": [{"name": "Receiver", "components": [{"type": "RewardedVideoAdCaller"}]}]})");
+    EXPECT_FALSE(AdmobIntilization::_instance) << "the manager went with its scene";
+    w->Advance(0.6);
+    ASSERT_TRUE(AdmobIntilization::HasRewardedAvaiable());
+    WatchVideo::callBackObject = w->Find("Receiver");
+    AdmobIntilization::ShowRewardedAds();
+    w->Advance(3.1);
+    EXPECT_TRUE(w->Logged("Rewarded Ad Showed Give Reward"));
+    EXPECT_EQ(w->prefs().GetInt("Receiver"), 1);
+}
+
+}  // namespace
+}  // namespace kg::test

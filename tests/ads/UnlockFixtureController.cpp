@@ -1,0 +1,28 @@
+#include "UnlockFixtureController.h"
+
+#include "ads/UnlockScenes.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflect.h"
+
+namespace kg::test {
+
+Ref<GameObject> UnlockFixtureController::_refAdsPopObj;
+
+void UnlockFixtureController::WatchAdsPopOpen() {
+    _refAdsPopObj = AdsObj;
+    WatchAdsPop->SetActive(true);
+}
+
+void UnlockFixtureController::WatchAdsPopClose() { WatchAdsPop->SetActive(false); }
+
+void UnlockFixtureController::Install(const std::string& sceneName) {
+    Reflect<UnlockFixtureController>("UnlockFixtureController")
+        .Field("WatchAdsPop", &UnlockFixtureController::WatchAdsPop)
+        .Field("AdsObj", &UnlockFixtureController::AdsObj)
+        .Method("WatchAdsPopOpen", &UnlockFixtureController::WatchAdsPopOpen)
+        .Method("WatchAdsPopClose", &UnlockFixtureController::WatchAdsPopClose);
+    _refAdsPopObj.Reset();
+    UnlockScenes::Add<UnlockFixtureController>(sceneName, &_refAdsPopObj);
+}
+
+}  // namespace kg::test

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "AdsTest.h"
+#include "UnlockFixtureController.h"
+#include "ads/AdmobIntilization.h"
+#include "ads/ConsumeAbleAds.h"
+#include "ads/ToastMessage.h"
+#include "ads/WatchAdsPopHandle.h"
+#include "ads/WatchVideo.h"
+#include "platform/render/Button.h"
+#include "platform/render/Tk2dButton.h"
+
+namespace kg::test {
+namespace {
+
+const char* kEntry = "Canvas/MiniGameEntry";
+const char* kOverlay = "Canvas/MiniGameEntry/LockFruitSlice";
+const char* kPopUp = "Canvas/WatchAdsPop";
+const char* kWatch = "Canvas/WatchAdsPop/Watch";
+const char* kSticker = "Canvas/StickerLock";
+
+class UnlockFlowTest : public AdsTest {
+protected:
+    bool EntryButtonsOn() { return Get<Button>(kEntry)->enabled() && Get<Tk2dButton>(kEntry)->enabled(); }
+    bool PopUpOpen() { return w->FindAny(kPopUp)->activeSelf(); }
+    // The child taps the locked entry's overlay, then "watch".
+    void TapOverlayThenWatch() {
+        Get<Button>(kOverlay)->Click();
+        ASSERT_TRUE(PopUpOpen());
+        Get<Button>(kWatch)->Click();
+    }
+};
+
+TEST_F(UnlockFlowTest, StoredValueDecidesTheLockOfOverlayAndSelfLockingButton) {
+    struct Case {
+        std::optional<int> stored;
+        bool overlayUnlocked;  // overlay gone, entry's buttons on
+        bool stickerUnlocked;  // self-locking button gone
+    } cases[] = {
+        {std::nullopt, false, false},
+        {0, false, false},
+        {1, true, true},
+        {2, true, false},  // not 0 unlocks an overlay; only 1 unlocks the self-locking button
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
+        Start();
+        if (c.stored) {
+            w->prefs().SetInt("LockFruitSlice", *c.stored);
+            w->prefs().SetInt("StickerLock", *c.stored);
+        }
+        LoadSelection();
+        w->Frame();
+        EXPECT_EQ(!w->FindAny(kOverlay), c.overlayUnlocked);
+        EXPECT_EQ(EntryButtonsOn(), c.overlayUnlocked) << "both kinds of button follow the overlay";
+        EXPECT_EQ(w->Logged("BtnDisable"), !c.overlayUnlocked);
+        if (c.overlayUnlocked) {
+            EXPECT_TRUE(w->Logged("Rewarded Ad Showed Give RewardWatchVedioBtnName::" + std::to_string(*c.stored)));
+            EXPECT_EQ(w->prefs().GetInt("LockFruitSlice"), 1);
+        }
+        EXPECT_EQ(!w->FindAny(kSticker), c.stickerUnlocked);
+        EXPECT_EQ(w->Logged("Rewarded Ad Showed Give Reward"), c.stickerUnlocked);
+        if (!c.stickerUnlocked) {
+            EXPECT_FALSE(Get<Button>(kSticker)->enabled());
+        }
+    }
+}
+
+TEST_F(UnlockFlowTest, APaidOutVideoOnEitherNetworkUnlocksTheRecordedOverlayAndClosesThePopUp) {
+    struct Case {
+        const char* name;
+        bool adsOn;  // the primary network has a video only with ads on
+        const char* show;
+        bool closeAtEnd;  // the secondary network pays out when its video is closed
+    } cases[] = {
+        {"primary", true, "show rewarded unit-rewarded", false},
+        {"secondary", false, "show secondary rewardedVideo", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        AdmobIntilization::EnableAds = c.adsOn;
+        LoadSelection();
+        w->Advance(0.6);
+        EXPECT_FALSE(EntryButtonsOn());
+        TapOverlayThenWatch();
+        EXPECT_EQ(Calls(c.show), 1u);
+        EXPECT_TRUE(WatchVideo::callBackObject.Is(w->FindAny(kWatch).get()));
+        w->Advance(3.1);
+        if (c.closeAtEnd) {
+            ASSERT_TRUE(Server().Close());
+        }
+        w->Advance(0.05);
+        EXPECT_FALSE(w->FindAny(kOverlay));
+        EXPECT_EQ(w->prefs().GetInt("LockFruitSlice"), 1);
+        EXPECT_TRUE(EntryButtonsOn());
+        EXPECT_FALSE(PopUpOpen());
+    }
+}
+
+TEST_F(UnlockFlowTest, SkippedOrFailedSecondaryVideoKeepsThePopUpAndTheLock) {
+    Start();
+    LoadSelection();
+    w->Advance(0.6);
+    TapOverlayThenWatch();
+    w->Advance(1.1);             // the close button is up, the video not over
+    ASSERT_TRUE(Server().Close());  // the child closes it early
+    w->Advance(0.05);
+    EXPECT_TRUE(w->Logged("Ad Skipped"));
+    EXPECT_TRUE(PopUpOpen());
+    EXPECT_TRUE(w->FindAny(kOverlay));
+    EXPECT_FALSE(w->prefs().HasKey("LockFruitSlice"));
+
+    WatchVideo::AdCallbackhanler(ShowResult::Failed);
+    EXPECT_TRUE(w->Logged("Ad failed"));
+    EXPECT_TRUE(PopUpOpen());
+}
+
+TEST_F(UnlockFlowTest, WithoutInternetTheButtonsToastAndLeaveTheReceiverAlone) {
+    Start();
+    LoadSelection();
+    w->Advance(0.6);
+    online = false;
+    auto earlier = w->Find("Controller");
+    WatchVideo::callBackObject = earlier;
+    TapOverlayThenWatch();
+    w->FindAny(kSticker)->SendMessage("WatchRewardedVideo");  // the self-locking button behaves the same
+    w->Frame();
+    EXPECT_EQ(Toasts("No, Network Available"), 2);
+    EXPECT_TRUE(WatchVideo::callBackObject == earlier);
+    EXPECT_EQ(Calls("show"), 0u);
+}
+
+TEST_F(UnlockFlowTest, NoVideoAnywhereToastsAndAsksThePrimaryForTheNextOne) {
+    ServiceSettings settings = FastAds();
+    settings.simulatedAds.secondaryReady = false;
+    Start(settings);
+    LoadSelection();
+    w->Advance(0.6);
+    TapOverlayThenWatch();
+    w->Frame();
+    EXPECT_EQ(Toasts("Sorry,No Video Available"), 1);
+    EXPECT_EQ(Calls("load rewarded unit-rewarded"), 1u);
+    EXPECT_TRUE(PopUpOpen());
+}
+
+TEST_F(UnlockFlowTest, ToastsShowOnAndroidOnlyOnALaterFrameOfTheUiThread) {
+    struct Case {
+        RuntimePlatform platform;
+        int shown;
+    } cases[] = {{RuntimePlatform::Android, 1}, {RuntimePlatform::LinuxPlayer, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown ? "android" : "linux");
+        ServiceSettings settings = FastAds();
+        settings.platform = c.platform;
+        settings.simulatedAds.secondaryReady = false;
+        Start(settings);
+        LoadSelection();
+        w->Advance(0.6);
+        online = false;
+        Get<ConsumeAbleAds>(kWatch)->WatchRewardedVideo();
+        WatchVideo::instance->CallRewardedAd();  // reachability lost between the two checks
+        online = true;
+        WatchVideo::instance->CallRewardedAd();  // no video anywhere
+        EXPECT_EQ(w->CountLogged("Running on UI thread"), 0) << "not in the frame that asked";
+        w->Frame();
+        EXPECT_EQ(w->CountLogged("Running on UI thread"), 3 * c.shown);
+        EXPECT_EQ(Toasts("Sorry,No Video Available"), 3 * c.shown)
+            << "the UI thread reads the text when it runs: the last one asked for";
+        EXPECT_EQ(Toasts("No, Network Available") + Toasts("Sorry,No Internet Connection"), 0);
+    }
+}
+
+TEST_F(UnlockFlowTest, PayoutWithoutALiveReceiverGrantsNothing) {
+    Start();
+    LoadSelection();
+    w->Advance(0.6);
+    for (bool destroyedReceiver : {false, true}) {
+        SCOPED_TRACE(destroyedReceiver ? "receiver destroyed" : "no receiver");
+        w->ClearLog();
+        WatchVideo::callBackObject.Reset();
+        if (destroyedReceiver) {
+            WatchVideo::callBackObject = w->Find("Canvas/StickerLock");
+            w->engine().Destroy(WatchVideo::callBackObject.get());
+            w->Frame();
+        }
+        WatchVideo::AdCallbackhanler(ShowResult::Finished);
+        EXPECT_TRUE(w->Logged("Ad Finished. Rewarding player..."));
+        EXPECT_TRUE(w->Logged("Ad Finished, but no receiver is registered: nothing granted"));
+        EXPECT_FALSE(w->prefs().HasKey("StickerLock"));
+    }
+}
+
+TEST_F(UnlockFlowTest, OverlaysOfOtherScenesShareTheKeyButOnlyAnUnlockSceneUnlocks) {
+    Start();
+    w->Load("Elsewhere");
+    // A payout in a scene without a controller of the protocol unlocks nothing, even with a
+    // live overlay recorded.
+    UnlockFixtureController::_refAdsPopObj = w->Find("LockFruitSlice");
+    Get<ConsumeAbleAds>("Watch")->VideoWatches();
+    w->Frame();
+    EXPECT_TRUE(w->Find("LockFruitSlice"));
+    EXPECT_FALSE(w->prefs().HasKey("LockFruitSlice"));
+
+    LoadSelection();
+    Get<WatchAdsPopHandle>(kOverlay)->OnCompleteVideoWatches();
+    w->Load("Elsewhere");
+    w->Frame();
+    EXPECT_FALSE(w->FindAny("LockFruitSlice")) << "the same name is the same unlock";
+}
+
+}  // namespace
+}  // namespace kg::test

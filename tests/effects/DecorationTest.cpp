@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "effects/BlinkEffect.h"
+#include "effects/ColorButton.h"
+#include "effects/bgScrollling.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Tk2dSprite.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/tween/Tween.h"
+#include "support/TestWorld.h"
+
+namespace kg::test {
+namespace {
+
+enum class Prop { Position, Scale, Angles };
+
+Vector3 Read(const GameObject& go, Prop p) {
+    switch (p) {
+        case Prop::Position: return go.transform().Position();
+        case Prop::Scale: return go.transform().LocalScale();
+        case Prop::Angles: return go.transform().EulerAngles();
+    }
+    return {};
+}
+
+struct Sample {
+    double at;
+    Vector3 value;
+};
+
+struct DecorationCase {
+    const char* type;
+    Prop prop;
+    std::vector<Sample> samples;  // game time since the first frame -> expected value
+    int tweensLeft;               // live tweens after the last sample
+};
+
+// Every decoration object starts at world (1, 2, 3), unturned, at scale 1; times are seconds
+// of game time after its first frame.
+const float kSine = std::sin(kPi / 4);  // ease-out-sine at half a pass
+const DecorationCase kCases[] = {
+    {"ArrowEffect", Prop::Scale, {{0.1, {0.99f, 1, 1}}, {0.2, {0.98f, 1, 1}}, {0.4, {1, 1, 1}}, {0.6, {0.98f, 1, 1}}}, 1},
+    {"arrowneweffect", Prop::Position,
+     {{0.25, {1 - 0.2f * kSine, 2 - 0.2f * kSine, 3 - 3 * kSine}}, {0.5, {0.8f, 1.8f, 0}}, {1.0, {1, 2, 3}}}, 1},
+    {"DownArrowEffect", Prop::Position, {{0.5, {1, 1.8f, 0}}, {1.0, {1, 2, 3}}, {1.5, {1, 1.8f, 0}}}, 1},
+    {"LeftArrowEffect", Prop::Position, {{0.5, {1.2f, 2, 0}}, {1.0, {1, 2, 3}}}, 1},
+    {"rightarrow", Prop::Position, {{0.5, {0.8f, 2, 0}}, {1.0, {1, 2, 3}}}, 1},
+    {"ButtonEffect", Prop::Angles, {{0.0, {0, 0, 5}}, {10.0 / 45, {0, 0, -5}}, {20.0 / 45, {0, 0, 5}}}, 1},
+    {"ScaleBtnEffect", Prop::Scale, {{0.5, {1.1f, 1.1f, 1}}, {1.0, {1, 1, 1}}, {1.5, {1.1f, 1.1f, 1}}}, 1},
+    {"LoopRotate", Prop::Angles, {{0.0, {0, 0, 0}}, {12, {0, 0, -540}}, {24, {0, 0, -1080}}, {36, {0, 0, -540}}}, 1},
+    {"Rotation", Prop::Angles, {{0.0, {0, 0, 5}}, {375, {0, 0, -7495}}, {750.25, {0, 0, -15000}}}, 0},
+    {"niddle", Prop::Angles, {{0.0, {0, 0, -5}}, {0.35, {0, 0, 0}}, {0.7, {0, 0, 5}}, {1.4, {0, 0, -5}}}, 1},
+};
+
+TEST(Decorations, EachStartsItsTweenOnTheFirstFrameWithItsParameters) {
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.type);
+        TestWorld w;
+        w.LoadDocument(std::string(R"({"objects": [{"name": "D", "position": [1, 2, 3], "components": [{"type": ")") +
+                       c.type + R"("}]}]})");
+        auto d = w.Find("D");
+        for (const auto& s : c.samples) {
+            w.AdvanceUntil(s.at);
+            Vector3 v = Read(*d, c.prop);
+            float tol = c.prop == Prop::Angles ? 2e-2f : 1e-4f;
+            EXPECT_NEAR(v.x, s.value.x, tol) << "at " << s.at;
+            EXPECT_NEAR(v.y, s.value.y, tol) << "at " << s.at;
+            EXPECT_NEAR(v.z, s.value.z, tol) << "at " << s.at;
+        }
+        EXPECT_EQ(Tween::Count(*d), c.tweensLeft);
+    }
+}
+
+TEST(Decorations, LoopRotateStartsOverAfterEach24SecondPass) {
+    TestWorld w;
+    w.LoadDocument(R"({"objects": [{"name": "D", "components": [{"type": "LoopRotate"}]}]})");
+    auto d = w.Find("D");
+    w.AdvanceUntil(24);
+    EXPECT_NEAR(d->transform().EulerAngles().z, -1080, 1e-2f);
+    w.Frame();
+    EXPECT_NEAR(d->transform().EulerAngles().z, -0.45f, 1e-2f);  // 0.01 s into the second pass
+    w.AdvanceUntil(48);
+    EXPECT_NEAR(d->transform().EulerAngles().z, -1080, 1e-2f);
+}
+
+TEST(Decorations, JellySqueezesThenItsCompletionStartsTheSecondWobbleOnce) {
+    TestWorld w;
+    w.LoadDocument(R"({"objects": [{"name": "J", "components": [{"type": "jellyeffect"}]}]})");
+    auto j = w.Find("J");
+    w.AdvanceUntil(0.29);
+    EXPECT_FLOAT_EQ(j->transform().LocalScale().y, 1);  // the first wobble keeps the height
+    w.AdvanceUntil(0.3);
+    EXPECT_EQ(j->transform().LocalScale(), Vector3(0.9f, 1, 1));
+    w.AdvanceUntil(0.5);
+    EXPECT_NE(j->transform().LocalScale().y, 1);  // the second wobble moves the height now
+    w.AdvanceUntil(1.1);
+    Vector3 s = j->transform().LocalScale();
+    EXPECT_NEAR(s.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(s.y, 0.9f, 1e-5f);
+    w.AdvanceUntil(1.9);
+    s = j->transform().LocalScale();
+    EXPECT_NEAR(s.x, 0.9f, 1e-5f);  // ping-pong back to where the second wobble began
+    EXPECT_NEAR(s.y, 1.0f, 1e-5f);
+    w.AdvanceUntil(10);
+    EXPECT_EQ(Tween::Count(*j), 1);  // no wobble piles up on the others
+}
+
+TEST(Decorations, BlinkAlternatesInvisibleAndOpaqueAfterEachRandomWait) {
+    TestWorld w;
+    w.LoadDocument(R"({"objects": [{"name": "Star", "components": [{"type": "Tk2dSprite"}, {"type": "BlinkEffect"}]}]})");
+    auto star = w.Find("Star");
+    auto sprite = star->GetComponent<Tk2dSprite>();
+    auto blink = star->GetComponent<BlinkEffect>();
+    EXPECT_EQ(sprite->color, (Color{1, 1, 1, 0}));
+    float expectedAlpha = 0;
+    double phaseStart = w.Now();
+    for (int phases = 0; phases < 12;) {
+        float wait = blink->WaitTime();
+        ASSERT_GE(wait, 0.f);
+        ASSERT_LE(wait, 1.f);
+        w.Frame();
+        if (sprite->color.a != expectedAlpha) {
+            // The phase flipped: no sooner than its wait, and within a frame of it.
+            EXPECT_GE(w.Now() + 1e-6, phaseStart + wait);
+            EXPECT_LE(w.Now(), phaseStart + wait + 0.01 + 1e-6);
+            expectedAlpha = 1 - expectedAlpha;
+            EXPECT_EQ(sprite->color, (Color{1, 1, 1, expectedAlpha}));
+            phaseStart = w.Now();
+            ++phases;
+        }
+    }
+}
+
+const char* kScrolling = R"({"objects": [
+  {"name": "Sky", "components": [{"type": "MeshRenderer", "material": "Sky"}, {"type": "bgScrollling", "speed": 0.5}]},
+  {"name": "Hills", "components": [{"type": "MeshRenderer", "material": "Sky"}]},
+  {"name": "collision", "components": [{"type": "ParticleSystem", "playOnAwake": false, "loop": true}]},
+  {"name": "partical1", "components": [{"type": "ParticleSystem", "playOnAwake": false, "loop": true}]}
+]})";
+
+TEST(Decorations, ScrollingFollowsGameTimeWrappedIntoOneTextureWidth) {
+    TestWorld w;
+    Material::Shared("Sky")->SetTextureOffset("_MainTex", {0.25f, 0.1f});
+    w.LoadDocument(kScrolling);
+    for (const char* name : {"collision", "partical1"}) {
+        auto ps = w.Find(name)->GetComponent<ParticleSystem>();
+        EXPECT_TRUE(ps->isPlaying()) << name;
+        EXPECT_EQ(ps->sortingOrder, 50) << name;
+    }
+    auto& hills = w.Find("Hills")->GetComponent<MeshRenderer>()->sharedMaterial();
+    w.AdvanceUntil(3);
+    EXPECT_EQ(hills.GetTextureOffset("_MainTex"), Vector2(0.5f, 0));  // shared: the other renderer scrolls too
+    EXPECT_TRUE(w.Logged("X1 :0.5"));
+    w.AdvanceUntil(4);
+    EXPECT_EQ(hills.GetTextureOffset("_MainTex"), Vector2(0, 0));
+    EXPECT_EQ(w.Log().back(), "X1 :0");
+    w.AdvanceUntil(4.6);
+    EXPECT_NEAR(hills.GetTextureOffset("_MainTex").x, 0.3f, 1e-4f);
+}
+
+TEST(Decorations, DisablingTheScrollerRestoresTheOffsetItFoundForEveryUser) {
+    TestWorld w;
+    Material::Shared("Sky")->SetTextureOffset("_MainTex", {0.25f, 0.1f});
+    w.LoadDocument(kScrolling);
+    w.AdvanceUntil(1.3);
+    auto scroller = w.Find("Sky")->GetComponent<bgScrollling>();
+    EXPECT_EQ(scroller->SavedOffset(), Vector2(0.25f, 0.1f));
+    scroller->SetEnabled(false);
+    auto& hills = w.Find("Hills")->GetComponent<MeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(hills.GetTextureOffset("_MainTex"), Vector2(0.25f, 0.1f));
+    w.ClearLog();
+    w.Advance(0.5);
+    EXPECT_EQ(hills.GetTextureOffset("_MainTex"), Vector2(0.25f, 0.1f));
+    EXPECT_TRUE(w.Log().empty());  // no scrolling, no "X1 :" lines while disabled
+}
+
+TEST(Decorations, ScrollerWithoutRendererOrParticlesSaysSoAndCarriesOn) {
+    TestWorld w;
+    w.LoadDocument(R"({"objects": [{"name": "Bare", "components": [{"type": "bgScrollling", "speed": 1}]}]})");
+    EXPECT_TRUE(w.Logged("bgScrollling on Bare has no MeshRenderer to scroll"));
+    w.Advance(0.5);
+    EXPECT_TRUE(w.Logged("X1 :0.5"));
+}
+
+TEST(Decorations, ParticleScalerScalesTheTrailsOfItsObjectAndActiveChildren) {
+    TestWorld w;
+    w.LoadDocument(R"({"objects": [{"name": "Fx", "components": [
+        {"type": "ParticleScaler"}, {"type": "TrailRenderer", "startWidth": 2, "endWidth": 1}],
+      "children": [
+        {"name": "Spark", "components": [{"type": "TrailRenderer", "startWidth": 1, "endWidth": 0.5}]},
+        {"name": "Off", "active": false, "components": [{"type": "TrailRenderer", "startWidth": 1, "endWidth": 1}]}]}]})");
+    auto fx = w.Find("Fx");
+    fx->SendMessage("ScaleTrailRenderers", 0.5f);
+    auto own = fx->GetComponent<TrailRenderer>();
+    auto spark = w.FindAny("Fx/Spark")->GetComponent<TrailRenderer>();
+    auto off = w.FindAny("Fx/Off")->GetComponent<TrailRenderer>();
+    EXPECT_FLOAT_EQ(own->startWidth, 1);
+    EXPECT_FLOAT_EQ(own->endWidth, 0.5f);
+    EXPECT_FLOAT_EQ(spark->startWidth, 0.5f);
+    EXPECT_FLOAT_EQ(spark->endWidth, 0.25f);
+    EXPECT_FLOAT_EQ(off->startWidth, 1);
+}
+
+TEST(Decorations, AnimationEventDestroysTheObjectAndColorButtonJustHoldsItsColour) {
+    TestWorld w;
+    w.LoadDocument(R"({"objects": [
+      {"name": "Puff", "components": [{"type": "AnimEvents"}, {"type": "ColorButton", "_Color": "#ff000080"}]}]})");
+    auto puff = w.Find("Puff");
+    EXPECT_EQ(puff->GetComponent<ColorButton>()->_Color, (Color{1, 0, 0, 128 / 255.f}));
+    puff->SendMessage("SelfDestroy");
+    w.Frame();
+    EXPECT_FALSE(puff);
+    EXPECT_FALSE(w.Find("Puff"));
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "platform/core/Reflect.h"
 #include "progress/GlobalVariables.h"
+#include "progress/SplashProgressBar.h"
 #include "progress/SplashScene.h"
 #include "progress/splashScene.h"
 
@@ -23,6 +24,7 @@ void RegisterProgress() {
         .Method("DisableLog", &GlobalVariables::DisableLog);
     StaticReset::Add(&GlobalVariables::ResetStatics);
 
+    Reflect<SplashProgressBar>("SplashProgressBar").Field("seconds", &SplashProgressBar::seconds);
     Reflect<SplashScene>("SplashScene").Method("LoadNext", &SplashScene::LoadNext);
     Reflect<splashScene>("splashScene")
         .Field("TimeToLoadNext", &splashScene::TimeToLoadNext)

@@ -44,9 +44,18 @@ TEST_F(BootChain, EachRunThroughTheSplashCountsOneLaunchAndKeepsIt) {
         auto r = RunGame("--data-dir " + dir_.string() + " --seconds 6");
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("refused"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("\nAds Not Active\n"), std::string::npos) << r.output;
         auto prefs = kg::OpenPrefs(dir_);
         EXPECT_EQ(prefs->GetInt("appStartedNumber"), run);
     }
+}
+
+TEST_F(BootChain, ScriptedPlayThroughTitleMenusAndSelection) {
+    std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/menus.txt";
+    auto r = RunGame("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() + " --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "selection.png"));
 }
 
 TEST_F(BootChain, BadOptionsAndUnknownStartSceneFailClearly) {

@@ -1,0 +1,21 @@
+#include "progress/SplashProgressBar.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Image.h"
+
+namespace kg {
+
+void SplashProgressBar::Start() { startedAt_ = Time::time(); }
+
+void SplashProgressBar::Update() {
+    auto image = GetComponent<Image>();
+    if (!image) return;
+    float fill = seconds <= 0 ? 1.0f : static_cast<float>((Time::time() - startedAt_) / seconds);
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill != image->fillAmount) image->SetFillAmount(fill);
+}
+
+}  // namespace kg

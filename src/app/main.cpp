@@ -251,11 +251,7 @@ void Run::SetUpWindowServices() {
     std::string note;
     mixer_ = kg::MixerOutput::Open(note);
     std::cerr << "kidsgame: " << note << "\n";
-    if (!mixer_) return;
-    engine_->SetService<kg::AudioOutput>(mixer_.get());
-    kg::Engine* engine = engine_.get();
-    kg::MixerOutput* mixer = mixer_.get();
-    device.SetClipPlayer([engine, mixer](const std::string& path) { mixer->PlayOnce(engine->AssetPath(path)); });
+    if (mixer_) engine_->SetService<kg::AudioOutput>(mixer_.get());
 }
 
 bool Run::AfterFrame(long frames) {

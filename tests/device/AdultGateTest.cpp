@@ -3,6 +3,7 @@
 #include <set>
 
 #include "DeviceTest.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/AdultGate.h"
 #include "platform/device/Application.h"
 #include "platform/render/Button.h"
@@ -36,7 +37,8 @@ TEST_F(AdultGateTest, AsksAGrownUpForTheNumberInWordsAndOpensOnTheRightAnswer) {
     auto gate = OpenGate();
     ASSERT_TRUE(gate);
     EXPECT_TRUE(opened.empty()) << "nothing opens before the answer";
-    EXPECT_EQ(played, std::vector<std::string>{"sounds/phrases/ask_a_grown_up.wav"});
+    ASSERT_EQ(AudioSource::PlayLog().size(), 1u);
+    EXPECT_EQ(AudioSource::PlayLog()[0].clip, "sounds/phrases/ask_a_grown_up.wav") << "spoken: ask a grown-up";
 
     ASSERT_EQ(gate->numbers.size(), 3u);
     EXPECT_EQ(std::set<int>(gate->numbers.begin(), gate->numbers.end()).size(), 3u);
@@ -80,6 +82,15 @@ TEST_F(AdultGateTest, OneGateAtATimeAndNoGateForAddressesThatAreRefusedAnyway) {
     int gates = 0;
     w->engine().ForEachObject([&](GameObject& go) { gates += go.name() == "AdultGate"; });
     EXPECT_EQ(gates, 1);
+}
+
+TEST_F(AdultGateTest, WithoutAGateToShowNothingOpens) {
+    // Content without templates/AdultGate.json.
+    Start({}, false, std::filesystem::path(KG_SOURCE_DIR) / "tests/fixtures/ads");
+    Application::OpenURL(kAddress);
+    w->Frame();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(w->Logged("Open URL refused: the adult gate could not be shown"));
 }
 
 TEST_F(AdultGateTest, SwitchedOffTheAddressOpensAtOnce) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +16,10 @@ namespace kg::test {
 // a fake that records what it would have started.
 class DeviceTest : public ::testing::Test {
 protected:
-    void Start(ServiceSettings values = {}, bool offline = false) {
+    void Start(ServiceSettings values = {}, bool offline = false, std::filesystem::path root = KG_SOURCE_DIR) {
         services.reset();
         w.reset();
-        w = std::make_unique<TestWorld>();
+        w = std::make_unique<TestWorld>(0.01, std::move(root));
         PlatformSettings settings;
         settings.offline = offline;
         settings.values = std::move(values);
@@ -27,7 +28,6 @@ protected:
             opened.push_back(argv.at(1));
             return true;
         });
-        Device().SetClipPlayer([this](const std::string& path) { played.push_back(path); });
         w->LoadDocument(R"({"objects": []})");
     }
     DeviceServices& Device() { return services->Device(); }
@@ -35,7 +35,6 @@ protected:
     std::unique_ptr<TestWorld> w;
     std::shared_ptr<PlatformServices> services;
     std::vector<std::string> opened;
-    std::vector<std::string> played;
 };
 
 }  // namespace kg::test

@@ -1,22 +1,54 @@
 #include "FrontendProbe.h"
 
 #include "platform/core/Reflect.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 
 namespace kg::test {
 
 std::vector<std::string> PointerProbe::trace;
+std::vector<std::string> InputSampler::frames;
+
+void PointerProbe::OnMouseDrag() {
+    Note("drag");
+    if (!follow) return;
+    const Vector3 p = Camera::main()->ScreenToWorldPoint(Input::mousePosition);
+    transform().SetPosition({p.x, p.y, 0});
+}
+
+void PointerProbe::Remember(int n) {
+    PlayerPrefs::SetInt("picked", n);
+    Log::Write("picked " + std::to_string(n));
+}
+
+void PrefReader::Awake() { Log::Write("pref " + std::to_string(PlayerPrefs::GetInt("coins", -1))); }
+
+void InputSampler::Update() {
+    std::string f;
+    if (Input::GetMouseButtonDown(0)) f += "D";
+    if (Input::GetMouseButton(0)) f += "H";
+    if (Input::GetMouseButtonUp(0)) f += "U";
+    if (Input::GetKeyUp(KeyCode::Escape)) f += "B";
+    frames.push_back(f.empty() ? "-" : f);
+}
 
 void RegisterFrontendProbes() {
     Reflect<PointerProbe>("PointerProbe")
         .Method("Pick", &PointerProbe::Pick)
         .Method("Say", &PointerProbe::Say)
-        .Method("Ping", &PointerProbe::Ping);
+        .Method("Ping", &PointerProbe::Ping)
+        .Method("Remember", &PointerProbe::Remember)
+        .Field("follow", &PointerProbe::follow);
+    Reflect<PrefReader>("PrefReader");
+    Reflect<InputSampler>("InputSampler");
 }
 
 PointerWorld::PointerWorld() : TestWorld(1.0 / 60.0) {
     RegisterFrontendProbes();
     PointerProbe::trace.clear();
+    InputSampler::frames.clear();
     InputSystem::Of(engine());
 }
 

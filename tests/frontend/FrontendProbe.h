@@ -16,14 +16,32 @@ class PointerProbe : public Component {
 public:
     static std::vector<std::string> trace;
     void OnMouseDown() override { Note("down"); }
-    void OnMouseDrag() override { Note("drag"); }
+    void OnMouseDrag() override;
     void OnMouseUp() override { Note("up"); }
     void Pick(int n) { Note("pick " + std::to_string(n)); }
     void Say(std::string s) { Note("say " + s); }
     void Ping() { Note("ping"); }
+    // Stores and logs the number ("picked N"), for scripts to check.
+    void Remember(int n);
+    // Follows the pointer while dragged, as the game's drag controllers do.
+    bool follow = false;
 
 private:
     void Note(const std::string& what) { trace.push_back(Owner()->name() + ":" + what); }
+};
+
+// Logs "pref <value of 'coins'>" when created, to show what a script set before the start.
+class PrefReader : public Component {
+public:
+    void Awake() override;
+};
+
+// Writes what the Input facade says in each Update: "D" pressed this frame, "H" held, "U" released
+// this frame, "B" back key released this frame, "-" nothing.
+class InputSampler : public Component {
+public:
+    static std::vector<std::string> frames;
+    void Update() override;
 };
 
 void RegisterFrontendProbes();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "FrontendProbe.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Button.h"
 #include "platform/render/Tk2dButton.h"
 
 namespace kg::test {
@@ -16,7 +18,7 @@ const char* kScene = R"({"objects": [
     {"type": "SpriteRenderer", "sortingOrder": 1}, {"type": "BoxCollider2D", "size": [2, 2]}, {"type": "PointerProbe"}]},
   {"name": "High", "position": [0.5, 0, 0], "components": [
     {"type": "SpriteRenderer", "sortingOrder": 5}, {"type": "BoxCollider2D", "size": [2, 2]}, {"type": "PointerProbe"}]},
-  {"name": "SameOrderLater", "position": [-1, 0, 0], "components": [
+  {"name": "SameOrderLater", "position": [-0.6, 0, 0], "components": [
     {"type": "SpriteRenderer", "sortingOrder": 1}, {"type": "CircleCollider2D", "radius": 0.5}, {"type": "PointerProbe"}]},
   {"name": "Ignored", "layer": 2, "position": [0, 0, 0], "components": [
     {"type": "SpriteRenderer", "sortingOrder": 99}, {"type": "BoxCollider2D", "size": [4, 4]}, {"type": "PointerProbe"}]},
@@ -39,6 +41,8 @@ struct PressCase {
     const char* first;  // first trace line, or "" for nothing
 };
 
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
 class PressTarget : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(PressTarget, TheTopmostObjectUnderThePointerGetsThePress) {
@@ -47,17 +51,15 @@ TEST_P(PressTarget, TheTopmostObjectUnderThePointerGetsThePress) {
     const auto& c = GetParam();
     const Vector2 s = PointerWorld::Screen(c.x, c.y);
     w.Press(s.x, s.y);
-    if (std::string(c.first).empty()) EXPECT_TRUE(PointerProbe::trace.empty());
-    else ASSERT_FALSE(PointerProbe::trace.empty()) << c.name;
-    if (!PointerProbe::trace.empty()) EXPECT_EQ(PointerProbe::trace.front(), c.first) << c.name;
-    EXPECT_EQ(PointerProbe::trace.size(), std::string(c.first).empty() ? 0u : 1u) << "one object only";
+    const Trace expected = std::string(c.first).empty() ? Trace{} : Trace{c.first};
+    EXPECT_EQ(PointerProbe::trace, expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routing, PressTarget,
-    ::testing::Values(PressCase{"higher sorting order wins though earlier", 0.2f, 0, "High:down"},
+    ::testing::Values(PressCase{"higher sorting order wins over a later object", -0.3f, 0, "High:down"},
                       PressCase{"only the low one there", -1.4f, 0.8f, "Low:down"},
-                      PressCase{"same order: later in the hierarchy wins", -1.1f, 0, "SameOrderLater:down"},
+                      PressCase{"same order: later in the hierarchy wins", -0.9f, 0, "SameOrderLater:down"},
                       PressCase{"the canvas is above the world", -2.5f, 3.5f, ""},
                       PressCase{"empty space", 0, -4, ""}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
@@ -111,6 +113,8 @@ struct SwitchedOff {
     const char* name;
     void (*apply)(GameObject& button);
 };
+
+void PrintTo(const SwitchedOff& c, std::ostream* os) { *os << c.name; }
 
 class OffButton : public ::testing::TestWithParam<SwitchedOff> {};
 

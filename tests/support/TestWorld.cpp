@@ -10,12 +10,17 @@
 #include "platform/core/TypeInfo.h"
 
 namespace kg::test {
+namespace {
+// The world whose log capture is installed; an older world going away leaves a newer one's alone.
+TestWorld* g_capturing = nullptr;
+}  // namespace
 
 TestWorld::TestWorld(double frameStep, std::filesystem::path contentRoot) : step_(frameStep) {
     RegisterGame();
     StaticReset::RunAll();
     Log::Enable();
     Log::SetSink([this](const std::string& line) { log_.push_back(line); });
+    g_capturing = this;
     Engine::Options options;
     options.contentRoot = std::move(contentRoot);
     engine_ = std::make_unique<Engine>(std::move(options));
@@ -27,8 +32,11 @@ TestWorld::TestWorld(double frameStep, std::filesystem::path contentRoot) : step
 
 TestWorld::~TestWorld() {
     engine_.reset();
-    Log::SetSink({});
-    Log::Enable();
+    if (g_capturing == this) {
+        Log::SetSink({});
+        Log::Enable();
+        g_capturing = nullptr;
+    }
 }
 
 void TestWorld::Frame() {

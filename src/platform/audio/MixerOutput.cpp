@@ -109,6 +109,4 @@ void MixerOutput::SetMasterVolume(float volume) {
         if (channelTicket_[p.channel] == p.ticket) Mix_Volume(p.channel, MixVolume(p.ownVolume * master_));
 }
 
-void MixerOutput::PlayOnce(const std::filesystem::path& file) { Start(file, false, master_); }
-
 }  // namespace kg

@@ -25,8 +25,6 @@ public:
     void Stop(const AudioSource& source) override;
     void SetVolume(const AudioSource& source, float volume) override;
     void SetMasterVolume(float volume) override;
-    // A sound that belongs to no source (device services' clicks), at the app-wide volume.
-    void PlayOnce(const std::filesystem::path& file);
 
 private:
     MixerOutput() = default;

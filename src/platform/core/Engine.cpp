@@ -39,7 +39,8 @@ Engine::Engine(Options options)
     : contentRoot_(std::move(options.contentRoot)),
       prefs_(std::move(options.prefs)),
       fixedStep_(options.fixedStep),
-      maxDeltaTime_(options.maxDeltaTime) {
+      maxDeltaTime_(options.maxDeltaTime),
+      autosaveSeconds_(options.autosaveSeconds) {
     if (!prefs_) prefs_ = MakeMemoryPrefs();
     active_ = std::make_unique<Scene>("", -1);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
@@ -84,6 +85,12 @@ void Engine::Frame(double realSeconds) {
     RunHooks(FramePhase::Tweens);
     RunDelayedCalls();
     RunHooks(FramePhase::Services);
+    // Writers other than the progress store leave saving to the platform: a periodic save keeps
+    // what a crash can lose to the last second.
+    if (autosaveSeconds_ > 0 && realTime_ - lastAutosave_ + kTimeEpsilon >= autosaveSeconds_) {
+        lastAutosave_ = realTime_;
+        prefs_->Save();
+    }
     RunDestroys();
     RunHooks(FramePhase::Render);
 }

@@ -45,6 +45,7 @@ public:
         std::unique_ptr<PrefsStore> prefs;  // a memory store when null
         double fixedStep = 0.02;
         double maxDeltaTime = 1.0 / 3.0;  // a long stall does not jump the game forward further
+        double autosaveSeconds = 1.0;     // real seconds between saves of the preference store (0: never)
     };
 
     explicit Engine(Options options);
@@ -193,7 +194,7 @@ private:
     std::map<std::type_index, void*> services_;
     std::map<std::string, std::unique_ptr<nlohmann::json>> templates_;
     double time_ = 0, realTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedAccumulator_ = 0;
-    double fixedStep_, maxDeltaTime_;
+    double fixedStep_, maxDeltaTime_, autosaveSeconds_, lastAutosave_ = 0;
     float timeScale_ = 1;
     std::uint64_t frame_ = 0;
     std::optional<int> quitCode_;

@@ -1,14 +1,17 @@
 #include "platform/device/Activity.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/device/ToastDisplay.h"
 
 namespace kg {
 namespace {
-void LogToast(const std::string& text, ToastLength) { Log::Write("Toast: " + text); }
+// Android's short and long toast durations.
+void ShowOnDisplay(const std::string& text, ToastLength length) {
+    ToastDisplay::Show(text, length == ToastLength::Long ? 3.5 : 2.0);
+}
 }  // namespace
 
-Activity::Activity(ToastPresenter presenter) : presenter_(presenter ? std::move(presenter) : LogToast) {}
+Activity::Activity(ToastPresenter presenter) : presenter_(presenter ? std::move(presenter) : ShowOnDisplay) {}
 
 void Activity::RunOnUiThread(std::function<void()> task) {
     if (!task) return;
@@ -27,7 +30,7 @@ void Activity::RunUiThreadTasks(std::uint64_t frame) {
 void Activity::ShowToast(const std::string& text, ToastLength length) { presenter_(text, length); }
 
 void Activity::SetToastPresenter(ToastPresenter presenter) {
-    presenter_ = presenter ? std::move(presenter) : LogToast;
+    presenter_ = presenter ? std::move(presenter) : ShowOnDisplay;
 }
 
 }  // namespace kg

@@ -15,8 +15,8 @@ class Activity {
 public:
     using ToastPresenter = std::function<void(const std::string& text, ToastLength length)>;
 
-    // Toasts go to `presenter` (the window's toast display, or the log when headless).
-    explicit Activity(ToastPresenter presenter);
+    // Toasts go to `presenter`; by default to the toast display (drawn in the window, else logged).
+    explicit Activity(ToastPresenter presenter = nullptr);
 
     // Queues work for the UI thread; it runs in the first UI-thread turn of a later frame.
     void RunOnUiThread(std::function<void()> task);

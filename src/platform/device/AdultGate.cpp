@@ -46,7 +46,6 @@ void AdultGate::Start() {
     if (question) question->SetText("For grown-ups: tap " + NumberInWords(numbers[answerIndex]));
     for (std::size_t i = 0; i < choiceLabels.size() && i < numbers.size(); ++i)
         if (choiceLabels[i]) choiceLabels[i]->SetText(std::to_string(numbers[i]));
-    PlatformServices::Of(Engine::Current()).Device().PlayClip(askSound);
 }
 
 void AdultGate::Choose(int index) {

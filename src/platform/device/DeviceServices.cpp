@@ -9,7 +9,7 @@ namespace kg {
 DeviceServices::DeviceServices(const Options& options)
     : reachability_(options.offline),
       opener_(options.headless, options.urlOpener),
-      activity_(nullptr),
+      activity_(),
       platform_(options.platform),
       adultGate_(options.adultGate) {}
 
@@ -37,10 +37,9 @@ void DeviceServices::OpenURL(const std::string& url) {
 
 bool DeviceServices::OpenUrlNow(const std::string& url) { return opener_.Open(url); }
 
-void DeviceServices::PlayClip(const AudioClip& clip) {
-    if (!clip) return;
-    if (clipPlayer_) clipPlayer_(clip.path);
-    else Log::Write("Sound (no audio output): " + clip.path);
+void DeviceServices::PlayClip(const std::string& assetPath) {
+    if (clipPlayer_) clipPlayer_(assetPath);
+    else Log::Write("Sound (no audio output): " + assetPath);
 }
 
 void DeviceServices::Quit() {

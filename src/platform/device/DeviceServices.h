@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Assets.h"
 #include "platform/core/Object.h"
 #include "platform/device/Activity.h"
 #include "platform/device/Reachability.h"
@@ -25,7 +24,7 @@ public:
         RuntimePlatform platform = BuildPlatform();
         std::string urlOpener = "xdg-open";
     };
-    // Plays a sound asset (path under assets/); the audio front end installs one.
+    // Plays a sound asset once (path under assets/), outside any scene object.
     using ClipPlayer = std::function<void(const std::string& assetPath)>;
 
     explicit DeviceServices(const Options& options);
@@ -47,7 +46,8 @@ public:
     // The gate on screen, if one is open.
     Ref<GameObject> OpenGate() const { return gate_; }
 
-    void PlayClip(const AudioClip& clip);
+    // Plays a sound asset once through the installed player; logged when there is none.
+    void PlayClip(const std::string& assetPath);
     void SetClipPlayer(ClipPlayer player) { clipPlayer_ = std::move(player); }
 
     // Ends the run (the engine stops after this frame).

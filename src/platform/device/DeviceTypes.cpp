@@ -8,7 +8,6 @@ void RegisterDeviceTypes() {
     Reflect<AdultGate>("AdultGate")
         .Field("question", &AdultGate::question)
         .Field("choiceLabels", &AdultGate::choiceLabels)
-        .Field("askSound", &AdultGate::askSound)
         .Method("Choose", &AdultGate::Choose)
         .Method("Cancel", &AdultGate::Cancel);
 }

@@ -28,7 +28,7 @@ void PointerRouter::Press(Vector2 screen) {
 }
 
 void PointerRouter::Drag() {
-    if (!pressed_ || pressed_.ui) return;
+    if (!pressed_ || pressed_.ui || pressed_.object->PendingDestroy()) return;
     Ref<GameObject> go = pressed_.object;
     EachRunning(*go, [](Component& c) { c.OnMouseDrag(); });
 }
@@ -43,6 +43,7 @@ void PointerRouter::Release(Vector2 screen) {
         return;
     }
     Ref<GameObject> go = down.object;
+    if (go->PendingDestroy()) return;
     EachRunning(*go, [](Component& c) { c.OnMouseUp(); });
     if (!go) return;
     const bool over = up.object == go;

@@ -28,11 +28,17 @@ bool Reaches(Vector2 screen, const GameObject& go) {
     return hit.ui && hit.button && hit.button->Owner() == &go;
 }
 
+// The argument as a script writes it.
 std::string ArgText(const Arg& a) {
-    if (std::holds_alternative<Ref<GameObject>>(a)) {
-        auto& r = std::get<Ref<GameObject>>(a);
-        return r.get() ? r->name() : "";
+    if (auto b = std::get_if<bool>(&a)) return *b ? "true" : "false";
+    if (auto i = std::get_if<int>(&a)) return std::to_string(*i);
+    if (auto f = std::get_if<float>(&a)) {
+        std::string s = std::to_string(*f);
+        s.erase(s.find_last_not_of('0') + 1);  // 1.500000 -> 1.5, 2.000000 -> 2.
+        if (!s.empty() && s.back() == '.') s.pop_back();
+        return s;
     }
+    if (auto r = std::get_if<Ref<GameObject>>(&a)) return r->get() ? (*r)->name() : "";
     return ArgToString(a);
 }
 

@@ -188,7 +188,8 @@ void SdlBackend::DrawImage(const DrawItem& item) {
                        std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
     const DrawQuad& q = item.quad;
     const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
-    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, q.angle, nullptr, Flip(q));
+    if (q.angle == 0 && !q.flipX && !q.flipY) SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+    else SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, q.angle, nullptr, Flip(q));
 }
 
 void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t) {
@@ -211,12 +212,18 @@ void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t
 }
 
 void SdlBackend::DrawRect(const DrawItem& item) {
+    const DrawQuad& q = item.quad;
+    const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
+    if (q.angle == 0) {  // upright: a plain fill
+        SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
+                               Channel(item.color.a));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
     const TextureCache::Texture* t = cache_->White();
     if (!t) return;
     Tint(t->texture, item.color);
-    const DrawQuad& q = item.quad;
     const SDL_Rect src{1, 1, 2, 2};  // the middle: no edge blending with nothing
-    const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
     SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, q.angle, nullptr, SDL_FLIP_NONE);
 }
 

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace kg {
+namespace {
+
+// A memory store that counts how often it is asked to save.
+class CountingPrefs : public PrefsStore {
+public:
+    explicit CountingPrefs(int& saves) : saves_(saves) {}
+    int GetInt(const std::string& k, int d) const override { return inner_->GetInt(k, d); }
+    std::string GetString(const std::string& k, const std::string& d) const override { return inner_->GetString(k, d); }
+    void SetInt(const std::string& k, int v) override { inner_->SetInt(k, v); }
+    void SetString(const std::string& k, const std::string& v) override { inner_->SetString(k, v); }
+    bool HasKey(const std::string& k) const override { return inner_->HasKey(k); }
+    void DeleteKey(const std::string& k) override { inner_->DeleteKey(k); }
+    void DeleteAll() override { inner_->DeleteAll(); }
+    void Save() override { ++saves_; }
+
+private:
+    std::unique_ptr<PrefsStore> inner_ = MakeMemoryPrefs();
+    int& saves_;
+};
+
+TEST(Autosave, PreferencesAreSavedEverySecondOfRealTimeAndOnPause) {
+    int saves = 0;
+    Engine::Options o;
+    o.prefs = std::make_unique<CountingPrefs>(saves);
+    Engine engine(std::move(o));
+    engine.Frame(0);
+    for (int i = 0; i < 9; ++i) engine.Frame(0.1);
+    EXPECT_EQ(saves, 0);
+    engine.Frame(0.1);
+    EXPECT_EQ(saves, 1);
+    engine.SetTimeScale(0);  // a paused game still saves: real time goes on
+    for (int i = 0; i < 10; ++i) engine.Frame(0.1);
+    EXPECT_EQ(saves, 2);
+    engine.SetPaused(true);
+    EXPECT_EQ(saves, 3);
+}
+
+}  // namespace
+}  // namespace kg

@@ -1,0 +1,125 @@
+// Play scripts run in-process against a test world, through the same input path as the window.
+#include <gtest/gtest.h>
+
+#include "FrontendProbe.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptRunner.h"
+#include "platform/render/Camera.h"
+
+namespace kg::test {
+namespace {
+
+const char* kScene = R"({"objects": [
+  {"name": "Receiver", "components": [{"type": "PointerProbe"}]},
+  {"name": "Canvas", "children": [
+    {"name": "Seven", "components": [{"type": "RectTransform", "offsetMin": [-6, -1], "offsetMax": [-4, 1]}, {"type": "Image"},
+      {"type": "Button", "onClick": [{"target": "Receiver", "method": "Remember", "arg": 7}]}]},
+    {"name": "Eight", "components": [{"type": "RectTransform", "offsetMin": [-3, -1], "offsetMax": [-1, 1]}, {"type": "Image"},
+      {"type": "Button", "onClick": [{"target": "Receiver", "method": "Remember", "arg": 8}]}]},
+    {"name": "Hidden", "active": false}
+  ]},
+  {"name": "Piece", "position": [3, 3, 0], "components": [{"type": "BoxCollider2D"}, {"type": "PointerProbe", "follow": true}]},
+  {"name": "Box", "position": [5, -3, 0], "components": [{"type": "BoxCollider2D", "size": [2, 2]}]}
+]})";
+
+// Runs the script over a loaded world until it ends (or a minute of game time passes).
+class ScriptRun {
+public:
+    ScriptRun(PointerWorld& w, const std::string& text) : w_(w) {
+        PlayScript script = PlayScript::Parse(text);
+        EXPECT_TRUE(script.errors.empty()) << script.errors.front();
+        runner_ = std::make_unique<ScriptRunner>(w.engine(), script.steps, ScriptRunner::Options{});
+    }
+    ScriptRunner& runner() { return *runner_; }
+    ScriptRunner::State Play() {
+        auto state = ScriptRunner::State::Running;
+        for (int i = 0; i < 3600 && state == ScriptRunner::State::Running; ++i) {
+            w_.Frame();
+            for (; fed_ < w_.Log().size(); ++fed_) runner_->OnLog(w_.Log()[fed_]);
+            state = runner_->Update();
+        }
+        return state;
+    }
+
+private:
+    PointerWorld& w_;
+    std::unique_ptr<ScriptRunner> runner_;
+    size_t fed_ = 0;
+};
+
+TEST(ScriptRunner, TapsTheControlBoundToAnOperationWithTheRightArgumentAndChecksTheResult) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    ScriptRun run(w, R"(
+tap-op Remember 8
+expect-log 1 "picked 8"
+expect-pref int picked 8
+tap Canvas/Seven
+expect-log 0 "picked 7"
+expect-active Seven
+expect-inactive Canvas/Hidden
+expect-scene Test
+)");
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Passed) << run.runner().Failure();
+}
+
+TEST(ScriptRunner, AFailedExpectationStopsTheScriptAndNamesItsStep) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    ScriptRun run(w, "tap-op Remember 7\n\nexpect-pref int picked 8\nback\n");
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Failed);
+    EXPECT_EQ(run.runner().Failure(), "script:3: expect-pref int picked 8: picked is 7");
+    EXPECT_EQ(run.runner().StepsDone(), 2u);
+}
+
+TEST(ScriptRunner, AnExpectedLogLineIsUsedOnceSoARepeatNeedsASecondLine) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    ScriptRun run(w, "tap Seven\nexpect-log 0.5 \"picked 7\"\nexpect-log 0.5 \"picked 7\"\n");
+    const double start = w.Now();
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Failed);
+    EXPECT_EQ(run.runner().Failure(), "script:3: expect-log 0.5 \"picked 7\": no log line \"picked 7\"");
+    EXPECT_GE(w.Now() - start, 0.5) << "it waited its time out";
+}
+
+TEST(ScriptRunner, AFailingTryStepIsNotedAndTheScriptGoesOn) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    ScriptRun run(w, "try tap-op Nowhere\ntry expect-gone Receiver\ntap Eight\nexpect-pref int picked 8\n");
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Passed) << run.runner().Failure();
+    ASSERT_EQ(run.runner().Notes().size(), 2u);
+    EXPECT_EQ(run.runner().Notes()[0], "skipped script:1: try tap-op Nowhere: no active control is bound to Nowhere");
+    EXPECT_EQ(run.runner().Notes()[1], "skipped script:2: try expect-gone Receiver: Receiver is still there");
+}
+
+TEST(ScriptRunner, ATapOnSomethingCoveredOrMissingFailsAfterWaitingForIt) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    ScriptRun run(w, "tap Hidden\n");
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Failed);
+    EXPECT_EQ(run.runner().Failure(), "script:1: tap Hidden: Hidden is inactive");
+}
+
+TEST(ScriptRunner, DragsAnObjectOntoAnother) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    ScriptRun run(w, "drag Piece Box\n");
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Passed) << run.runner().Failure();
+    const Vector3 p = w.Find("Piece")->transform().Position();
+    EXPECT_NEAR(p.x, 5, 0.02);
+    EXPECT_NEAR(p.y, -3, 0.02);
+    EXPECT_EQ(PointerProbe::trace.front(), "Piece:down");
+    EXPECT_EQ(PointerProbe::trace.back(), "Piece:up");
+}
+
+TEST(ScriptRunner, PreferencesSetAtTheTopAreInPlaceBeforeTheSceneStarts) {
+    PointerWorld w;
+    ScriptRun run(w, "set-pref int coins 40\nset-pref string who Ana\nexpect-pref string who Ana\n");
+    run.runner().Prepare();
+    w.LoadDocument(R"({"objects": [{"name": "Reader", "components": [{"type": "PrefReader"}]}]})");
+    EXPECT_TRUE(w.Logged("pref 40"));
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Passed) << run.runner().Failure();
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -1,0 +1,210 @@
+// The renderer drawing fixture scenes into an image with SDL's software renderer (no display):
+// order, canvas, letterbox, panel animation, redrawing only what changed, screenshots.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/Services.h"
+#include "platform/ads/SimulatedAdServer.h"
+#include "platform/device/ToastDisplay.h"
+#include "platform/render/Animator.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/SceneDrawList.h"
+#include "platform/render/SdlBackend.h"
+#include "platform/render/Viewport.h"
+#include "support/TestWorld.h"
+
+namespace kg::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A content root with plain coloured pictures, so pixels can be checked exactly.
+fs::path FixtureRoot() {
+    static const fs::path root = [] {
+        fs::path dir = fs::temp_directory_path() / ("kg-render-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "assets/sprites");
+        for (auto [name, argb] : {std::pair{"red", 0xFFFF0000u}, std::pair{"green", 0xFF00FF00u}}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(s, nullptr, argb);
+            IMG_SavePNG(s, (dir / "assets/sprites" / (std::string(name) + ".png")).string().c_str());
+            SDL_FreeSurface(s);
+        }
+        // Texts need the game's font.
+        fs::create_directories(dir / "assets/fonts");
+        fs::copy_file(fs::path(KG_SOURCE_DIR) / "assets/fonts/DejaVuSans-Bold.ttf", dir / "assets/fonts/DejaVuSans-Bold.ttf",
+                      fs::copy_options::overwrite_existing);
+        return dir;
+    }();
+    return root;
+}
+
+// Background #102030; a red 4x4 sprite at the origin under a green 2x2 one at (1, 0); a blue
+// UI rectangle over the red one's upper left; a yellow panel far right with an animator.
+const char* kScene = R"({"objects": [
+  {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+  {"name": "Green", "position": [1, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/green.png", "size": [2, 2], "sortingOrder": 5}]},
+  {"name": "Red", "components": [{"type": "SpriteRenderer", "sprite": "sprites/red.png", "size": [4, 4]}]},
+  {"name": "Canvas", "children": [
+    {"name": "Blue", "components": [{"type": "RectTransform", "offsetMin": [-2, 1], "offsetMax": [-1, 2]}, {"type": "Image", "color": "#0000ff"}]},
+    {"name": "Panel", "components": [{"type": "RectTransform", "offsetMin": [5, -1], "offsetMax": [7, 1]},
+      {"type": "Image", "color": "#ffff00"}, {"type": "Animator"}]}
+  ]}
+]})";
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(SdlBackend& image, float worldX, float worldY) {
+    const PixelRect v = Viewport::Current().View();
+    const int x = static_cast<int>(v.x + v.w / 2 + worldX * v.h / 10), y = static_cast<int>(v.y + v.h / 2 - worldY * v.h / 10);
+    const std::uint32_t p = image.PixelAt(x, y);
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+::testing::AssertionResult Near(Rgb got, Rgb want) {
+    if (std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 && std::abs(got.b - want.b) <= 6)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << got.r << ", " << got.g << ", " << got.b << "), wanted (" << want.r
+                                         << ", " << want.g << ", " << want.b << ")";
+}
+
+const Rgb kBackground{0x10, 0x20, 0x30}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
+
+class SoftwareRender : public ::testing::Test {
+protected:
+    SoftwareRender() : w(1.0 / 60.0, FixtureRoot()) {}
+    void SetUp() override {
+        w.LoadDocument(kScene);
+        std::string error;
+        image = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
+        ASSERT_TRUE(image) << error;
+    }
+    void Draw() { image->Draw(SceneDrawList::Build(w.engine(), TrailHistory{}).list, nullptr); }
+
+    TestWorld w;
+    std::unique_ptr<SdlBackend> image;
+};
+
+TEST_F(SoftwareRender, SpritesDrawBySortingOrderAndTheCanvasAboveThem) {
+    Draw();
+    EXPECT_TRUE(Near(At(*image, -1.5f, -1.5f), kRed));
+    EXPECT_TRUE(Near(At(*image, 0.5f, 0), kGreen)) << "the higher order is on top though earlier in the scene";
+    EXPECT_TRUE(Near(At(*image, -1.5f, 1.5f), kBlue)) << "the canvas covers the sprite";
+    EXPECT_TRUE(Near(At(*image, 6, 0), kYellow));
+    EXPECT_TRUE(Near(At(*image, -6, -4), kBackground));
+}
+
+TEST_F(SoftwareRender, ATallerOutputLetterboxesTheLandscapeView) {
+    Viewport::Current().SetOutputSize(1280, 1000);
+    image->Resize(1280, 1000);
+    Draw();
+    EXPECT_TRUE(Near(At(*image, 0.5f, 0), kGreen));
+    const std::uint32_t bar = image->PixelAt(640, 60), view = image->PixelAt(20, 160);
+    EXPECT_EQ(bar & 0xFFFFFF, 0u) << "black bar above the view";
+    EXPECT_EQ(view & 0xFFFFFF, 0x102030u) << "the view starts 140 pixels down";
+}
+
+TEST_F(SoftwareRender, APanelWhoseAnimatorClosesFadesOutAndOpensAgain) {
+    auto anim = w.Find("Canvas/Panel")->GetComponent<Animator>();
+    anim->SetBool("IsOpen", false);
+    w.Advance(0.15);
+    Draw();
+    const Rgb half = At(*image, 6, 0);
+    EXPECT_GT(half.r, kBackground.r + 40) << "still fading";
+    EXPECT_LT(half.r, 250) << "already fading";
+    w.Advance(0.2);
+    Draw();
+    EXPECT_TRUE(Near(At(*image, 6, 0), kBackground)) << "closed";
+    anim->SetBool("IsOpen", true);
+    w.Advance(0.35);
+    Draw();
+    EXPECT_TRUE(Near(At(*image, 6, 0), kYellow));
+}
+
+TEST_F(SoftwareRender, TextIsDrawnInItsColour) {
+    w.LoadDocument(R"({"objects": [{"name": "T", "components": [
+      {"type": "RectTransform", "offsetMin": [-4, -1], "offsetMax": [4, 1]},
+      {"type": "Text", "text": "HHHH", "fontSize": 1.5, "color": "#ffffff"}]}]})");
+    Draw();
+    int white = 0;
+    for (int y = 300; y < 420; ++y)
+        for (int x = 400; x < 880; ++x) white += (image->PixelAt(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    EXPECT_GT(white, 2000) << "the letters' strokes";
+}
+
+TEST_F(SoftwareRender, AFullScreenAdCardCoversTheGameAndTheToastSitsAtTheBottom) {
+    FullScreenShow show;
+    show.kind = FullScreenAdKind::RewardedVideo;
+    show.lengthSeconds = 30;
+    ASSERT_TRUE(PlatformServices::Of(w.engine()).AdServer().OpenFullScreen(show));
+    ToastDisplay::Show("Sorry,No Video Available");
+    w.Frame();
+    const SceneFrame frame = SceneDrawList::Build(w.engine(), TrailHistory{});
+    EXPECT_TRUE(frame.animating) << "the countdown runs";
+    bool badge = false, countdown = false, toast = false;
+    for (auto& it : frame.list) {
+        badge |= it.text == "Ad";
+        countdown |= it.text.rfind("Reward in ", 0) == 0;
+        toast |= it.text == "Sorry,No Video Available" && it.background.a > 0 && it.quad.cy > 540;
+    }
+    EXPECT_TRUE(badge && countdown && toast);
+    image->Draw(frame.list, nullptr);
+    EXPECT_FALSE(Near(At(*image, 0.5f, 0), kGreen)) << "the game is hidden";
+    EXPECT_TRUE(Near(At(*image, -8.5f, 0), {26, 31, 61})) << "the card's backdrop";
+}
+
+TEST(RenderService, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {
+    TestWorld w(1.0 / 60.0, FixtureRoot());
+    w.LoadDocument(kScene);
+    std::string error;
+    auto& render = RenderService::Of(w.engine());
+    render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderService::Mode::EveryChange);
+    w.Frame();
+    EXPECT_TRUE(render.PresentedLastFrame());
+    w.Frame();
+    EXPECT_FALSE(render.PresentedLastFrame()) << "nothing changed";
+    const auto before = render.GetStats();
+
+    w.Find("Green")->transform().SetPosition({1.5f, 0.5f, 0});
+    w.Frame();
+    EXPECT_TRUE(render.PresentedLastFrame());
+    EXPECT_EQ(render.GetStats().partial, before.partial + 1) << "a small move redraws a small area";
+
+    auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
+    full->Draw(render.BuildFrame().list, nullptr);
+    auto& shown = static_cast<SdlBackend&>(render.Backend());
+    int differ = 0;
+    for (int y = 0; y < 720; y += 2)
+        for (int x = 0; x < 1280; x += 2) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
+    EXPECT_EQ(differ, 0);
+}
+
+TEST(RenderService, OnRequestDrawsNothingUntilAScreenshotWhichSavesThePicture) {
+    TestWorld w(1.0 / 60.0, FixtureRoot());
+    w.LoadDocument(kScene);
+    auto& render = RenderService::Of(w.engine());
+    w.Frame();
+    EXPECT_EQ(render.GetStats().built, 0u) << "headless frames draw nothing";
+    const fs::path png = FixtureRoot() / "shot.png";
+    std::string error;
+    ASSERT_TRUE(render.Screenshot(png, error)) << error;
+    SDL_Surface* s = IMG_Load(png.string().c_str());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->w, 1280);
+    EXPECT_EQ(s->h, 720);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    const auto* px = static_cast<const std::uint32_t*>(argb->pixels);
+    EXPECT_EQ(px[360 * (argb->pitch / 4) + 640 - 36 - 72] & 0xFFFFFF, 0xFF0000u) << "the red sprite";
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(render.Screenshot("/proc/no/such/dir/shot.png", error));
+    EXPECT_NE(error, "");
+}
+
+}  // namespace
+}  // namespace kg::test

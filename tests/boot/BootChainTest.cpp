@@ -58,6 +58,17 @@ TEST_F(BootChain, ScriptedPlayThroughTitleMenusAndSelection) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "selection.png"));
 }
 
+TEST_F(BootChain, LockedEntryUnlockedByAVideoStaysUnlockedAfterARestart) {
+    const std::string scripts = std::string(KG_SOURCE_DIR) + "/tests/scripts/";
+    const std::string common = "--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string();
+    auto first = RunGame(common + " --script " + scripts + "unlock.txt");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("Ad Finished. Rewarding player..."), std::string::npos) << first.output;
+    auto again = RunGame(common + " --script " + scripts + "unlocked.txt");
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(kg::OpenPrefs(dir_)->GetInt("SelectionLockPieces"), 1);
+}
+
 TEST_F(BootChain, BadOptionsAndUnknownStartSceneFailClearly) {
     struct Case {
         std::string args;

@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Button.h"
 
@@ -19,15 +18,7 @@ void RewardedVideoAdCaller::OnEnable() {
     if (auto button = GetComponent<Button>()) button->SetEnabled(false);
 }
 
-void RewardedVideoAdCaller::WatchRewardedVideo() {
-    if (Application::internetReachability() == NetworkReachability::NotReachable) {
-        ToastMessage::Show("No, Network Available");
-        return;
-    }
-    WatchVideo::callBackObject = gameObject();
-    if (WatchVideo::instance.get()) WatchVideo::instance->CallRewardedAd();
-    else Log::Write("No WatchVideo has started; no video played");
-}
+void RewardedVideoAdCaller::WatchRewardedVideo() { WatchVideo::WatchFor(gameObject()); }
 
 void RewardedVideoAdCaller::VideoWatches() {
     ToastMessage::Show("Rewarded Ad Showed Give Reward");

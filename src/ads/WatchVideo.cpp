@@ -20,6 +20,17 @@ const char* kRewardedPlacement = "rewardedVideo";
 
 void WatchVideo::Start() { instance = SelfRef<WatchVideo>(); }
 
+void WatchVideo::WatchFor(const Ref<GameObject>& receiver) {
+    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+        ToastMessage::Show("No, Network Available");
+        return;
+    }
+    callBackObject = receiver;
+    // The player of a scene that is gone still plays: it keeps no state of its own.
+    if (instance.get()) instance->CallRewardedAd();
+    else Log::Write("No WatchVideo has started; no video played");
+}
+
 void WatchVideo::CallRewardedAd() {
     if (Application::internetReachability() == NetworkReachability::NotReachable) {
         ToastMessage::Show("Sorry,No Internet Connection");

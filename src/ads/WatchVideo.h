@@ -15,6 +15,9 @@ public:
     // Plays a video, or tells the player why not (toasts "Sorry,No Internet Connection",
     // "Sorry,No Video Available").
     void CallRewardedAd();
+    // What a "watch" button does: without internet, the toast "No, Network Available" and
+    // nothing else; otherwise `receiver` becomes callBackObject and a video starts.
+    static void WatchFor(const Ref<GameObject>& receiver);
     // Result of a secondary-network video. A payout with no live receiver grants nothing.
     static void AdCallbackhanler(ShowResult result);
 

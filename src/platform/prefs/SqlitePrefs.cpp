@@ -64,11 +64,12 @@ SqlitePrefs::SqlitePrefs(fs::path file) : file_(std::move(file)) {}
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, std::string& error) {
     std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file));
     if (!store->Connect(true, error)) return nullptr;
+    store->opened_ = true;
     return store;
 }
 
 SqlitePrefs::~SqlitePrefs() {
-    Save();
+    if (opened_) Save();
     Close(true);
 }
 

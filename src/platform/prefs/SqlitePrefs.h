@@ -68,6 +68,7 @@ private:
     bool pendingDeleteAll_ = false;
     // The file was recreated under us: the next save writes every value.
     bool rewriteAll_ = false;
+    bool opened_ = false;  // Open succeeded: only then does going away save
     bool failureLogged_ = false;
 };
 

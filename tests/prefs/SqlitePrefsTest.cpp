@@ -284,11 +284,13 @@ TEST_P(UnusableFolderTest, SaysSoOnStderrAndGivesAWorkingMemoryStore) {
     WriteFile(blocker, "a file");
     const fs::path dataDir = *GetParam().dataDirUnderFile ? blocker / GetParam().dataDirUnderFile : blocker;
 
+    LogCapture log;
     testing::internal::CaptureStderr();
     auto store = OpenPrefs(dataDir);
     std::string err = testing::internal::GetCapturedStderr();
 
     ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(log.lines.empty()) << "the file that could not be opened is not saved to: " << log.lines.front();
     EXPECT_NE(err.find("kidsgame: cannot use the data directory " + dataDir.string() + ": "), std::string::npos)
         << err;
     EXPECT_NE(err.find("progress will not be kept this run"), std::string::npos) << err;

@@ -170,7 +170,7 @@ public:
     int Main();
 
 private:
-    bool OpenWindow(const std::filesystem::path& contentRoot);
+    void OpenWindow(const std::filesystem::path& contentRoot);
     bool SetUpScript();
     void SetUpRendering();
     void SetUpWindowServices();
@@ -190,11 +190,11 @@ private:
     int exitCode_ = 0;
 };
 
-bool Run::OpenWindow(const std::filesystem::path& contentRoot) {
-    if (o_.headless) return true;
+void Run::OpenWindow(const std::filesystem::path& contentRoot) {
+    if (o_.headless) return;
     if (!kg::SdlWindow::DisplayAvailable()) {
         FallBackToHeadless(o_, contentRoot, "DISPLAY and WAYLAND_DISPLAY are not set");
-        return true;
+        return;
     }
     std::string error;
     kg::SdlWindow::Options wo;
@@ -203,7 +203,6 @@ bool Run::OpenWindow(const std::filesystem::path& contentRoot) {
     wo.fullScreen = o_.fullScreen;
     window_ = kg::SdlWindow::Open(wo, error);
     if (!window_) FallBackToHeadless(o_, contentRoot, "the window did not open: " + error);
-    return true;
 }
 
 bool Run::SetUpScript() {
@@ -325,6 +324,11 @@ void Run::SaveScreenshot(const std::string& name) {
 }
 
 int Run::Finish() {
+    if (window_) {
+        const auto& st = kg::RenderService::Of(*engine_).GetStats();
+        std::cerr << "kidsgame: " << st.frames << " frames: " << st.full << " drawn in full, " << st.partial
+                  << " in part, " << st.frames - st.full - st.partial << " needed no drawing\n";
+    }
     if (runner_) {
         for (auto& note : runner_->Notes()) std::cerr << "kidsgame: " << note << "\n";
         if (runner_->Current() == kg::ScriptRunner::State::Passed)

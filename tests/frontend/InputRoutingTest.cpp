@@ -193,6 +193,20 @@ TEST(ToolkitButton, SwitchedOffItIgnoresThePointerAndSwitchedOnAgainItWorks) {
     EXPECT_EQ(PointerProbe::trace, (Trace{"Receiver:ping", "Receiver:pick 3"}));
 }
 
+TEST(ToolkitButton, WithoutAColliderItIsHitThroughItsSprite) {
+    PointerWorld w;
+    w.LoadDocument(R"({"objects": [
+      {"name": "Receiver", "components": [{"type": "PointerProbe"}]},
+      {"name": "Tile", "position": [2, 1, 0], "scale": [2, 1, 1], "components": [
+        {"type": "SpriteRenderer", "size": [1, 1]},
+        {"type": "Tk2dButton", "ObjectNumber": 4, "targetObject": "Receiver", "releasedMethod": "Pick"}]}
+    ]})");
+    const Vector2 edge = PointerWorld::Screen(2.9f, 1.4f), outside = PointerWorld::Screen(3.6f, 1);
+    w.Tap(edge.x, edge.y);
+    w.Tap(outside.x, outside.y);
+    EXPECT_EQ(PointerProbe::trace, (Trace{"Receiver:pick 4"}));
+}
+
 TEST(ToolkitButton, NumberZeroPassesNoArgument) {
     PointerWorld w;
     w.LoadDocument(kToolkit);

@@ -1,10 +1,18 @@
 // Play scripts run in-process against a test world, through the same input path as the window.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "FrontendProbe.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptRunner.h"
 #include "platform/render/Camera.h"
+
+namespace kg {
+void PrintTo(ScriptRunner::State s, std::ostream* os) {
+    *os << (s == ScriptRunner::State::Passed ? "passed" : s == ScriptRunner::State::Failed ? "failed" : "running");
+}
+}  // namespace kg
 
 namespace kg::test {
 namespace {

@@ -5,15 +5,19 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdServer.h"
+#include "platform/device/Screen.h"
 #include "platform/device/ToastDisplay.h"
 #include "platform/render/Animator.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/SceneDrawList.h"
 #include "platform/render/SdlBackend.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Viewport.h"
 #include "support/TestWorld.h"
 
@@ -33,6 +37,15 @@ fs::path FixtureRoot() {
             IMG_SavePNG(s, (dir / "assets/sprites" / (std::string(name) + ".png")).string().c_str());
             SDL_FreeSurface(s);
         }
+        // A fine checker: any shift in how a scaled picture is sampled shows in its pixels.
+        SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < c->h; ++y)
+            for (int x = 0; x < c->w; ++x) {
+                const SDL_Rect px{x, y, 1, 1};
+                SDL_FillRect(c, &px, ((x + y) % 2) ? 0xFFFF8800u : 0x803300FFu);
+            }
+        IMG_SavePNG(c, (dir / "assets/sprites/checker.png").string().c_str());
+        SDL_FreeSurface(c);
         // Texts need the game's font.
         fs::create_directories(dir / "assets/fonts");
         fs::copy_file(fs::path(KG_SOURCE_DIR) / "assets/fonts/DejaVuSans-Bold.ttf", dir / "assets/fonts/DejaVuSans-Bold.ttf",
@@ -109,6 +122,15 @@ TEST_F(SoftwareRender, ATallerOutputLetterboxesTheLandscapeView) {
     EXPECT_EQ(view & 0xFFFFFF, 0x102030u) << "the view starts 140 pixels down";
 }
 
+TEST_F(SoftwareRender, APortraitScreenPillarboxesANarrowView) {
+    Screen::SetOrientation(ScreenOrientation::Portrait);
+    Draw();
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(image->PixelAt(200, 360) & 0xFFFFFF, 0u) << "black bar beside the 405 pixel wide view";
+    EXPECT_EQ(image->PixelAt(450, 700) & 0xFFFFFF, 0x102030u) << "the view's left edge is at 437";
+    EXPECT_TRUE(Near(At(*image, 0.5f, 0), kGreen)) << "same world scale, centred";
+}
+
 TEST_F(SoftwareRender, APanelWhoseAnimatorClosesFadesOutAndOpensAgain) {
     auto anim = w.Find("Canvas/Panel")->GetComponent<Animator>();
     anim->SetBool("IsOpen", false);
@@ -168,8 +190,10 @@ TEST(RenderService, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {
     EXPECT_TRUE(render.PresentedLastFrame());
     w.Frame();
     EXPECT_FALSE(render.PresentedLastFrame()) << "nothing changed";
-    const auto before = render.GetStats();
 
+    w.Find("Red")->GetComponent<SpriteRenderer>()->SetSprite({"sprites/checker.png"});
+    w.Frame();
+    const auto before = render.GetStats();
     w.Find("Green")->transform().SetPosition({1.5f, 0.5f, 0});
     w.Frame();
     EXPECT_TRUE(render.PresentedLastFrame());

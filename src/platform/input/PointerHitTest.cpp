@@ -5,6 +5,11 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawContext.h"
+#include "platform/render/ImageInfo.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Tk2dButton.h"
+#include "platform/render/Tk2dSprite.h"
 #include "platform/render/Image.h"
 #include "platform/render/SortingOrder.h"
 #include "platform/render/UiLayout.h"
@@ -41,6 +46,28 @@ GameObject* UiAt(Vector2 world) {
     return nearButton;
 }
 
+// A toolkit button without a collider is hit through its sprite's rectangle.
+bool ButtonSpriteHolds(const GameObject& go, Vector2 world, float margin) {
+    auto button = go.GetComponent<Tk2dButton>();
+    if (!button || !button->enabled() || go.GetComponent<Collider2D>()) return false;
+    Vector2 size;
+    if (auto s = go.GetComponent<SpriteRenderer>(); s && s->enabled()) size = s->size;
+    else if (auto t = go.GetComponent<Tk2dSprite>(); t && t->enabled() && t->sprite)
+        if (auto px = ImageInfo::Size(Engine::Current().AssetPath(t->sprite.path))) size = {px->w / 100.0f, px->h / 100.0f};
+    if (size.x <= 0 || size.y <= 0) return false;
+    UiElement box;  // the same rectangle test as UI elements, in the object's frame
+    box.toWorld = DrawContext::ObjectFrame(go);
+    box.rectMin = {-size.x / 2, -size.y / 2};
+    box.rectMax = {size.x / 2, size.y / 2};
+    return box.Contains(world, margin);
+}
+
+bool WorldHolds(const GameObject& go, Vector2 world, float margin) {
+    for (auto& c : go.GetComponents<Collider2D>())
+        if (c->enabled() && c->OverlapPoint(world, margin)) return true;
+    return ButtonSpriteHolds(go, world, margin);
+}
+
 GameObject* WorldAt(Vector2 world) {
     const float finger = Viewport::MinTouchWorldSize();
     for (float margin : {0.0f, finger}) {
@@ -48,14 +75,10 @@ GameObject* WorldAt(Vector2 world) {
         int bestIndex = -1, index = 0;
         Engine::Current().ForEachObject([&](GameObject& go) {
             ++index;
-            if (go.layer == Physics2D::kIgnoreRaycastLayer) return;
-            for (auto& c : go.GetComponents<Collider2D>()) {
-                if (!c->enabled() || !c->OverlapPoint(world, margin)) continue;
-                if (!best || SortingOrder::Above(go, index, *best, bestIndex)) {
-                    best = &go;
-                    bestIndex = index;
-                }
-                break;
+            if (go.layer == Physics2D::kIgnoreRaycastLayer || !WorldHolds(go, world, margin)) return;
+            if (!best || SortingOrder::Above(go, index, *best, bestIndex)) {
+                best = &go;
+                bestIndex = index;
             }
         });
         if (best) return best;

@@ -7,7 +7,8 @@ namespace kg {
 class Button;
 
 // What lies under the pointer: the topmost UI element that takes the pointer (an Image with
-// raycastTarget, or a Button), else the topmost world object whose 2D collider holds the point.
+// raycastTarget, or a Button), else the topmost world object whose 2D collider holds the point
+// (a toolkit button without a collider: its sprite's rectangle).
 // Small targets count as at least a finger wide; a point truly inside a target beats one that
 // only reaches it through that margin.
 struct PointerHit {

@@ -205,9 +205,10 @@ ScriptRunner::Result ScriptRunner::RunExpect(const ScriptStep& s) {
             return WaitOrFail(limit, "no log line \"" + s.args[1] + "\"");
         case Kind::ExpectSound: {
             const auto& played = AudioSource::PlayLog();
-            for (size_t i = soundsSeen_; i < played.size(); ++i)
-                if (played[i].clip == s.args[1] || played[i].object == s.args[1]) {
-                    soundsSeen_ = i + 1;
+            soundUsed_.resize(played.size(), false);
+            for (size_t i = 0; i < played.size(); ++i)
+                if (!soundUsed_[i] && (played[i].clip == s.args[1] || played[i].object == s.args[1])) {
+                    soundUsed_[i] = true;
                     return Result::Done;
                 }
             return WaitOrFail(limit, "nothing played " + s.args[1]);

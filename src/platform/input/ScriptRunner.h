@@ -68,7 +68,7 @@ private:
     // Log lines since the start, and which an expect-log already used.
     std::vector<std::string> log_;
     std::vector<bool> used_;
-    std::size_t soundsSeen_ = 0;
+    std::vector<bool> soundUsed_;
 };
 
 }  // namespace kg

@@ -44,11 +44,10 @@ std::string ArgText(const Arg& a) {
 
 }  // namespace
 
-Ref<GameObject> ScriptTargets::Find(const Engine& engine, const std::string& nameOrPath) {
+Ref<GameObject> ScriptTargets::Find(Engine& engine, const std::string& nameOrPath) {
     if (auto active = engine.Find(nameOrPath)) return active;
-    Engine& e = const_cast<Engine&>(engine);
     if (nameOrPath.find('/') != std::string::npos) {
-        for (auto* scene : {&e.ActiveScene(), &e.PersistentScene()})
+        for (auto* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
             if (auto go = SceneBuilder::ResolvePath(scene->Roots(), nameOrPath); go && !go->PendingDestroy())
                 return Ref<GameObject>(go);
         return {};

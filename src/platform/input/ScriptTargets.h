@@ -15,7 +15,7 @@ class ScriptTargets {
 public:
     // An object by child path from a scene root ("Canvas/Panel/Play") or by exact name,
     // active or not (active ones first); null when none.
-    static Ref<GameObject> Find(const Engine& engine, const std::string& nameOrPath);
+    static Ref<GameObject> Find(Engine& engine, const std::string& nameOrPath);
     // Where to tap an active object, in screen pixels: the centre of its UI rectangle, else of
     // its collider, else its position. Only when a tap there reaches the object itself.
     static std::optional<Vector2> TapPoint(const GameObject& go);

@@ -97,7 +97,7 @@ void FullScreen(Painter& p, const AdOnScreen& ad, float vw, float vh) {
     p.Rect(card, Color::White(), 24 * dp);
     p.Label({card.x, card.y + card.h * 0.05f, card.w, card.h * 0.14f}, Headline(ad.kind), card.h * 0.07f, kInk);
     const float pic = card.h * 0.46f;
-    p.Picture({card.x + (card.w - pic) / 2, card.y + card.h * 0.21f, pic, pic}, "sprites/rainbow.png");
+    p.Picture({card.x + (card.w - pic) / 2, card.y + card.h * 0.21f, pic, pic}, "sprites/balloon.png");
     const bool video = ad.kind != FullScreenAdKind::Interstitial;
     if (video) {
         const PixelRect track{card.x + card.w * 0.08f, card.y + card.h * 0.74f, card.w * 0.84f, 10 * dp};

@@ -16,6 +16,14 @@ constexpr int kRecheckFrames = 30;
 // A changed area larger than this share of the output is drawn as a whole frame.
 constexpr float kPartialLimit = 0.5f;
 
+// Slack that makes nearly touching areas one: fewer passes over the list.
+constexpr float kMergeSlack = 16;
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.w + kMergeSlack && b.x < a.x + a.w + kMergeSlack && a.y < b.y + b.h + kMergeSlack &&
+           b.y < a.y + a.h + kMergeSlack;
+}
+
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (a.w <= 0 || a.h <= 0) return b;
     if (b.w <= 0 || b.h <= 0) return a;
@@ -66,13 +74,16 @@ void RenderService::DrawChanged() {
     SceneFrame frame = BuildFrame();
     ++stats_.built;
     wasAnimating_ = frame.animating;
-    PixelRect area;
-    const bool partial = shownValid_ && ChangedArea(frame.list, area);
-    if (shownValid_ && partial && (area.w <= 0 || area.h <= 0)) {
+    std::vector<PixelRect> areas;
+    const bool partial = shownValid_ && ChangedAreas(frame.list, areas);
+    if (partial && areas.empty()) {
         ++stats_.skipped;  // rebuilt, and nothing differs
         return;
     }
-    backend_->Draw(frame.list, partial ? &area : nullptr);
+    if (partial)
+        for (const auto& a : areas) backend_->Draw(frame.list, &a);
+    else
+        backend_->Draw(frame.list, nullptr);
     backend_->Present();
     ++(partial ? stats_.partial : stats_.full);
     presented_ = true;
@@ -80,16 +91,34 @@ void RenderService::DrawChanged() {
     shownValid_ = true;
 }
 
-bool RenderService::ChangedArea(const DrawList& next, PixelRect& area) {
-    area = {};
+bool RenderService::ChangedAreas(const DrawList& next, std::vector<PixelRect>& areas) {
+    areas.clear();
     if (next.size() != shown_.size()) return false;
+    auto add = [&](PixelRect r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        // Merge with every area it meets, until it meets none.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (size_t i = 0; i < areas.size(); ++i)
+                if (Overlap(areas[i], r)) {
+                    r = Union(r, areas[i]);
+                    areas.erase(areas.begin() + static_cast<long>(i));
+                    merged = true;
+                    break;
+                }
+        }
+        areas.push_back(r);
+    };
     for (size_t i = 0; i < next.size(); ++i) {
         if (next[i].key != shown_[i].key) return false;  // things appeared, went or changed places
         if (next[i] == shown_[i]) continue;
-        area = Union(area, Union(backend_->Bounds(shown_[i]), backend_->Bounds(next[i])));
+        add(backend_->Bounds(shown_[i]));
+        add(backend_->Bounds(next[i]));
     }
+    float total = 0;
+    for (const auto& a : areas) total += a.w * a.h;
     const float outArea = static_cast<float>(backend_->Width()) * static_cast<float>(backend_->Height());
-    return area.w * area.h <= kPartialLimit * outArea;
+    return total <= kPartialLimit * outArea;
 }
 
 bool RenderService::Screenshot(const std::filesystem::path& path, std::string& error) {

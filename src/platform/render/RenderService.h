@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/SceneDrawList.h"
@@ -13,7 +14,7 @@ class Engine;
 
 // The renderer of one engine. Every frame (FramePhase::Render) it follows the trails; in
 // EveryChange mode it then draws only when something visible changed (VisualChanges, or a
-// moving effect), redraws only the changed area when that is small, and presents only then.
+// moving effect), redraws only the changed areas when they are small, and presents only then.
 // In OnRequest mode (headless) it draws nothing until a screenshot asks for a picture.
 class RenderService {
 public:
@@ -48,8 +49,9 @@ public:
 private:
     void OnFrame();
     void DrawChanged();
-    // The area that differs between the shown list and `next`; null when all must be drawn.
-    bool ChangedArea(const DrawList& next, PixelRect& area);
+    // The areas that differ between the shown list and `next` (none when nothing does); false
+    // when everything must be drawn.
+    bool ChangedAreas(const DrawList& next, std::vector<PixelRect>& areas);
 
     Engine& engine_;
     std::unique_ptr<RenderBackend> backend_;

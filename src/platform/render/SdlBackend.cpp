@@ -178,18 +178,39 @@ void SdlBackend::DrawItemNow(const DrawItem& item) {
 void SdlBackend::DrawImage(const DrawItem& item) {
     const TextureCache::Texture* t = cache_->Image(item.image);
     if (!t) return;
-    Tint(t->texture, item.color);
-    if (item.sliceBorder > 0 && item.quad.angle == 0) {
+    const DrawQuad& q = item.quad;
+    if (item.sliceBorder > 0 && q.angle == 0) {
         DrawSliced(item, *t);
         return;
     }
-    const SDL_Rect src{static_cast<int>(std::lround(item.u0 * t->w)), static_cast<int>(std::lround(item.v0 * t->h)),
-                       std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w))),
-                       std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
-    const DrawQuad& q = item.quad;
+    const TextureCache::Part part{static_cast<int>(std::lround(item.u0 * t->w)), static_cast<int>(std::lround(item.v0 * t->h)),
+                                  std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w))),
+                                  std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
+    if (q.angle == 0) {
+        // Upright: a copy scaled to the whole pixels it covers, drawn unscaled.
+        const int x0 = static_cast<int>(std::lround(q.cx - q.w / 2)), x1 = static_cast<int>(std::lround(q.cx + q.w / 2));
+        const int y0 = static_cast<int>(std::lround(q.cy - q.h / 2)), y1 = static_cast<int>(std::lround(q.cy + q.h / 2));
+        if (x1 <= x0 || y1 <= y0) return;
+        const bool same = x1 - x0 == part.w && y1 - y0 == part.h;
+        const TextureCache::Texture* use = same ? t : cache_->Scaled(item.image, part, x1 - x0, y1 - y0);
+        if (!use) return;
+        const SDL_Rect src = same ? SDL_Rect{part.x, part.y, part.w, part.h} : SDL_Rect{0, 0, use->w, use->h};
+        const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        Blend(*use, item.color);
+        if (!q.flipX && !q.flipY) SDL_RenderCopy(renderer_, use->texture, &src, &dst);
+        else SDL_RenderCopyEx(renderer_, use->texture, &src, &dst, 0, nullptr, Flip(q));
+        return;
+    }
+    Blend(*t, item.color);
+    const SDL_Rect src{part.x, part.y, part.w, part.h};
     const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
-    if (q.angle == 0 && !q.flipX && !q.flipY) SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
-    else SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, q.angle, nullptr, Flip(q));
+    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, q.angle, nullptr, Flip(q));
+}
+
+void SdlBackend::Blend(const TextureCache::Texture& t, const Color& c) {
+    Tint(t.texture, c);
+    // A fully visible opaque picture (a background) is copied: blending it costs several times more.
+    SDL_SetTextureBlendMode(t.texture, t.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t) {
@@ -199,25 +220,36 @@ void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t
     const float db = std::min({item.sliceBorderDrawn, q.w / 2, q.h / 2});
     const float sx[4] = {0, sb, t.w - sb, static_cast<float>(t.w)};
     const float sy[4] = {0, sb, t.h - sb, static_cast<float>(t.h)};
-    const float x0 = q.cx - q.w / 2, y0 = q.cy - q.h / 2;
-    const float dx[4] = {x0, x0 + db, x0 + q.w - db, x0 + q.w};
-    const float dy[4] = {y0, y0 + db, y0 + q.h - db, y0 + q.h};
+    // Whole pixels, so the nine pieces meet without seams.
+    const float x0 = std::round(q.cx - q.w / 2), y0 = std::round(q.cy - q.h / 2);
+    const float x1 = std::round(q.cx + q.w / 2), y1 = std::round(q.cy + q.h / 2), b = std::round(db);
+    const float dx[4] = {x0, x0 + b, x1 - b, x1};
+    const float dy[4] = {y0, y0 + b, y1 - b, y1};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            const SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]), static_cast<int>(sx[i + 1] - sx[i]),
-                               static_cast<int>(sy[j + 1] - sy[j])};
-            const SDL_FRect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopyF(renderer_, t.texture, &src, &dst);
+            const TextureCache::Part part{static_cast<int>(sx[i]), static_cast<int>(sy[j]), static_cast<int>(sx[i + 1] - sx[i]),
+                                          static_cast<int>(sy[j + 1] - sy[j])};
+            const SDL_Rect dst{static_cast<int>(dx[i]), static_cast<int>(dy[j]), static_cast<int>(dx[i + 1] - dx[i]),
+                               static_cast<int>(dy[j + 1] - dy[j])};
+            if (part.w <= 0 || part.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            const bool same = part.w == dst.w && part.h == dst.h;
+            const TextureCache::Texture* use = same ? &t : cache_->Scaled(item.image, part, dst.w, dst.h);
+            if (!use) continue;
+            const SDL_Rect src = same ? SDL_Rect{part.x, part.y, part.w, part.h} : SDL_Rect{0, 0, use->w, use->h};
+            Blend(*use, item.color);
+            SDL_RenderCopy(renderer_, use->texture, &src, &dst);
         }
 }
 
 void SdlBackend::DrawRect(const DrawItem& item) {
     const DrawQuad& q = item.quad;
     const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
-    if (q.angle == 0) {  // upright: a plain fill
+    if (q.angle == 0) {  // upright: a plain fill, without blending when opaque
         SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                                Channel(item.color.a));
+        if (item.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     const TextureCache::Texture* t = cache_->White();
@@ -231,20 +263,23 @@ void SdlBackend::DrawRoundedRect(const DrawItem& item) {
     const TextureCache::Texture* disc = cache_->Disc();
     const TextureCache::Texture* white = cache_->White();
     if (!disc || !white) return;
+    // Whole pixels: pieces that meet on fractions leave hairline gaps between them.
     const DrawQuad& q = item.quad;
-    const float r = std::clamp(item.radius, 0.0f, std::min(q.w, q.h) / 2);
-    const float x0 = q.cx - q.w / 2, y0 = q.cy - q.h / 2;
+    const int x0 = static_cast<int>(std::lround(q.cx - q.w / 2)), x1 = static_cast<int>(std::lround(q.cx + q.w / 2));
+    const int y0 = static_cast<int>(std::lround(q.cy - q.h / 2)), y1 = static_cast<int>(std::lround(q.cy + q.h / 2));
+    const int r = std::clamp(static_cast<int>(std::lround(item.radius)), 0, std::min(x1 - x0, y1 - y0) / 2);
     Tint(disc->texture, item.color);
     Tint(white->texture, item.color);
     const int half = disc->w / 2;
     const SDL_Rect quarter[4] = {{0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
-    const SDL_FRect corner[4] = {{x0, y0, r, r}, {x0 + q.w - r, y0, r, r}, {x0, y0 + q.h - r, r, r},
-                                 {x0 + q.w - r, y0 + q.h - r, r, r}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, disc->texture, &quarter[i], &corner[i]);
+    const SDL_Rect corner[4] = {{x0, y0, r, r}, {x1 - r, y0, r, r}, {x0, y1 - r, r, r}, {x1 - r, y1 - r, r, r}};
+    if (r > 0)
+        for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, disc->texture, &quarter[i], &corner[i]);
     const SDL_Rect src{1, 1, 2, 2};
-    const SDL_FRect bands[3] = {{x0 + r, y0, q.w - 2 * r, q.h}, {x0, y0 + r, r, q.h - 2 * r}, {x0 + q.w - r, y0 + r, r, q.h - 2 * r}};
+    const SDL_Rect bands[3] = {{x0 + r, y0, x1 - x0 - 2 * r, y1 - y0}, {x0, y0 + r, r, y1 - y0 - 2 * r},
+                               {x1 - r, y0 + r, r, y1 - y0 - 2 * r}};
     for (auto& b : bands)
-        if (b.w > 0 && b.h > 0) SDL_RenderCopyF(renderer_, white->texture, &src, &b);
+        if (b.w > 0 && b.h > 0) SDL_RenderCopy(renderer_, white->texture, &src, &b);
 }
 
 PixelRect SdlBackend::TextPlace(const DrawItem& item, const TextureCache::Texture& t) const {

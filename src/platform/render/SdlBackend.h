@@ -49,6 +49,8 @@ private:
     // Where a text's pixels go for its box and alignment (unturned), and the point it turns about.
     PixelRect TextPlace(const DrawItem& item, const TextureCache::Texture& t) const;
     void Tint(SDL_Texture* texture, const Color& c);
+    // Tint, and blending only when the picture or its tint lets the background through.
+    void Blend(const TextureCache::Texture& t, const Color& c);
     // Copies the window's kept frame into an ARGB surface (the caller frees it).
     SDL_Surface* ReadFrame();
 

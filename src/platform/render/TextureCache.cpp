@@ -6,13 +6,33 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace kg {
 namespace {
 
-// Texts change (counters, scores): keep the cache from growing without end.
+// Texts change (counters, scores) and scaling tweens make new sizes: keep the caches bounded.
 constexpr std::size_t kMaxTexts = 400;
+constexpr std::size_t kMaxScaled = 600;
 constexpr int kDiscSize = 128;
+
+// Whether every pixel is fully opaque (backgrounds): such pictures are copied, not blended.
+bool Opaque(SDL_Surface* s) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
 
 std::uint32_t Rgb(const Color& c) {
     auto ch = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
@@ -25,21 +45,25 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetRo
     : renderer_(renderer), assetRoot_(assetRoot), raster_(assetRoot) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [_, t] : images_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [_, p] : images_) {
+        if (p.texture.texture) SDL_DestroyTexture(p.texture.texture);
+        if (p.pixels) SDL_FreeSurface(p.pixels);
+    }
+    for (auto& [_, c] : scaled_)
+        if (c.texture.texture) SDL_DestroyTexture(c.texture.texture);
     for (auto& [_, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     if (white_.texture) SDL_DestroyTexture(white_.texture);
     if (disc_.texture) SDL_DestroyTexture(disc_.texture);
 }
 
-TextureCache::Texture TextureCache::Make(SDL_Surface* surface) {
+TextureCache::Texture TextureCache::Make(SDL_Surface* surface, bool keepSurface) {
     Texture t;
     if (!surface) return t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     t.w = surface->w;
     t.h = surface->h;
-    SDL_FreeSurface(surface);
+    if (!keepSurface) SDL_FreeSurface(surface);
     if (t.texture) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
@@ -50,11 +74,69 @@ TextureCache::Texture TextureCache::Make(SDL_Surface* surface) {
 const TextureCache::Texture* TextureCache::Image(const std::string& path) {
     auto it = images_.find(path);
     if (it == images_.end()) {
-        SDL_Surface* s = IMG_Load((assetRoot_ / path).string().c_str());
-        if (!s) std::fprintf(stderr, "kidsgame: picture %s cannot be loaded: %s\n", path.c_str(), IMG_GetError());
-        it = images_.emplace(path, Make(s)).first;
+        Picture pic;
+        if (SDL_Surface* loaded = IMG_Load((assetRoot_ / path).string().c_str())) {
+            pic.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+        if (!pic.pixels) std::fprintf(stderr, "kidsgame: picture %s cannot be loaded: %s\n", path.c_str(), IMG_GetError());
+        pic.texture = Make(pic.pixels, true);
+        pic.texture.opaque = pic.pixels && Opaque(pic.pixels);
+        it = images_.emplace(path, pic).first;
     }
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.texture.texture ? &it->second.texture : nullptr;
+}
+
+const TextureCache::Texture* TextureCache::Scaled(const std::string& path, Part part, int w, int h) {
+    if (!Image(path) || w <= 0 || h <= 0) return nullptr;
+    const Picture& pic = images_[path];
+    ScaledKey key{path, part, w, h};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        if (scaled_.size() >= kMaxScaled) TrimScaled();
+        // Halve first while far too big: one bilinear step from a much larger picture misses detail.
+        SDL_Rect from{part.x, part.y, part.w, part.h};
+        SDL_Surface* src = pic.pixels;
+        SDL_Surface* owned = nullptr;
+        while (from.w >= 2 * w && from.h >= 2 * h && from.w >= 4 && from.h >= 4) {
+            SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, from.w / 2, from.h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!half || SDL_SoftStretchLinear(src, &from, half, nullptr) != 0) {
+                if (half) SDL_FreeSurface(half);
+                break;
+            }
+            if (owned) SDL_FreeSurface(owned);
+            src = owned = half;
+            from = {0, 0, half->w, half->h};
+        }
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (out && SDL_SoftStretchLinear(src, &from, out, nullptr) != 0) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+        }
+        if (owned) SDL_FreeSurface(owned);
+        ScaledCopy copy;
+        copy.texture = Make(out);
+        copy.texture.opaque = pic.texture.opaque;
+        it = scaled_.emplace(key, copy).first;
+    }
+    it->second.lastUse = ++useClock_;
+    return it->second.texture.texture ? &it->second.texture : nullptr;
+}
+
+void TextureCache::TrimScaled() {
+    // Drop the least recently used half.
+    std::vector<std::uint64_t> uses;
+    for (auto& [_, c] : scaled_) uses.push_back(c.lastUse);
+    std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
+    const std::uint64_t cut = uses[uses.size() / 2];
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.lastUse < cut) {
+            if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int wrapWidth) {

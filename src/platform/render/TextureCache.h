@@ -10,17 +10,25 @@
 #include "platform/render/TextRaster.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace kg {
 
-// The textures of one SDL renderer: pictures loaded once by path, texts rendered once per
-// (text, size, colour, style, wrap width), and the white pieces rectangles are made of.
+// The textures of one SDL renderer: pictures loaded once by path (and kept scaled to the sizes
+// they are drawn at), texts rendered once per (text, size, colour, style, wrap width), and the
+// white pieces rectangles are made of.
 class TextureCache {
 public:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool opaque = false;  // no transparent pixel: drawn without blending when fully visible
+    };
+    // A part of a picture, in its pixels.
+    struct Part {
+        int x = 0, y = 0, w = 0, h = 0;
+        auto operator<=>(const Part&) const = default;
     };
 
     TextureCache(SDL_Renderer* renderer, std::filesystem::path assetRoot);
@@ -30,6 +38,9 @@ public:
 
     // A picture under assets/; null when it cannot be loaded (said once on stderr).
     const Texture* Image(const std::string& path);
+    // A part of a picture scaled to exactly w x h pixels, so it is drawn unscaled: the same
+    // pixels whatever part of the screen is redrawn, and cheaper than scaling every frame.
+    const Texture* Scaled(const std::string& path, Part part, int w, int h);
     // A text; null when empty or no font.
     const Texture* Text(const DrawItem& item, int wrapWidth);
     // A white pixel, and a white anti-aliased disc for round corners.
@@ -37,14 +48,26 @@ public:
     const Texture* Disc();
 
 private:
+    struct Picture {
+        Texture texture;
+        SDL_Surface* pixels = nullptr;  // ARGB, the source of scaled copies
+    };
+    struct ScaledCopy {
+        Texture texture;
+        std::uint64_t lastUse = 0;
+    };
     using TextKey = std::tuple<std::string, int, std::uint32_t, bool, int, int>;
-    Texture Make(struct SDL_Surface* surface);
+    using ScaledKey = std::tuple<std::string, Part, int, int>;
+    Texture Make(SDL_Surface* surface, bool keepSurface = false);
+    void TrimScaled();
 
     SDL_Renderer* renderer_;
     std::filesystem::path assetRoot_;
     TextRaster raster_;
-    std::map<std::string, Texture> images_;
+    std::map<std::string, Picture> images_;
+    std::map<ScaledKey, ScaledCopy> scaled_;
     std::map<TextKey, Texture> texts_;
+    std::uint64_t useClock_ = 0;
     Texture white_, disc_;
 };
 

@@ -1,0 +1,151 @@
+// Front-end figures, drawn with SDL's software renderer at 1280x720 (no display needed):
+//  - start-up: from the start of the program to the first presented frame of the game;
+//  - frame time (engine frame + drawing) over 600 frames of the "Selection" scene (when it is in
+//    the build) and of a fixture of 60 sprites and 12 texts, median and 99th percentile, once
+//    redrawing every frame in full and once drawing only what changed.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/SdlBackend.h"
+#include "platform/render/Viewport.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kFrames = 600;
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kWidth = 1280, kHeight = 720;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5));
+    return v[i];
+}
+
+// 60 sprites in a grid, some turning, 12 texts and a canvas panel: a busy activity screen.
+std::string Fixture() {
+    const char* pics[] = {"apple", "banana", "grapes", "orange", "strawberry", "pear", "cherries", "lemon",
+                          "carrot", "tomato", "broccoli", "corn", "cat", "dog", "bunny", "bear"};
+    std::string doc = R"({"objects": [{"name": "Bg", "components": [{"type": "SpriteRenderer", "sprite": "sprites/bg_select.png", "size": [17.78, 10], "sortingOrder": -5}]})";
+    for (int i = 0; i < 60; ++i) {
+        const float x = -7.5f + (i % 10) * 1.65f, y = -3.8f + (i / 10) * 1.5f;
+        doc += ",{\"name\": \"S" + std::to_string(i) + "\", \"position\": [" + std::to_string(x) + ", " + std::to_string(y) +
+               ", 0], \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"sprites/" + pics[i % 16] +
+               ".png\", \"size\": [1.3, 1.3], \"sortingOrder\": " + std::to_string(i % 3) + "}]}";
+    }
+    for (int i = 0; i < 12; ++i)
+        doc += ",{\"name\": \"T" + std::to_string(i) + "\", \"position\": [" + std::to_string(-6 + (i % 6) * 2.4f) + ", " +
+               std::to_string(i < 6 ? 4.4f : -4.6f) +
+               ", 0], \"components\": [{\"type\": \"Tk2dTextMesh\", \"text\": \"Item " + std::to_string(i) +
+               "\", \"size\": 0.4, \"sortingOrder\": 4}]}";
+    doc += R"(,{"name": "Canvas", "children": [{"name": "Panel", "components": [
+      {"type": "RectTransform", "offsetMin": [-3, -1], "offsetMax": [3, 1]},
+      {"type": "Image", "sprite": "sprites/ui_panel.png", "sliceBorder": 64}],
+      "children": [{"name": "Title", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]},
+        {"type": "Text", "text": "Pick a game!", "fontSize": 0.7}]}]}]}]})";
+    return doc;
+}
+
+struct Run {
+    std::unique_ptr<kg::Engine> engine;
+    std::shared_ptr<kg::PlatformServices> services;
+};
+
+Run Start(std::string& error) {
+    Run run;
+    kg::Engine::Options o;
+    o.contentRoot = KG_SOURCE_DIR;
+    run.engine = std::make_unique<kg::Engine>(std::move(o));
+    error = run.engine->LoadBuild();
+    if (!error.empty()) return run;
+    kg::PlatformSettings ps;
+    ps.headless = true;
+    ps.values.simulatedAds.autoPlay = true;
+    run.services = kg::PlatformServices::Install(*run.engine, ps);
+    kg::Viewport::Current().SetOutputSize(kWidth, kHeight);
+    auto image = kg::SdlBackend::CreateImage(kWidth, kHeight, run.engine->ContentRoot() / "assets", error);
+    if (image) kg::RenderService::Of(*run.engine).SetBackend(std::move(image), kg::RenderService::Mode::EveryChange);
+    return run;
+}
+
+// Frame times of `frames` frames; `full` redraws everything every frame. In the fixture one
+// sprite circles, as a decoration would.
+std::vector<double> Frames(kg::Engine& engine, bool full, int frames) {
+    auto& render = kg::RenderService::Of(engine);
+    auto mover = engine.Find("S33");
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) {
+        if (full) render.Invalidate();
+        if (mover) mover->transform().SetPosition({-2.55f + 0.3f * std::cos(i * 0.1f), 0.7f + 0.3f * std::sin(i * 0.1f), 0});
+        const auto t = Clock::now();
+        engine.Frame(kStep);
+        ms.push_back(Ms(Clock::now() - t));
+    }
+    return ms;
+}
+
+void Report(const char* what, const std::vector<double>& ms, const kg::RenderService::Stats& before,
+            const kg::RenderService::Stats& after) {
+    std::printf("  %-30s median %6.2f ms   p99 %6.2f ms   (full %llu, partial %llu, skipped %llu)\n", what,
+                Percentile(ms, 0.5), Percentile(ms, 0.99), static_cast<unsigned long long>(after.full - before.full),
+                static_cast<unsigned long long>(after.partial - before.partial),
+                static_cast<unsigned long long>(after.skipped - before.skipped));
+}
+
+// Loads a scene of the build by name (or the fixture document) and prints its frame times.
+bool Measure(kg::Engine& engine, const char* what, const std::string& fixture) {
+    auto& render = kg::RenderService::Of(engine);
+    const std::string error = fixture.empty() ? engine.RequestLoad(what)
+                                              : engine.RequestLoadDocument("Fixture", nlohmann::json::parse(fixture));
+    if (!error.empty()) {
+        std::fprintf(stderr, "bench_frontend: %s\n", error.c_str());
+        return false;
+    }
+    Frames(engine, true, 120);  // settle: the scene's entrance animations and first pictures
+    std::printf("  scene: %s, %d frames%s\n", what, kFrames, fixture.empty() ? "" : " (one sprite circling)");
+    const auto s0 = render.GetStats();
+    const auto full = Frames(engine, true, kFrames);
+    const auto s1 = render.GetStats();
+    Report("every frame drawn in full:", full, s0, s1);
+    const auto changed = Frames(engine, false, kFrames);
+    Report("only what changed:", changed, s1, render.GetStats());
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    const auto programStart = Clock::now();
+    kg::Log::SetSink([](const std::string&) {});  // the game's log lines are not figures
+    kg::RegisterGame();
+    std::string error;
+    Run run = Start(error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "bench_frontend: %s\n", error.c_str());
+        return 1;
+    }
+    auto& render = kg::RenderService::Of(*run.engine);
+    run.engine->RequestLoad(0);
+    run.engine->Frame(0);
+    while (!render.PresentedLastFrame()) run.engine->Frame(kStep);
+    std::printf("front end, software rendering at %dx%d\n", kWidth, kHeight);
+    std::printf("  start-up to the first presented frame: %.1f ms\n", Ms(Clock::now() - programStart));
+
+    const bool selection = run.engine->BuildIndexOf("Selection") >= 0;
+    if (selection && !Measure(*run.engine, "Selection", "")) return 1;
+    if (!Measure(*run.engine, "fixture of 60 sprites and 12 texts", Fixture())) return 1;
+    kg::Log::SetSink({});
+    return 0;
+}

@@ -1,0 +1,106 @@
+// The executable run headless as a child process, with scripts, a fresh data directory and no display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace kg::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string output;  // stdout and stderr together
+};
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kg-headless-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Script(const std::string& text) {
+        const fs::path p = dir / "play.txt";
+        std::ofstream(p) << text;
+        return p;
+    }
+    // Runs the game in `dir` with the environment prefix and options given.
+    Outcome Run(const std::string& env, const std::string& options) {
+        const std::string cmd = "cd '" + dir.string() + "' && " + env + " '" KG_BINARY_DIR "/kidsgame' --data-dir '" +
+                                (dir / "data").string() + "' " + options + " 2>&1";
+        Outcome out;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return out;
+        char buf[4096];
+        while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.output.append(buf, n);
+        const int status = ::pclose(p);
+        out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return out;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(HeadlessRun, TheBootChainReachesTheTitleAndTheScriptChecksItOnTheWay) {
+    const auto script = Script(R"(# boot, splash, title
+expect-log 3 "Ads Not Active"
+expect-scene SplashScene 3
+expect-pref int appStartedNumber 1
+expect-scene Home 7
+screenshot shots/home.png
+)");
+    const Outcome out = Run("", "--headless --script '" + script.string() + "'");
+    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_NE(out.output.find("Ads Not Active\n"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("script passed (5 steps)"), std::string::npos) << out.output;
+    EXPECT_TRUE(fs::exists(dir / "shots/home.png"));
+}
+
+TEST_F(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
+    const auto script = Script("wait 0.5\nexpect-scene Nowhere 0.5\nscreenshot never.png\n");
+    const Outcome out = Run("", "--headless --script '" + script.string() + "'");
+    EXPECT_EQ(out.code, 1) << out.output;
+    EXPECT_NE(out.output.find("script failed: " + script.string() + ":2: expect-scene Nowhere 0.5: the scene is "),
+              std::string::npos)
+        << out.output;
+    EXPECT_FALSE(fs::exists(dir / "never.png")) << "nothing runs after the failure";
+}
+
+TEST_F(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
+    const auto script = Script("wait 1\nwiat 2\nexpect-log soon \"x\"\n");
+    const Outcome out = Run("", "--headless --script '" + script.string() + "'");
+    EXPECT_EQ(out.code, 2) << out.output;
+    EXPECT_NE(out.output.find("line 2: unknown step 'wiat'"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("line 3: expect-log needs a number of seconds"), std::string::npos) << out.output;
+    EXPECT_EQ(out.output.find("Ads Not Active"), std::string::npos) << "the game did not start";
+}
+
+TEST_F(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre) {
+    const Outcome out = Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "");
+    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_NE(out.output.find("no display"), std::string::npos) << out.output;
+    EXPECT_NE(out.output.find("screenshots go to ./screenshots"), std::string::npos) << out.output;
+    EXPECT_TRUE(fs::exists(dir / "screenshots/splash.png")) << out.output;
+    EXPECT_TRUE(fs::exists(dir / "screenshots/title.png")) << out.output;
+}
+
+TEST_F(HeadlessRun, HelpListsTheFrontEndOptions) {
+    const Outcome out = Run("", "--help");
+    EXPECT_EQ(out.code, 0);
+    for (const char* opt : {"--headless", "--window WxH", "--fullscreen", "--screenshot-dir", "--script", "--settings",
+                            "--offline", "--data-dir", "--scene", "--seconds", "--frames", "--list-components", "--version"})
+        EXPECT_NE(out.output.find(opt), std::string::npos) << opt;
+    EXPECT_EQ(Run("", "--window 12x").code, 2);
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -201,10 +201,14 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         else SDL_RenderCopyEx(renderer_, use->texture, &src, &dst, 0, nullptr, Flip(q));
         return;
     }
-    Blend(*t, item.color);
-    const SDL_Rect src{part.x, part.y, part.w, part.h};
-    const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
-    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, q.angle, nullptr, Flip(q));
+    // Turned: a cached turned copy at the drawn size, copied centred on the quad.
+    const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
+    const TextureCache::Texture* turned = cache_->Turned(item.image, part, w, h, q.angle, q.flipX, q.flipY);
+    if (!turned) return;
+    Blend(*turned, item.color);
+    const SDL_Rect dst{static_cast<int>(std::lround(q.cx - turned->w / 2.0f)),
+                       static_cast<int>(std::lround(q.cy - turned->h / 2.0f)), turned->w, turned->h};
+    SDL_RenderCopy(renderer_, turned->texture, nullptr, &dst);
 }
 
 void SdlBackend::Blend(const TextureCache::Texture& t, const Color& c) {

@@ -87,36 +87,110 @@ const TextureCache::Texture* TextureCache::Image(const std::string& path) {
     return it->second.texture.texture ? &it->second.texture : nullptr;
 }
 
+SDL_Surface* TextureCache::ScaleSurface(SDL_Surface* source, Part part, int w, int h) {
+    // Halve first while far too big: one bilinear step from a much larger picture misses detail.
+    SDL_Rect from{part.x, part.y, part.w, part.h};
+    SDL_Surface* src = source;
+    SDL_Surface* owned = nullptr;
+    while (from.w >= 2 * w && from.h >= 2 * h && from.w >= 4 && from.h >= 4) {
+        SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, from.w / 2, from.h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!half || SDL_SoftStretchLinear(src, &from, half, nullptr) != 0) {
+            if (half) SDL_FreeSurface(half);
+            break;
+        }
+        if (owned) SDL_FreeSurface(owned);
+        src = owned = half;
+        from = {0, 0, half->w, half->h};
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_SoftStretchLinear(src, &from, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    if (owned) SDL_FreeSurface(owned);
+    return out;
+}
+
+namespace {
+
+// Turns an ARGB surface clockwise (screen coordinates, y down) about its centre, mirrored
+// first as asked, into the upright box around the result, with bilinear sampling.
+SDL_Surface* TurnSurface(SDL_Surface* src, float degrees, bool flipX, bool flipY) {
+    const float r = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    const int w = src->w, h = src->h;
+    const int W = static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * s)));
+    const int H = static_cast<int>(std::ceil(std::abs(w * s) + std::abs(h * c)));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(W, 1), std::max(H, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const auto* in = static_cast<const Uint8*>(src->pixels);
+    auto at = [&](int x, int y) -> Uint32 {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        if (flipX) x = w - 1 - x;
+        if (flipY) y = h - 1 - y;
+        return reinterpret_cast<const Uint32*>(in + y * src->pitch)[x];
+    };
+    const float hw = W / 2.0f, hh = H / 2.0f, sw = w / 2.0f, sh = h / 2.0f;
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < out->w; ++x) {
+            // Back from the turned pixel centre to the source (the inverse turn).
+            const float dx = x + 0.5f - hw, dy = y + 0.5f - hh;
+            const float sx = dx * c + dy * s + sw - 0.5f, sy = -dx * s + dy * c + sh - 0.5f;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const float fx = sx - x0, fy = sy - y0;
+            const Uint32 p[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
+            const float wgt[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            // Premultiplied mixing, so transparent neighbours do not darken the edge.
+            float a = 0, rr = 0, gg = 0, bb = 0;
+            for (int i = 0; i < 4; ++i) {
+                const float pa = ((p[i] >> 24) & 0xFF) * wgt[i];
+                a += pa;
+                rr += ((p[i] >> 16) & 0xFF) * pa;
+                gg += ((p[i] >> 8) & 0xFF) * pa;
+                bb += (p[i] & 0xFF) * pa;
+            }
+            if (a < 0.5f) {
+                row[x] = 0;
+                continue;
+            }
+            auto ch = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+            row[x] = (ch(a) << 24) | (ch(rr / a) << 16) | (ch(gg / a) << 8) | ch(bb / a);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 const TextureCache::Texture* TextureCache::Scaled(const std::string& path, Part part, int w, int h) {
     if (!Image(path) || w <= 0 || h <= 0) return nullptr;
-    const Picture& pic = images_[path];
-    ScaledKey key{path, part, w, h};
+    ScaledKey key{path, part, w, h, 0, 0};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         if (scaled_.size() >= kMaxScaled) TrimScaled();
-        // Halve first while far too big: one bilinear step from a much larger picture misses detail.
-        SDL_Rect from{part.x, part.y, part.w, part.h};
-        SDL_Surface* src = pic.pixels;
-        SDL_Surface* owned = nullptr;
-        while (from.w >= 2 * w && from.h >= 2 * h && from.w >= 4 && from.h >= 4) {
-            SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, from.w / 2, from.h / 2, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!half || SDL_SoftStretchLinear(src, &from, half, nullptr) != 0) {
-                if (half) SDL_FreeSurface(half);
-                break;
-            }
-            if (owned) SDL_FreeSurface(owned);
-            src = owned = half;
-            from = {0, 0, half->w, half->h};
-        }
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (out && SDL_SoftStretchLinear(src, &from, out, nullptr) != 0) {
-            SDL_FreeSurface(out);
-            out = nullptr;
-        }
-        if (owned) SDL_FreeSurface(owned);
         ScaledCopy copy;
-        copy.texture = Make(out);
-        copy.texture.opaque = pic.texture.opaque;
+        copy.texture = Make(ScaleSurface(images_[path].pixels, part, w, h));
+        copy.texture.opaque = images_[path].texture.opaque;
+        it = scaled_.emplace(key, copy).first;
+    }
+    it->second.lastUse = ++useClock_;
+    return it->second.texture.texture ? &it->second.texture : nullptr;
+}
+
+const TextureCache::Texture* TextureCache::Turned(const std::string& path, Part part, int w, int h, float degrees,
+                                                  bool flipX, bool flipY) {
+    if (!Image(path) || w <= 0 || h <= 0) return nullptr;
+    const int steps = static_cast<int>(std::lround(degrees / kTurnStep));
+    ScaledKey key{path, part, w, h, steps, 1 + (flipX ? 2 : 0) + (flipY ? 4 : 0)};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        if (scaled_.size() >= kMaxScaled) TrimScaled();
+        ScaledCopy copy;
+        if (SDL_Surface* scaled = ScaleSurface(images_[path].pixels, part, w, h)) {
+            copy.texture = Make(TurnSurface(scaled, steps * kTurnStep, flipX, flipY));
+            SDL_FreeSurface(scaled);
+        }
         it = scaled_.emplace(key, copy).first;
     }
     it->second.lastUse = ++useClock_;

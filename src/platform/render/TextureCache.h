@@ -41,6 +41,11 @@ public:
     // A part of a picture scaled to exactly w x h pixels, so it is drawn unscaled: the same
     // pixels whatever part of the screen is redrawn, and cheaper than scaling every frame.
     const Texture* Scaled(const std::string& path, Part part, int w, int h);
+    // The same, turned clockwise by `degrees` (in steps of kTurnStep) and mirrored as asked, in
+    // the upright box around it: a turning picture is then a plain copy, not a software rotation
+    // of the whole picture every frame.
+    const Texture* Turned(const std::string& path, Part part, int w, int h, float degrees, bool flipX, bool flipY);
+    static constexpr float kTurnStep = 0.25f;
     // A text; null when empty or no font.
     const Texture* Text(const DrawItem& item, int wrapWidth);
     // A white pixel, and a white anti-aliased disc for round corners.
@@ -57,9 +62,13 @@ private:
         std::uint64_t lastUse = 0;
     };
     using TextKey = std::tuple<std::string, int, std::uint32_t, bool, int, int>;
-    using ScaledKey = std::tuple<std::string, Part, int, int>;
+    // Path, part, size, turn in steps and mirroring (0 for the upright copies).
+    using ScaledKey = std::tuple<std::string, Part, int, int, int, int>;
     Texture Make(SDL_Surface* surface, bool keepSurface = false);
     void TrimScaled();
+    // A new ARGB surface holding the part scaled to w x h; null on failure.
+    SDL_Surface* ScaleSurface(SDL_Surface* source, Part part, int w, int h);
+    const Texture* Cached(const ScaledKey& key, SDL_Surface* (*build)(SDL_Surface*, int, int), SDL_Surface* scaled);
 
     SDL_Renderer* renderer_;
     std::filesystem::path assetRoot_;

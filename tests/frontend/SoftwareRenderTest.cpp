@@ -37,6 +37,13 @@ fs::path FixtureRoot() {
             IMG_SavePNG(s, (dir / "assets/sprites" / (std::string(name) + ".png")).string().c_str());
             SDL_FreeSurface(s);
         }
+        // Left half red, right half green: shows which way a picture was turned or mirrored.
+        SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+        const SDL_Rect left{0, 0, 16, 32}, right{16, 0, 16, 32};
+        SDL_FillRect(halves, &left, 0xFFFF0000u);
+        SDL_FillRect(halves, &right, 0xFF00FF00u);
+        IMG_SavePNG(halves, (dir / "assets/sprites/halves.png").string().c_str());
+        SDL_FreeSurface(halves);
         // A fine checker: any shift in how a scaled picture is sampled shows in its pixels.
         SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int y = 0; y < c->h; ++y)
@@ -110,6 +117,32 @@ TEST_F(SoftwareRender, SpritesDrawBySortingOrderAndTheCanvasAboveThem) {
     EXPECT_TRUE(Near(At(*image, -1.5f, 1.5f), kBlue)) << "the canvas covers the sprite";
     EXPECT_TRUE(Near(At(*image, 6, 0), kYellow));
     EXPECT_TRUE(Near(At(*image, -6, -4), kBackground));
+}
+
+TEST_F(SoftwareRender, TurnedAndMirroredSpritesFaceTheRightWay) {
+    struct Case {
+        float angle;
+        bool flipX;
+        Vector2 redAt, greenAt;
+    } cases[] = {
+        {0, false, {-1, 0}, {1, 0}},
+        {90, false, {0, -1}, {0, 1}},  // counter-clockwise: the left half goes down
+        {-90, false, {0, 1}, {0, -1}},
+        {90, true, {0, 1}, {0, -1}},
+        {180, false, {1, 0}, {-1, 0}},
+        {45, false, {-0.7f, -0.7f}, {0.7f, 0.7f}},
+    };
+    for (auto& c : cases) {
+        w.LoadDocument(std::string(R"({"objects": [
+          {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+          {"name": "Turned", "rotation": )") + std::to_string(c.angle) + R"(, "components": [
+             {"type": "SpriteRenderer", "sprite": "sprites/halves.png", "size": [4, 4], "flipX": )" +
+                       (c.flipX ? "true" : "false") + R"(}]}]})");
+        Draw();
+        EXPECT_TRUE(Near(At(*image, c.redAt.x, c.redAt.y), kRed)) << c.angle << (c.flipX ? " mirrored" : "");
+        EXPECT_TRUE(Near(At(*image, c.greenAt.x, c.greenAt.y), kGreen)) << c.angle << (c.flipX ? " mirrored" : "");
+        EXPECT_TRUE(Near(At(*image, 3.5f, 3.5f), kBackground)) << c.angle;
+    }
 }
 
 TEST_F(SoftwareRender, ATallerOutputLetterboxesTheLandscapeView) {

@@ -2,11 +2,7 @@
 // that has "SplashScene" loaded, through the real boot scene and its remote ads switch, with
 // the configuration server down, answering at once, and never answering. Frames are paced at
 // 60 per second, as a window's would be.
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ClosedPort.h"
 #include "ads/AdmobIntilization.h"
 #include "game/Game.h"
 #include "platform/Services.h"
@@ -29,17 +26,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kTimeoutSeconds = 1.0;
 constexpr int kRuns = 7;
 
-std::string ClosedPortUrl() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/config";
-}
+std::string ClosedPortUrl() { return "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/config"; }
 
 // Milliseconds from start to the frame in which "SplashScene" is the active scene; -1 after 10 s.
 double TimeToSplash(const std::string& url, bool& adsOn) {

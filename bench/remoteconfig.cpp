@@ -1,10 +1,6 @@
 // Time from RemoteConfigService::Fetch to its callback (drained every 1 ms, as a frame loop would),
 // against a loopback server that answers at once, a closed port, and a server that never answers.
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ClosedPort.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
@@ -23,18 +20,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int ClosedLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 // Milliseconds from Fetch to callback, or -1 when no answer came within 10 s.
 double TimeOneFetch(const kg::RemoteConfigSettings& settings, kg::ConfigOrigin& origin) {

@@ -115,6 +115,12 @@ ScriptRunner::Result ScriptRunner::RunTap(const ScriptStep& s) {
         }
         if (!at) return WaitOrFail(options_.findSeconds, why);
         from_ = *at;
+    }
+    return PressAndRelease();
+}
+
+ScriptRunner::Result ScriptRunner::PressAndRelease() {
+    if (phase_ == 0) {
         Press(from_);
         phase_ = 1;
         return Result::Again;
@@ -181,16 +187,8 @@ ScriptRunner::Result ScriptRunner::RunCloseAd(const ScriptStep& s) {
         if (!ads.fullScreen->closeAvailable) return WaitOrFail(s.seconds, "the ad's close button did not appear");
         const PixelRect c = AdOverlay::CloseButtonRect(view.w, view.h);
         from_ = {c.x + c.w / 2, view.h - (c.y + c.h / 2)};
-        Press(from_);
-        phase_ = 1;
-        return Result::Again;
     }
-    if (phase_ == 1) {
-        Release(from_);
-        phase_ = 2;
-        return Result::Again;
-    }
-    return Result::Done;
+    return PressAndRelease();
 }
 
 ScriptRunner::Result ScriptRunner::RunExpect(const ScriptStep& s) {

@@ -40,6 +40,8 @@ public:
 private:
     enum class Result { Done, Again, Fail };
     Result Run(const ScriptStep& s);
+    // Presses at from_ on this frame and releases on the next.
+    Result PressAndRelease();
     Result RunTap(const ScriptStep& s);
     Result RunDrag(const ScriptStep& s);
     Result RunBack();

@@ -260,6 +260,35 @@ TEST_F(EngineTest, BadSceneDocumentsAreRefusedNamingFileAndObject) {
     }
 }
 
+TEST_F(EngineTest, ObjectsThatReferenceEachOtherAreFreedWithTheirScene) {
+    TestWorld w;
+    const char* doc = R"({"objects": [
+      {"name": "Self", "components": [{"type": "Button", "onClick": [{"target": "Self", "method": "Click"}]}]},
+      {"name": "Parent", "children": [{"name": "Child", "components": [{"type": "MenuManager", "ratePopUp": "Parent"}]}]}
+    ]})";
+    w.LoadDocument(doc);
+    std::weak_ptr<GameObject> self = w.Find("Self").shared(), parent = w.Find("Parent").shared();
+    w.LoadDocument(R"({"objects": []})", "Next");
+    EXPECT_TRUE(self.expired()) << "memory goes when the last reference goes";
+    EXPECT_TRUE(parent.expired());
+    // A refused document leaves nothing behind either.
+    EXPECT_NE(w.TryLoadDocument(R"({"objects": [{"name": "A", "components": [{"type": "MenuManager", "ratePopUp": "A"}]},
+                                                {"name": "B", "components": [{"type": "Nope"}]}]})"),
+              "");
+}
+
+TEST_F(EngineTest, AComponentKeepsItsObjectReadableAfterBothAreDestroyed) {
+    TestWorld w;
+    w.LoadDocument(kTwoProbes);
+    Ref<Probe> probe = w.Find("A")->GetComponent<Probe>();
+    Destroy(w.Find("A"));
+    w.Frame();
+    EXPECT_FALSE(probe);
+    ASSERT_NE(probe->Owner(), nullptr);
+    EXPECT_EQ(probe->Owner()->name(), "A");
+    EXPECT_FALSE(probe->gameObject());
+}
+
 TEST_F(EngineTest, InstantiateBuildsTheTemplateAtAPositionUnderAParent) {
     TestWorld w(0.01, kFixtures);
     w.Load("First");

@@ -7,7 +7,7 @@
 
 namespace kg {
 
-Ref<GameObject> Component::gameObject() const { return Ref<GameObject>(ownerWeak_.lock()); }
+Ref<GameObject> Component::gameObject() const { return Ref<GameObject>(ownerStrong_); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 

@@ -75,7 +75,9 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
-    std::weak_ptr<GameObject> ownerWeak_;
+    // Keeps its object's memory while the component is referenced, so Owner() never dangles.
+    // The object lets go of its components when it is destroyed, which breaks the cycle.
+    std::shared_ptr<GameObject> ownerStrong_;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -127,7 +127,7 @@ void GameObject::SendMessage(const std::string& method, const Arg& arg) {
 
 void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->owner_ = this;
-    c->ownerWeak_ = std::static_pointer_cast<GameObject>(shared_from_this());
+    c->ownerStrong_ = std::static_pointer_cast<GameObject>(shared_from_this());
     if (!c->type_) c->type_ = TypeRegistry::Global().Find(std::type_index(typeid(*c)));
     components_.push_back(std::move(c));
 }
@@ -172,6 +172,12 @@ void GameObject::MarkDestroyedRecursive() {
     for (auto& c : components_) c->MarkDestroyed();
     MarkDestroyed();
     live = false;
+    // Let go of children and components: references between them (a button naming its own
+    // object, say) would otherwise keep the whole tree alive for ever. Whoever still holds a
+    // reference keeps just that piece, with its plain fields.
+    for (auto& ch : children_) ch->parent_ = nullptr;
+    children_.clear();
+    components_.clear();
 }
 
 std::shared_ptr<Component> AttachNewComponent(GameObject& go, std::shared_ptr<Component> c) {

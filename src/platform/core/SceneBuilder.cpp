@@ -22,6 +22,11 @@ std::string ReadVec3(const nlohmann::json& j, Vector3& out, float fill) {
 
 }  // namespace
 
+void SceneBuilder::Discard(std::vector<std::shared_ptr<GameObject>>& roots) {
+    for (auto& r : roots) r->MarkDestroyedRecursive();
+    roots.clear();
+}
+
 std::shared_ptr<GameObject> SceneBuilder::ResolvePath(const std::vector<std::shared_ptr<GameObject>>& roots,
                                                       const std::string& path) {
     auto slash = path.find('/');
@@ -45,7 +50,7 @@ SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadCont
         std::string err = BuildObject(desc, nullptr, "", ctx, go);
         if (!err.empty()) {
             out.error = err;
-            out.roots.clear();
+            Discard(out.roots);
             return out;
         }
         out.roots.push_back(go);
@@ -61,7 +66,7 @@ SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadCont
     else
         ctx.resolve = [roots](const std::string& p) { return ResolvePath(*roots, p); };
     out.error = ctx.RunDeferred();
-    if (!out.error.empty()) out.roots.clear();
+    if (!out.error.empty()) Discard(out.roots);
     return out;
 }
 
@@ -81,6 +86,14 @@ std::string SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* pa
     const std::string path = ctx.objectPath;
     auto go = std::make_shared<GameObject>(name);
     if (parent) parent->AddChildInternal(go);
+    // A root that fails half-built is released here; a child goes with its root.
+    struct DiscardOnError {
+        std::shared_ptr<GameObject> go;
+        bool keep = false;
+        ~DiscardOnError() {
+            if (!keep && go) go->MarkDestroyedRecursive();
+        }
+    } guard{parent ? nullptr : go};
 
     for (auto& [key, value] : desc.items()) {
         ctx.objectPath = path;
@@ -130,6 +143,7 @@ std::string SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* pa
             if (!err.empty()) return err;
         }
     }
+    guard.keep = true;
     out = go;
     return "";
 }

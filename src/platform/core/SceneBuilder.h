@@ -26,6 +26,8 @@ public:
                                                    const std::string& path);
 
 private:
+    // Releases objects of a refused document (they reference each other).
+    static void Discard(std::vector<std::shared_ptr<GameObject>>& roots);
     static std::string BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
                                    LoadContext& ctx, std::shared_ptr<GameObject>& out);
     static std::string BuildComponent(const nlohmann::json& desc, GameObject& go, LoadContext& ctx);

@@ -69,6 +69,13 @@ TEST_F(BootChain, LockedEntryUnlockedByAVideoStaysUnlockedAfterARestart) {
     EXPECT_EQ(kg::OpenPrefs(dir_)->GetInt("SelectionLockPieces"), 1);
 }
 
+TEST_F(BootChain, RandomTapsAcrossTheMenusNeverBreakTheGame) {
+    std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/monkey.txt";
+    auto r = RunGame("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() + " --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+}
+
 TEST_F(BootChain, BadOptionsAndUnknownStartSceneFailClearly) {
     struct Case {
         std::string args;

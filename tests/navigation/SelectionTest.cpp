@@ -93,8 +93,8 @@ TEST(SelectionScene, PopUpRecordsTheOverlayAndHomeGoesToTheMainMenuRegardlessOfR
     sel->SelectionEffect();
     w.Advance(2.5);
     sel->home();
-    EXPECT_TRUE(w.Logged("Scene 'MainMenu' is not in the build; the load is refused") ||
-                (w.Frame(), w.SceneName() == "MainMenu"));
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "MainMenu");
 }
 
 }  // namespace

@@ -66,6 +66,16 @@ std::string ReadFloats(const nlohmann::json& j, float* dst, size_t min, size_t m
     return "";
 }
 
+// Resolves an object path once the whole file is built, handing the object to `set`.
+void DeferObject(LoadContext& ctx, const std::string& path, std::function<void(Ref<GameObject>)> set) {
+    ctx.Defer([&ctx, path, set = std::move(set)]() -> std::string {
+        auto go = ctx.resolve(path);
+        if (!go) return "no object at path '" + path + "'";
+        set(Ref<GameObject>(go));
+        return "";
+    });
+}
+
 std::string CheckAsset(const LoadContext& ctx, const std::string& path) {
     if (path.empty() || ctx.contentRoot.empty()) return "";
     if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/'))
@@ -149,14 +159,7 @@ std::string ReadValue(const nlohmann::json& j, Ref<GameObject>& out, LoadContext
         return "";
     }
     if (!j.is_string()) return "expected an object path";
-    std::string path = j.get<std::string>();
-    Ref<GameObject>* target = &out;
-    ctx.Defer([&ctx, path, target]() -> std::string {
-        auto go = ctx.resolve(path);
-        if (!go) return "no object at path '" + path + "'";
-        *target = Ref<GameObject>(go);
-        return "";
-    });
+    DeferObject(ctx, j.get<std::string>(), [target = &out](Ref<GameObject> go) { *target = std::move(go); });
     return "";
 }
 
@@ -168,14 +171,7 @@ std::string ReadArg(const nlohmann::json& j, Arg& out, LoadContext& ctx) {
     else if (j.is_string()) out = j.get<std::string>();
     else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         out = Ref<GameObject>();
-        std::string path = j["object"].get<std::string>();
-        Arg* target = &out;
-        ctx.Defer([&ctx, path, target]() -> std::string {
-            auto go = ctx.resolve(path);
-            if (!go) return "no object at path '" + path + "'";
-            *target = Ref<GameObject>(go);
-            return "";
-        });
+        DeferObject(ctx, j["object"].get<std::string>(), [target = &out](Ref<GameObject> go) { *target = std::move(go); });
     } else
         return "an argument is a bool, number, string, null or {\"object\": path}";
     return "";

@@ -398,6 +398,22 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& visit, bool i
     }
 }
 
+Ref<GameObject> Engine::FindFirstObject(const std::function<bool(GameObject&)>& match, bool includeInactive) const {
+    // No copies of the child lists: a lookup does not change the scene.
+    std::function<GameObject*(GameObject&)> walk = [&](GameObject& go) -> GameObject* {
+        if (!go.Alive() || go.PendingDestroy() || (!includeInactive && !go.activeSelf())) return nullptr;
+        if (match(go)) return &go;
+        for (auto& ch : go.Children())
+            if (GameObject* hit = walk(*ch)) return hit;
+        return nullptr;
+    };
+    for (auto* scene : {active_.get(), persistent_.get()})
+        for (auto& r : scene->Roots())
+            if (GameObject* hit = walk(*r))
+                return Ref<GameObject>(std::static_pointer_cast<GameObject>(hit->shared_from_this()));
+    return {};
+}
+
 Ref<GameObject> Engine::Find(const std::string& nameOrPath) const {
     if (nameOrPath.find('/') != std::string::npos) {
         for (auto* scene : {active_.get(), persistent_.get()}) {
@@ -406,20 +422,11 @@ Ref<GameObject> Engine::Find(const std::string& nameOrPath) const {
         }
         return {};
     }
-    Ref<GameObject> found;
-    ForEachObject([&](GameObject& go) {
-        if (!found && go.name() == nameOrPath)
-            found = Ref<GameObject>(std::static_pointer_cast<GameObject>(go.shared_from_this()));
-    });
-    return found;
+    return FindFirstObject([&](GameObject& go) { return go.name() == nameOrPath; });
 }
 
 Ref<GameObject> Engine::FindWithTag(const std::string& tag) const {
-    Ref<GameObject> found;
-    ForEachObject([&](GameObject& go) {
-        if (!found && go.tag == tag) found = Ref<GameObject>(std::static_pointer_cast<GameObject>(go.shared_from_this()));
-    });
-    return found;
+    return FindFirstObject([&](GameObject& go) { return go.tag == tag; });
 }
 
 std::vector<Ref<GameObject>> Engine::FindAllWithTag(const std::string& tag) const {

@@ -102,6 +102,9 @@ public:
     std::vector<Ref<GameObject>> FindAllWithTag(const std::string& tag) const;
     // Visits every live object of the loaded scenes, depth first (inactive too when asked).
     void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = false) const;
+    // The first live object, depth first, for which `match` holds; the walk stops there.
+    // `match` must not change the scene (it is a lookup). Active objects only unless asked.
+    Ref<GameObject> FindFirstObject(const std::function<bool(GameObject&)>& match, bool includeInactive = false) const;
     template <class T>
     Ref<T> FindObjectOfType() const;
     template <class T>
@@ -204,9 +207,7 @@ private:
 template <class T>
 Ref<T> Engine::FindObjectOfType() const {
     Ref<T> found;
-    ForEachObject([&](GameObject& go) {
-        if (!found) found = go.GetComponent<T>();
-    });
+    FindFirstObject([&](GameObject& go) { return static_cast<bool>(found = go.GetComponent<T>()); });
     return found;
 }
 

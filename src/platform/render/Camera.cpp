@@ -11,14 +11,14 @@ Camera* Camera::main() {
     if (!Engine::HasCurrent()) return &fallback;
     Camera* tagged = nullptr;
     Camera* first = nullptr;
-    Engine::Current().ForEachObject([&](GameObject& go) {
-        if (tagged) return;
+    Engine::Current().FindFirstObject([&](GameObject& go) {
         for (auto& c : go.GetComponents<Camera>()) {
             if (!c->enabled()) continue;
             if (!first) first = c.get();
             if (go.tag == "MainCamera") tagged = c.get();
             break;
         }
+        return tagged != nullptr;
     });
     if (tagged) return tagged;
     return first ? first : &fallback;

@@ -59,6 +59,8 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() { return *g_current; }
+
+RunState& CurrentRunState() { return Engine::Current().State(); }
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::RequestQuit(int code) {

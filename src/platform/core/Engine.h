@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/RunStatic.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoadedEvent.h"
 #include "platform/prefs/PrefsStore.h"
@@ -128,6 +129,10 @@ public:
     void Invoke(Component& c, const std::string& method, double delay);
     void CancelInvoke(const Component& c);
 
+    // --- per-run state ---
+    // Class-level state of this run (see RunStatic): fresh for every engine.
+    RunState& State() { return runState_; }
+
     // --- services ---
     PrefsStore& Prefs() { return *prefs_; }
     MainThreadQueue& Queue() { return queue_; }
@@ -181,6 +186,7 @@ private:
     const nlohmann::json* TemplateDocument(const std::string& name);
 
     std::filesystem::path contentRoot_;
+    RunState runState_;
     std::unique_ptr<PrefsStore> prefs_;
     MainThreadQueue queue_;
     RoutineScheduler routines_;

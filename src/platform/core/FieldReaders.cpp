@@ -1,8 +1,54 @@
 #include "platform/core/FieldReaders.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 namespace kg {
+namespace {
+
+const std::string kIntRange = "-2147483648 to 2147483647";
+
+// A JSON number as text for error lines.
+std::string NumberText(const nlohmann::json& j) { return j.dump(); }
+
+}  // namespace
+
+std::string ReadInt(const nlohmann::json& j, int& out) {
+    // Each JSON number kind is range-checked before any conversion: a cast of a value that does
+    // not fit would wrap (or be undefined for a double).
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
+            return NumberText(j) + " is out of range for an integer (" + kIntRange + ")";
+        out = static_cast<int>(j.get<std::uint64_t>());
+        return "";
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<std::int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) return NumberText(j) + " is out of range for an integer (" + kIntRange + ")";
+        out = static_cast<int>(v);
+        return "";
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (!std::isfinite(d) || d < static_cast<double>(INT32_MIN) || d > static_cast<double>(INT32_MAX))
+            return NumberText(j) + " is out of range for an integer (" + kIntRange + ")";
+        if (d != std::trunc(d)) return "expected an integer";
+        out = static_cast<int>(d);
+        return "";
+    }
+    return "expected an integer";
+}
+
+std::string ReadFloat(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return "expected a number";
+    // Larger magnitudes become infinite as floats and poison every sum they enter.
+    double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return NumberText(j) + " is out of range (a finite number within +/-3.4e38)";
+    out = static_cast<float>(d);
+    return "";
+}
 
 std::string ReadValue(const nlohmann::json& j, bool& out, LoadContext&) {
     if (!j.is_boolean()) return "expected true or false";
@@ -10,31 +56,15 @@ std::string ReadValue(const nlohmann::json& j, bool& out, LoadContext&) {
     return "";
 }
 
-std::string ReadValue(const nlohmann::json& j, int& out, LoadContext&) {
-    if (j.is_number_integer()) {
-        auto v = j.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) return "integer out of range";
-        out = static_cast<int>(v);
-        return "";
-    }
-    if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (d != static_cast<double>(static_cast<long long>(d))) return "expected an integer";
-        out = static_cast<int>(d);
-        return "";
-    }
-    return "expected an integer";
-}
+std::string ReadValue(const nlohmann::json& j, int& out, LoadContext&) { return ReadInt(j, out); }
 
-std::string ReadValue(const nlohmann::json& j, float& out, LoadContext&) {
-    if (!j.is_number()) return "expected a number";
-    out = j.get<float>();
-    return "";
-}
+std::string ReadValue(const nlohmann::json& j, float& out, LoadContext&) { return ReadFloat(j, out); }
 
 std::string ReadValue(const nlohmann::json& j, double& out, LoadContext&) {
     if (!j.is_number()) return "expected a number";
-    out = j.get<double>();
+    double d = j.get<double>();
+    if (!std::isfinite(d)) return NumberText(j) + " is out of range (a finite number)";
+    out = d;
     return "";
 }
 
@@ -61,7 +91,8 @@ std::string ReadFloats(const nlohmann::json& j, float* dst, size_t min, size_t m
                                                                      " numbers";
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return "expected numbers";
-        dst[i] = j[i].get<float>();
+        auto err = ReadFloat(j[i], dst[i]);
+        if (!err.empty()) return "element " + std::to_string(i) + ": " + err;
     }
     return "";
 }
@@ -76,12 +107,20 @@ void DeferObject(LoadContext& ctx, const std::string& path, std::function<void(R
     });
 }
 
+// Whether a content file exists; a name the file system cannot even look up (a part longer
+// than it allows, say) is refused with the system's reason instead of throwing.
+std::string CheckFile(const std::filesystem::path& root, const std::string& shown, const std::string& missing) {
+    std::error_code ec;
+    if (std::filesystem::exists(root / shown, ec)) return "";
+    if (ec && ec != std::errc::no_such_file_or_directory) return "cannot look up '" + shown + "': " + ec.message();
+    return missing;
+}
+
 std::string CheckAsset(const LoadContext& ctx, const std::string& path) {
     if (path.empty() || ctx.contentRoot.empty()) return "";
     if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/'))
         return "asset path '" + path + "' must stay inside assets/";
-    if (!std::filesystem::exists(ctx.contentRoot / "assets" / path)) return "no asset 'assets/" + path + "'";
-    return "";
+    return CheckFile(ctx.contentRoot, "assets/" + path, "no asset 'assets/" + path + "'");
 }
 }  // namespace
 
@@ -148,9 +187,9 @@ std::string ReadValue(const nlohmann::json& j, TemplateRef& out, LoadContext& ct
     out.name = j.get<std::string>();
     if (out.name.find('/') != std::string::npos || out.name.find("..") != std::string::npos)
         return "template name '" + out.name + "' must be a plain file name";
-    if (!ctx.contentRoot.empty() && !std::filesystem::exists(ctx.contentRoot / "templates" / (out.name + ".json")))
-        return "no template 'templates/" + out.name + ".json'";
-    return "";
+    if (ctx.contentRoot.empty()) return "";
+    const std::string shown = "templates/" + out.name + ".json";
+    return CheckFile(ctx.contentRoot, shown, "no template '" + shown + "'");
 }
 
 std::string ReadValue(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx) {
@@ -166,9 +205,15 @@ std::string ReadValue(const nlohmann::json& j, Ref<GameObject>& out, LoadContext
 std::string ReadArg(const nlohmann::json& j, Arg& out, LoadContext& ctx) {
     if (j.is_null()) out = std::monostate{};
     else if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>();
-    else if (j.is_number()) out = j.get<float>();
-    else if (j.is_string()) out = j.get<std::string>();
+    else if (j.is_number_integer()) {
+        int v = 0;
+        if (auto err = ReadInt(j, v); !err.empty()) return err;
+        out = v;
+    } else if (j.is_number()) {
+        float v = 0;
+        if (auto err = ReadFloat(j, v); !err.empty()) return err;
+        out = v;
+    } else if (j.is_string()) out = j.get<std::string>();
     else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         out = Ref<GameObject>();
         DeferObject(ctx, j["object"].get<std::string>(), [target = &out](Ref<GameObject> go) { *target = std::move(go); });

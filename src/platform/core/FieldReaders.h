@@ -16,6 +16,11 @@
 
 namespace kg {
 
+// A number that fits an int / a finite float exactly as written; anything else is refused
+// with the value and the range, never wrapped.
+std::string ReadInt(const nlohmann::json& j, int& out);
+std::string ReadFloat(const nlohmann::json& j, float& out);
+
 std::string ReadValue(const nlohmann::json& j, bool& out, LoadContext& ctx);
 std::string ReadValue(const nlohmann::json& j, int& out, LoadContext& ctx);
 std::string ReadValue(const nlohmann::json& j, float& out, LoadContext& ctx);

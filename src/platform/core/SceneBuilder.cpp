@@ -7,16 +7,20 @@
 namespace kg {
 namespace {
 
-std::string ReadVec3(const nlohmann::json& j, Vector3& out, float fill) {
+// A number or [x, y] / [x, y, z]; errors name the key ("position: element 1: expected a number").
+std::string ReadVec3(const std::string& key, const nlohmann::json& j, Vector3& out, float fill) {
     if (j.is_number()) {
-        float v = j.get<float>();
+        float v = 0;
+        if (auto err = ReadFloat(j, v); !err.empty()) return "\"" + key + "\": " + err;
         out = {v, v, fill == 1 ? v : fill};
         return "";
     }
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) return "expected [x, y] or [x, y, z]";
-    for (auto& v : j)
-        if (!v.is_number()) return "expected numbers";
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : fill};
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) return "\"" + key + "\": expected [x, y] or [x, y, z]";
+    float v[3] = {0, 0, fill};
+    for (size_t i = 0; i < j.size(); ++i)
+        if (auto err = ReadFloat(j[i], v[i]); !err.empty())
+            return "\"" + key + "\": element " + std::to_string(i) + ": " + err;
+    out = {v[0], v[1], v[2]};
     return "";
 }
 
@@ -47,7 +51,7 @@ SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadCont
     }
     for (auto& desc : objects) {
         std::shared_ptr<GameObject> go;
-        std::string err = BuildObject(desc, nullptr, "", ctx, go);
+        std::string err = BuildObject(desc, nullptr, "", ctx, 1, go);
         if (!err.empty()) {
             out.error = err;
             Discard(out.roots);
@@ -71,7 +75,11 @@ SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadCont
 }
 
 std::string SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
-                                      LoadContext& ctx, std::shared_ptr<GameObject>& out) {
+                                      LoadContext& ctx, int depth, std::shared_ptr<GameObject>& out) {
+    if (depth > kMaxDepth) {
+        ctx.objectPath = parentPath;
+        return ctx.Error("children nest deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
     if (!desc.is_object()) {
         ctx.objectPath = parentPath;
         return ctx.Error("an object must be a JSON object");
@@ -103,23 +111,31 @@ std::string SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* pa
             if (!value.is_string()) err = "\"tag\" must be a string";
             else go->tag = value.get<std::string>();
         } else if (key == "layer") {
-            if (!value.is_number_integer()) err = "\"layer\" must be an integer";
-            else go->layer = value.get<int>();
+            int layer = 0;
+            err = ReadInt(value, layer);
+            if (err.empty()) go->layer = layer;
+            else err = "\"layer\": " + err;
         } else if (key == "active") {
             if (!value.is_boolean()) err = "\"active\" must be true or false";
             else go->SetActive(value.get<bool>());
         } else if (key == "position") {
             Vector3 p;
-            err = ReadVec3(value, p, 0);
+            err = ReadVec3(key, value, p, 0);
             if (err.empty()) go->transform().SetLocalPosition(p);
         } else if (key == "rotation") {
             Vector3 r;
-            if (value.is_number()) r = {0, 0, value.get<float>()};
-            else err = ReadVec3(value, r, 0);
+            float z = 0;
+            if (value.is_number()) {
+                err = ReadFloat(value, z);
+                if (err.empty()) r = {0, 0, z};
+                else err = "\"rotation\": " + err;
+            } else {
+                err = ReadVec3(key, value, r, 0);
+            }
             if (err.empty()) go->transform().SetLocalEulerAngles(r);
         } else if (key == "scale") {
             Vector3 s;
-            err = ReadVec3(value, s, 1);
+            err = ReadVec3(key, value, s, 1);
             if (err.empty()) go->transform().SetLocalScale(s);
         } else {
             err = "unknown key \"" + key + "\"";
@@ -139,7 +155,7 @@ std::string SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* pa
         if (!children->is_array()) return ctx.Error("\"children\" must be an array");
         for (auto& c : *children) {
             std::shared_ptr<GameObject> child;
-            std::string err = BuildObject(c, go.get(), path, ctx, child);
+            std::string err = BuildObject(c, go.get(), path, ctx, depth + 1, child);
             if (!err.empty()) return err;
         }
     }

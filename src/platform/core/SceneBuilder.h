@@ -18,6 +18,10 @@ public:
         std::vector<std::shared_ptr<GameObject>> roots;
         std::string error;  // "file: object 'path': message" when the document is refused
     };
+    // How deep objects may nest in one document; deeper is refused, so a file cannot drive
+    // the builder's recursion (and every walk of the tree later) beyond a known stack depth.
+    static constexpr int kMaxDepth = 256;
+
     // `objects` is the array of root object descriptions. Paths resolve from the roots, or,
     // for a template (`relativeToRoot`), from its single root object ("" names the root itself).
     static Output Build(const nlohmann::json& objects, LoadContext& ctx, bool relativeToRoot = false);
@@ -29,7 +33,7 @@ private:
     // Releases objects of a refused document (they reference each other).
     static void Discard(std::vector<std::shared_ptr<GameObject>>& roots);
     static std::string BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
-                                   LoadContext& ctx, std::shared_ptr<GameObject>& out);
+                                   LoadContext& ctx, int depth, std::shared_ptr<GameObject>& out);
     static std::string BuildComponent(const nlohmann::json& desc, GameObject& go, LoadContext& ctx);
 };
 

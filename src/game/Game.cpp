@@ -13,6 +13,7 @@ void RegisterGame() {
     RegisterNavigation();
     RegisterEffects();
     RegisterAds();
+    RegisterGarden();
 }
 
 }  // namespace kg

@@ -11,5 +11,6 @@ void RegisterNavigation();
 void RegisterCelebration();  // the scene-finish celebration and the loading indicator (from RegisterNavigation)
 void RegisterEffects();
 void RegisterAds();
+void RegisterGarden();
 
 }  // namespace kg

@@ -8,6 +8,7 @@
 #include "navigation/MenuManager.h"
 #include "navigation/SceneFinish.h"
 #include "navigation/SelectionScene.h"
+#include "navigation/TransitionScene.h"
 #include "navigation/more_game.h"
 #include "navigation/s1.h"
 #include "platform/core/Reflect.h"
@@ -41,6 +42,7 @@ void RegisterNavigation() {
         .Method("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText)
         .Method("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
     RegisterCelebration();
+    Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
 
     Reflect<s1>("s1")
         .Method("play", &s1::play)

@@ -17,6 +17,7 @@ public:
     // picture pixels to the world unit); 0 stretches the whole picture.
     float sliceBorder = 0;
     void SetSprite(const Sprite& s);
+    const Sprite& GetSprite() const { return sprite; }
     void SetColor(const Color& c);
     void SetFillAmount(float f);
 };

@@ -1,0 +1,47 @@
+#include "garden/TutorialScript.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+
+namespace kg {
+
+void TutorialScript::Awake() {
+    currentTriggerIndex = 0;
+    anim = GetComponent<Animator>();
+}
+
+void TutorialScript::PlayAnimation(LevelType levelType) {
+    Log::Write("PLAY TUT ANIMATION");
+    const std::vector<std::string>* triggers = nullptr;
+    if (levelType == LevelType::CleaningGarden) triggers = &animationTriggersCleaningGarden;
+    else if (levelType == LevelType::GardeningFlowers) triggers = &animationTriggersGardeningFlowers;
+    if (!triggers || currentTriggerIndex >= static_cast<int>(triggers->size())) return;
+    PlayAnimation((*triggers)[currentTriggerIndex++]);
+}
+
+void TutorialScript::PlayAnimation(const std::string& trigger) {
+    if (anim) anim->SetTrigger(trigger);
+}
+
+void TutorialScript::StopAnimation() { PlayAnimation(std::string("none")); }
+
+void TutorialScript::FSCheckMissing() {
+    auto canvas = FindObject("Canvas");
+    if (!canvas) return;
+    auto hand = canvas->FindChild("FlowerShop/AnimationHolder/Body/Tutorial");
+    auto handAnim = hand ? hand->GetComponent<Animator>() : Ref<Animator>();
+    if (!handAnim) return;
+    const struct {
+        const char* path;
+        const char* trigger;
+    } parts[] = {{"FlowerShop/AnimationHolder/Body/Made/Type1/Canvas", "canvas"},
+                 {"FlowerShop/AnimationHolder/Body/Made/Type1/Flowers", "flowers"},
+                 {"FlowerShop/AnimationHolder/Body/Made/Type1/Ribbon", "ribbon"}};
+    for (auto& part : parts) {
+        auto go = canvas->FindChild(part.path);
+        if (!go || !go->activeSelf()) handAnim->SetTrigger(part.trigger);
+    }
+}
+
+}  // namespace kg

@@ -30,7 +30,6 @@ std::string ClosedPortUrl() { return "http://127.0.0.1:" + std::to_string(Closed
 
 // Milliseconds from start to the frame in which "SplashScene" is the active scene; -1 after 10 s.
 double TimeToSplash(const std::string& url, bool& adsOn) {
-    kg::StaticReset::RunAll();
     const auto start = Clock::now();
     kg::Engine::Options options;
     options.contentRoot = KG_SOURCE_DIR;

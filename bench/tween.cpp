@@ -55,7 +55,7 @@ std::vector<double> Run(bool withTweens) {
         engine.Frame(kStep);
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    if (withTweens && kg::TweenEngine::Of(engine).Count() != kTweens) std::printf("warning: tweens ended early\n");
+    if (withTweens && engine.Tweens().Count() != kTweens) std::printf("warning: tweens ended early\n");
     return ms;
 }
 

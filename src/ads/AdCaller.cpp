@@ -7,7 +7,7 @@
 
 namespace kg {
 namespace {
-SecondaryAdNetwork& VideoNetwork() { return PlatformServices::Of(Engine::Current()).Secondary(); }
+SecondaryAdNetwork& VideoNetwork() { return Engine::Current().SecondaryAds(); }
 }  // namespace
 
 void AdCaller::OnEnable() {

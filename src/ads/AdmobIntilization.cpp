@@ -12,15 +12,10 @@
 
 namespace kg {
 
-std::shared_ptr<BannerAd> AdmobIntilization::bannerView;
-std::shared_ptr<InterstitialAd> AdmobIntilization::interstitial;
-std::shared_ptr<RewardedVideoAd> AdmobIntilization::rewardBasedVideo;
-Ref<AdmobIntilization> AdmobIntilization::_instance;
-bool AdmobIntilization::EnableAds = false;
 
 namespace {
 
-PrimaryAdNetwork& Network() { return PlatformServices::Of(Engine::Current()).Primary(); }
+PrimaryAdNetwork& Network() { return Engine::Current().PrimaryAds(); }
 
 // Shortest decimal text of the amount: 1 is "1", 2.5 is "2.5".
 std::string Decimal(double value) {
@@ -43,8 +38,8 @@ void AdmobIntilization::Awake() {
 }
 
 void AdmobIntilization::RequestBanner() {
-    bannerView = Network().CreateBanner(AdsIds::admobBan.value_or(""), AdSize::SmartBanner,
-                                        AdsIds::_adsposition.value_or(AdPosition::Bottom));
+    bannerView = Network().CreateBanner(AdsIds::admobBan.get().value_or(""), AdSize::SmartBanner,
+                                        AdsIds::_adsposition.get().value_or(AdPosition::Bottom));
     bannerView->OnAdLoaded.Add(&HandleOnAdLoaded);
     bannerView->OnAdFailedToLoad.Add(&HandleOnAdFailedToLoad);
     bannerView->OnAdOpening.Add(&HandleOnAdOpened);
@@ -67,7 +62,7 @@ void AdmobIntilization::DestoryBanner() {
 }
 
 void AdmobIntilization::RequestInterstitial() {
-    interstitial = Network().CreateInterstitial(AdsIds::admobInter.value_or(""));
+    interstitial = Network().CreateInterstitial(AdsIds::admobInter.get().value_or(""));
     interstitial->OnAdLoaded.Add(&HandleOnAdLoadedIntersital);
     interstitial->OnAdFailedToLoad.Add(&HandleOnAdFailedToLoadIntersital);
     interstitial->OnAdOpening.Add(&HandleOnAdOpenedIntersital);
@@ -111,7 +106,7 @@ void AdmobIntilization::RequestRewardBasedVideo() {
         rewardBasedVideo->OnAdRewarded.Add(&HandleRewardBasedVideoRewarded);
         rewardBasedVideo->OnAdLeavingApplication.Add(&HandleRewardBasedVideoLeftApplication);
     }
-    rewardBasedVideo->LoadAd(AdRequest{}, AdsIds::admobReward.value_or(""));
+    rewardBasedVideo->LoadAd(AdRequest{}, AdsIds::admobReward.get().value_or(""));
 }
 
 bool AdmobIntilization::HasRewardedAvaiable() { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
@@ -166,12 +161,5 @@ void AdmobIntilization::HandleRewardBasedVideoLeftApplication() {
     Log::Write("HandleRewardBasedVideoLeftApplication event received");
 }
 
-void AdmobIntilization::ResetStatics() {
-    bannerView.reset();
-    interstitial.reset();
-    rewardBasedVideo.reset();
-    _instance.Reset();
-    EnableAds = false;
-}
 
 }  // namespace kg

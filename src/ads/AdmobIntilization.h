@@ -6,6 +6,7 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedVideoAd.h"
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -16,11 +17,11 @@ namespace kg {
 // Before ads were requested the queries answer "not loaded" and the shows do nothing.
 class AdmobIntilization : public Component {
 public:
-    static std::shared_ptr<BannerAd> bannerView;
-    static std::shared_ptr<InterstitialAd> interstitial;
-    static std::shared_ptr<RewardedVideoAd> rewardBasedVideo;
-    static Ref<AdmobIntilization> _instance;
-    static bool EnableAds;  // the ads switch, written by the remote ads switch only
+    static inline RunStatic<std::shared_ptr<BannerAd>> bannerView;
+    static inline RunStatic<std::shared_ptr<InterstitialAd>> interstitial;
+    static inline RunStatic<std::shared_ptr<RewardedVideoAd>> rewardBasedVideo;
+    static inline RunStatic<Ref<AdmobIntilization>> _instance;
+    static inline RunStatic<bool> EnableAds{false};  // the ads switch, written by the remote ads switch only
 
     void Awake() override;
 
@@ -63,7 +64,6 @@ public:
     static void HandleRewardBasedVideoRewarded(const std::string& type, double amount);
     static void HandleRewardBasedVideoLeftApplication();
 
-    static void ResetStatics();
 };
 
 }  // namespace kg

@@ -10,13 +10,6 @@
 
 namespace kg {
 
-std::optional<std::string> AdsIds::admobBan;
-std::optional<std::string> AdsIds::admobInter;
-std::optional<std::string> AdsIds::admobReward;
-std::optional<AdPosition> AdsIds::_adsposition;
-std::optional<std::string> AdsIds::more_games;
-std::optional<std::string> AdsIds::rates_us;
-std::optional<std::string> AdsIds::privacy_policy;
 
 namespace {
 const std::string& OrSetting(const std::string& sceneValue, const std::string& setting) {
@@ -25,7 +18,7 @@ const std::string& OrSetting(const std::string& sceneValue, const std::string& s
 }  // namespace
 
 void AdsIds::Awake() {
-    auto& services = PlatformServices::Of(Engine::Current());
+    auto& services = Engine::Current().Platform();
     const ServiceSettings& settings = services.Settings();
     PrimaryAdNetwork& primary = services.Primary();
     primary.Initialize([] {});
@@ -47,15 +40,6 @@ void AdsIds::Awake() {
     privacy_policy = privacypolicy;
 }
 
-void AdsIds::ResetStatics() {
-    admobBan.reset();
-    admobInter.reset();
-    admobReward.reset();
-    _adsposition.reset();
-    more_games.reset();
-    rates_us.reset();
-    privacy_policy.reset();
-}
 
 std::string ReadValue(const nlohmann::json& j, AdPosition& out, LoadContext&) {
     static const AdPosition kAll[] = {AdPosition::Top,        AdPosition::Bottom,      AdPosition::TopLeft,

@@ -5,6 +5,7 @@
 
 #include "platform/ads/AdTypes.h"
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -24,16 +25,15 @@ public:
     std::string privacypolicy;
 
     // Unset until the first AdsIds is created.
-    static std::optional<std::string> admobBan;
-    static std::optional<std::string> admobInter;
-    static std::optional<std::string> admobReward;
-    static std::optional<AdPosition> _adsposition;
-    static std::optional<std::string> more_games;
-    static std::optional<std::string> rates_us;
-    static std::optional<std::string> privacy_policy;
+    static inline RunStatic<std::optional<std::string>> admobBan;
+    static inline RunStatic<std::optional<std::string>> admobInter;
+    static inline RunStatic<std::optional<std::string>> admobReward;
+    static inline RunStatic<std::optional<AdPosition>> _adsposition;
+    static inline RunStatic<std::optional<std::string>> more_games;
+    static inline RunStatic<std::optional<std::string>> rates_us;
+    static inline RunStatic<std::optional<std::string>> privacy_policy;
 
     void Awake() override;
-    static void ResetStatics();
 };
 
 // Banner positions are written by name in scene files: "top", "bottom", "top-left", ...

@@ -14,7 +14,7 @@ Routine FetchRemoteSetting::FetchAndContinue() {
     dataFetchDone = false;
     // The answer may come after this component is gone (its scene replaced): then it is dropped.
     Ref<FetchRemoteSetting> self = SelfRef<FetchRemoteSetting>();
-    PlatformServices::Of(Engine::Current()).RemoteConfig().Fetch([self](const ConfigAnswer& answer) {
+    Engine::Current().RemoteConfig().Fetch([self](const ConfigAnswer& answer) {
         if (self) self->ApplyRemoteSettings(answer);
     });
     co_await WaitUntil([this] { return dataFetchDone; });
@@ -31,7 +31,7 @@ void FetchRemoteSetting::ApplyRemoteSettings(const ConfigAnswer& answer) {
         case ConfigOrigin::Remote:
             dataFetchDone = true;
             AdmobIntilization::EnableAds =
-                PlatformServices::Of(Engine::Current()).RemoteConfig().GetBool("Ads_Enable", false);
+                Engine::Current().RemoteConfig().GetBool("Ads_Enable", false);
             Log::Write(std::string("Ads Status: ") + (AdmobIntilization::EnableAds ? "True" : "False"));
             break;
     }

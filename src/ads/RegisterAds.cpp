@@ -21,7 +21,6 @@ void RegisterAds() {
         .Field("videoNetworkId", &AdsIds::videoNetworkId)
         .Field("moreGames", &AdsIds::moreGames)
         .Field("privacypolicy", &AdsIds::privacypolicy);
-    StaticReset::Add(&AdsIds::ResetStatics);
 
     Reflect<AdmobIntilization>("AdmobIntilization")
         .Method("RequestBanner", &AdmobIntilization::RequestBanner)
@@ -36,7 +35,6 @@ void RegisterAds() {
         .Method("RequestRewardBasedVideo", &AdmobIntilization::RequestRewardBasedVideo)
         .Method("HasRewardedAvaiable", &AdmobIntilization::HasRewardedAvaiable)
         .Method("ShowRewardedAds", &AdmobIntilization::ShowRewardedAds);
-    StaticReset::Add(&AdmobIntilization::ResetStatics);
 
     Reflect<AdCaller>("AdCaller")
         .Field("preference", &AdCaller::preference)
@@ -46,7 +44,6 @@ void RegisterAds() {
         .Method("LovinAd", &AdCaller::LovinAd);
 
     Reflect<WatchVideo>("WatchVideo").Method("CallRewardedAd", &WatchVideo::CallRewardedAd);
-    StaticReset::Add(&WatchVideo::ResetStatics);
 
     Reflect<WatchAdsPopHandle>("WatchAdsPopHandle")
         .Method("OnCompleteVideoWatches", &WatchAdsPopHandle::OnCompleteVideoWatches);
@@ -62,7 +59,6 @@ void RegisterAds() {
         .Method("ShowToastMessage", &ToastMessage::ShowToastMessage)
         .Method("showToastOnUiThread", &ToastMessage::showToastOnUiThread)
         .Method("showToast", &ToastMessage::showToast);
-    StaticReset::Add(&ToastMessage::ResetStatics);
 
     Reflect<FetchRemoteSetting>("FetchRemoteSetting")
         .Field("dataFetchDone", &FetchRemoteSetting::dataFetchDone)

@@ -8,7 +8,6 @@
 
 namespace kg {
 
-Ref<ToastMessage> ToastMessage::Instance;
 
 void ToastMessage::Start() { Instance = SelfRef<ToastMessage>(); }
 
@@ -18,7 +17,7 @@ void ToastMessage::ShowToastMessage(std::string Message) {
 }
 
 void ToastMessage::showToastOnUiThread(std::string text) {
-    currentActivity = &PlatformServices::Of(Engine::Current()).Device().CurrentActivity();
+    currentActivity = &Engine::Current().Device().CurrentActivity();
     toastString = std::move(text);
     // The run reads toastString when it comes: a second toast asked for before then replaces the text.
     Ref<ToastMessage> self = SelfRef<ToastMessage>();
@@ -36,6 +35,5 @@ void ToastMessage::Show(const std::string& message) {
     else Log::Write("No ToastMessage has started; toast not shown: " + message);
 }
 
-void ToastMessage::ResetStatics() { Instance.Reset(); }
 
 }  // namespace kg

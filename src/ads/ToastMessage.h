@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -10,7 +11,7 @@ class Activity;
 // Short native Android toasts. On any other platform nothing is shown.
 class ToastMessage : public Component {
 public:
-    static Ref<ToastMessage> Instance;  // set on the first frame
+    static inline RunStatic<Ref<ToastMessage>> Instance;  // set on the first frame
     std::string toastString;            // the text the next UI-thread run shows
     Activity* currentActivity = nullptr;
 
@@ -24,7 +25,6 @@ public:
 
     // ShowToastMessage through Instance; a log line when no ToastMessage has started yet.
     static void Show(const std::string& message);
-    static void ResetStatics();
 };
 
 }  // namespace kg

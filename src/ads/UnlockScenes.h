@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Object.h"
+#include "platform/core/RunStatic.h"
 #include "platform/core/SceneManager.h"
 
 namespace kg {
@@ -17,13 +18,13 @@ class GameObject;
 class UnlockScenes {
 public:
     struct Entry {
-        Ref<GameObject>* refAdsPopObj = nullptr;
+        RunStatic<Ref<GameObject>>* refAdsPopObj = nullptr;
         std::function<void()> watchAdsPopClose;  // finds the scene's controller and closes its pop-up
     };
 
     // Registers controller class T (with a WatchAdsPopClose() operation) for the scene.
     template <class T>
-    static void Add(const std::string& sceneName, Ref<GameObject>* refAdsPopObj) {
+    static void Add(const std::string& sceneName, RunStatic<Ref<GameObject>>* refAdsPopObj) {
         Set(sceneName, {refAdsPopObj, [] {
                             if (auto controller = FindObjectOfType<T>()) controller->WatchAdsPopClose();
                         }});

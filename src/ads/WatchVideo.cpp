@@ -11,8 +11,6 @@
 
 namespace kg {
 
-Ref<WatchVideo> WatchVideo::instance;
-Ref<GameObject> WatchVideo::callBackObject;
 
 namespace {
 const char* kRewardedPlacement = "rewardedVideo";
@@ -41,7 +39,7 @@ void WatchVideo::CallRewardedAd() {
         return;
     }
     AdmobIntilization::RequestRewardBasedVideo();
-    SecondaryAdNetwork& network = PlatformServices::Of(Engine::Current()).Secondary();
+    SecondaryAdNetwork& network = Engine::Current().SecondaryAds();
     if (network.IsReady(kRewardedPlacement)) {
         network.Show(kRewardedPlacement, &WatchVideo::AdCallbackhanler);
         return;
@@ -65,9 +63,5 @@ void WatchVideo::AdCallbackhanler(ShowResult result) {
     }
 }
 
-void WatchVideo::ResetStatics() {
-    instance.Reset();
-    callBackObject.Reset();
-}
 
 }  // namespace kg

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ads/AdTypes.h"
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -8,8 +9,8 @@ namespace kg {
 // network's; a payout sends "VideoWatches" to the registered receiver.
 class WatchVideo : public Component {
 public:
-    static Ref<WatchVideo> instance;        // set on the first frame
-    static Ref<GameObject> callBackObject;  // receiver of "VideoWatches"; never cleared
+    static inline RunStatic<Ref<WatchVideo>> instance;        // set on the first frame
+    static inline RunStatic<Ref<GameObject>> callBackObject;  // receiver of "VideoWatches"; never cleared
 
     void Start() override;
     // Plays a video, or tells the player why not (toasts "Sorry,No Internet Connection",
@@ -21,7 +22,6 @@ public:
     // Result of a secondary-network video. A payout with no live receiver grants nothing.
     static void AdCallbackhanler(ShowResult result);
 
-    static void ResetStatics();
 };
 
 }  // namespace kg

@@ -185,7 +185,6 @@ private:
     std::unique_ptr<kg::SdlWindow> window_;
     std::unique_ptr<kg::Engine> engine_;
     std::shared_ptr<kg::PlatformServices> services_;
-    std::unique_ptr<kg::MixerOutput> mixer_;
     std::unique_ptr<kg::ScriptRunner> runner_;
     int exitCode_ = 0;
 };
@@ -248,9 +247,9 @@ void Run::SetUpWindowServices() {
         kg::ToastDisplay::Show(text, length == kg::ToastLength::Long ? 3.5 : kg::ToastDisplay::kDefaultSeconds);
     });
     std::string note;
-    mixer_ = kg::MixerOutput::Open(note);
+    std::shared_ptr<kg::AudioOutput> mixer = kg::MixerOutput::Open(note);
     std::cerr << "kidsgame: " << note << "\n";
-    if (mixer_) engine_->SetService<kg::AudioOutput>(mixer_.get());
+    if (mixer) engine_->SetAudio(std::move(mixer));
 }
 
 bool Run::AfterFrame(long frames) {
@@ -283,7 +282,7 @@ int Run::HeadlessLoop() {
 }
 
 int Run::WindowLoop() {
-    kg::InputSystem& input = kg::InputSystem::Of(*engine_);
+    kg::InputSystem& input = engine_->Input();
     kg::RenderService& render = kg::RenderService::Of(*engine_);
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

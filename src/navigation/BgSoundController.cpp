@@ -5,7 +5,6 @@
 
 namespace kg {
 
-Ref<BgSoundController> BgSoundController::instance;
 
 void BgSoundController::Awake() {
     if (instance && instance->Owner() != Owner()) {

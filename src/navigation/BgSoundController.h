@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -7,10 +8,9 @@ namespace kg {
 // arriving with a later scene removes itself, so the music never restarts.
 class BgSoundController : public Component {
 public:
-    static Ref<BgSoundController> instance;
+    static inline RunStatic<Ref<BgSoundController>> instance;
     static Ref<BgSoundController> Instance() { return instance; }
     void Awake() override;
-    static void ResetStatics() { instance.Reset(); }
 };
 
 }  // namespace kg

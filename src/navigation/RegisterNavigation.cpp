@@ -71,10 +71,8 @@ void RegisterNavigation() {
         .Field("TransLayer", &more_game::TransLayer)
         .Method("Rate", &more_game::Rate)
         .Method("Later", &more_game::Later);
-    StaticReset::Add(&more_game::ResetStatics);
     Reflect<HomeBtn>("HomeBtn").Method("LoadSelection", &HomeBtn::LoadSelection);
     Reflect<BgSoundController>("BgSoundController");
-    StaticReset::Add(&BgSoundController::ResetStatics);
 
     SceneFinish::AddTrio(Reflect<SelectionScene>("SelectionScene")
                              .Field("SaveSceneNO", &SelectionScene::SaveSceneNO)
@@ -87,8 +85,6 @@ void RegisterNavigation() {
                              .Method("WatchAdsPopOpen", &SelectionScene::WatchAdsPopOpen)
                              .Method("WatchAdsPopClose", &SelectionScene::WatchAdsPopClose)
                              .Method("home", &SelectionScene::home));
-    StaticReset::Add(&SelectionScene::ResetStatics);
-    StaticReset::Add(&Screen::Reset);
     UnlockScenes::Add<SelectionScene>("Selection", &SelectionScene::_refAdsPopObj);
 }
 

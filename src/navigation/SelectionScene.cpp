@@ -7,13 +7,7 @@
 
 namespace kg {
 
-Ref<SelectionScene> SelectionScene::instance;
-Ref<GameObject> SelectionScene::_refAdsPopObj;
 
-void SelectionScene::ResetStatics() {
-    instance.Reset();
-    _refAdsPopObj.Reset();
-}
 
 void SelectionScene::Start() { instance = SelfRef<SelectionScene>(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -7,8 +8,8 @@ namespace kg {
 // activity one second after a tap, offers the watch-video pop-up for the locked entry.
 class SelectionScene : public Component {
 public:
-    static Ref<SelectionScene> instance;
-    static Ref<GameObject> _refAdsPopObj;
+    static inline RunStatic<Ref<SelectionScene>> instance;
+    static inline RunStatic<Ref<GameObject>> _refAdsPopObj;
     int SaveSceneNO = 1;
     Ref<GameObject> WatchAdsPop;
     Ref<GameObject> AdsObj;
@@ -24,7 +25,6 @@ public:
 
     // The scene of an activity number (1 to 5), "" for any other.
     static const char* ActivityScene(int no);
-    static void ResetStatics();
 };
 
 }  // namespace kg

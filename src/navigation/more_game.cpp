@@ -13,7 +13,6 @@ void OpenAddress(const std::optional<std::string>& url) {
 }
 }  // namespace
 
-int more_game::counter = 1;
 
 void more_game::Start() {
     if (PlayerPrefs::GetInt("rateus") != 0) return;

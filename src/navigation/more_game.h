@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -7,14 +8,13 @@ namespace kg {
 // second entry after, until the player has rated.
 class more_game : public Component {
 public:
-    static int counter;
+    static inline RunStatic<int> counter{1};
     Ref<GameObject> RateusObj;
     Ref<GameObject> TransLayer;
 
     void Start() override;
     void Rate();
     void Later();
-    static void ResetStatics() { counter = 1; }
 };
 
 }  // namespace kg

@@ -51,31 +51,21 @@ PlatformServices::PlatformServices(Engine& engine, ServiceSettings settings, boo
 PlatformServices::~PlatformServices() = default;
 
 std::shared_ptr<PlatformServices> PlatformServices::Install(Engine& engine, const PlatformSettings& settings) {
-    if (auto* old = engine.GetService<PlatformServices>()) old->retired_ = true;
+    if (auto* old = engine.FindPlatform()) old->retired_ = true;
     std::shared_ptr<PlatformServices> services(new PlatformServices(engine, Resolve(settings), settings.headless));
-    engine.SetService<PlatformServices>(services.get());
-    engine.SetService<PrimaryAdNetwork>(services->primary_.get());
-    engine.SetService<SecondaryAdNetwork>(services->secondary_.get());
-    engine.SetService<SimulatedPrimaryNetwork>(services->primary_.get());
-    engine.SetService<SimulatedSecondaryNetwork>(services->secondary_.get());
-    engine.SetService<SimulatedAdServer>(services->adServer_.get());
-    engine.SetService<RemoteConfigService>(services->remoteConfig_.get());
-    engine.SetService<DeviceServices>(services->device_.get());
-    // The hook holds a share: the services live as long as the engine that runs them.
+    engine.SetPlatform(services);
+    // The hook holds a share: replaced services stay alive (and quiet) until the engine ends.
     engine.AddPhaseHook(FramePhase::Services, [services, &engine] { services->Tick(engine); });
     return services;
-}
-
-PlatformServices& PlatformServices::Of(Engine& engine) {
-    if (auto* installed = engine.GetService<PlatformServices>()) return *installed;
-    PlatformSettings defaults;
-    defaults.headless = true;  // nothing opens a browser or a window unless the app asks for it
-    return *Install(engine, defaults);
 }
 
 PrimaryAdNetwork& PlatformServices::Primary() { return *primary_; }
 
 SecondaryAdNetwork& PlatformServices::Secondary() { return *secondary_; }
+
+SimulatedPrimaryNetwork& PlatformServices::SimulatedPrimary() { return *primary_; }
+
+SimulatedSecondaryNetwork& PlatformServices::SimulatedSecondary() { return *secondary_; }
 
 void PlatformServices::Tick(Engine& engine) {
     if (retired_) return;

@@ -24,16 +24,14 @@ struct PlatformSettings {
     ServiceSettings values;               // starting values; the settings file overrides what it names
 };
 
-// Owns the platform services of a run (ad networks, remote configuration, device services),
-// registers them with the engine (Engine::SetService) and runs them in FramePhase::Services.
-// The engine keeps them alive as long as it runs.
+// The platform services of a run (ad networks, remote configuration, device services), handed
+// to the engine (Engine::Platform and its shortcuts) and run in FramePhase::Services. The engine
+// owns them; without an Install it makes headless defaults on first use (tests, tools).
 class PlatformServices {
 public:
-    // Builds the services from the settings and attaches them to `engine`, replacing any
-    // attached before. The caller may keep the handle or drop it.
+    // Builds the services from the settings and hands them to `engine`, replacing any handed
+    // over before. The caller may keep the handle or drop it.
     static std::shared_ptr<PlatformServices> Install(Engine& engine, const PlatformSettings& settings);
-    // The services attached to `engine`; headless defaults are attached on first use (tests, tools).
-    static PlatformServices& Of(Engine& engine);
     virtual ~PlatformServices();
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;
@@ -43,6 +41,9 @@ public:
     bool Headless() const { return headless_; }
     PrimaryAdNetwork& Primary();
     SecondaryAdNetwork& Secondary();
+    // The built-in networks behind the interfaces (the ad overlay draws what they show).
+    SimulatedPrimaryNetwork& SimulatedPrimary();
+    SimulatedSecondaryNetwork& SimulatedSecondary();
     // The simulated networks' shared server: settings, clock, screen, call record.
     SimulatedAdServer& AdServer() { return *adServer_; }
     RemoteConfigService& RemoteConfig() { return *remoteConfig_; }

@@ -8,41 +8,7 @@
 
 namespace kg {
 
-std::string GlobalVariables::SceneToLoad;
-bool GlobalVariables::showBackInterstitial = false;
-bool GlobalVariables::showCheckInterstitial = false;
-bool GlobalVariables::levelLoad = false;
-int GlobalVariables::RVID = 7;
-int GlobalVariables::BannerID = 1;
-int GlobalVariables::ExitInterStitialID = 3;
-int GlobalVariables::BackInterStitialID = 4;
-int GlobalVariables::CheckInterStitialID = 5;
-bool GlobalVariables::CGTutorialPassed = false;
-bool GlobalVariables::GFTutorialPassed = false;
-bool GlobalVariables::FSTutorialPassed = false;
-bool GlobalVariables::justLoaded = true;
-std::optional<std::string> GlobalVariables::applicationID;
-std::optional<std::vector<int>> GlobalVariables::unlockedLevels;
-std::optional<std::vector<int>> GlobalVariables::finishedLevels;
-int GlobalVariables::nextToPlay = 1;
-int GlobalVariables::lastFinished = 0;
 
-void GlobalVariables::ResetStatics() {
-    SceneToLoad.clear();
-    showBackInterstitial = showCheckInterstitial = levelLoad = false;
-    RVID = 7;
-    BannerID = 1;
-    ExitInterStitialID = 3;
-    BackInterStitialID = 4;
-    CheckInterStitialID = 5;
-    CGTutorialPassed = GFTutorialPassed = FSTutorialPassed = false;
-    justLoaded = true;
-    applicationID.reset();
-    unlockedLevels.reset();
-    finishedLevels.reset();
-    nextToPlay = 1;
-    lastFinished = 0;
-}
 
 void GlobalVariables::Awake() {
     DontDestroyOnLoad(Owner());
@@ -99,7 +65,7 @@ void GlobalVariables::LoadUnlockedLevelsFromPrefs() {
 }
 
 void GlobalVariables::SaveUnlockedLevelsToPrefs() {
-    PlayerPrefs::SetString("Unlocked", ListToText(unlockedLevels.value_or(std::vector<int>{})));
+    PlayerPrefs::SetString("Unlocked", ListToText(unlockedLevels.get().value_or(std::vector<int>{})));
     PlayerPrefs::Save();
 }
 
@@ -110,7 +76,7 @@ void GlobalVariables::LoadFinished() {
 }
 
 void GlobalVariables::SaveFinished() {
-    PlayerPrefs::SetString("Finished", ListToText(finishedLevels.value_or(std::vector<int>{})));
+    PlayerPrefs::SetString("Finished", ListToText(finishedLevels.get().value_or(std::vector<int>{})));
     PlayerPrefs::Save();
 }
 

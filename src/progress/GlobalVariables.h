@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -12,24 +13,24 @@ namespace kg {
 // preference store when created and survives scene loads; each change is written at once.
 class GlobalVariables : public Component {
 public:
-    static std::string SceneToLoad;
-    static bool showBackInterstitial;
-    static bool showCheckInterstitial;
-    static bool levelLoad;
-    static int RVID;
-    static int BannerID;
-    static int ExitInterStitialID;
-    static int BackInterStitialID;
-    static int CheckInterStitialID;
-    static bool CGTutorialPassed;
-    static bool GFTutorialPassed;
-    static bool FSTutorialPassed;
-    static bool justLoaded;
-    static std::optional<std::string> applicationID;
-    static std::optional<std::vector<int>> unlockedLevels;  // absent until an instance is created
-    static std::optional<std::vector<int>> finishedLevels;
-    static int nextToPlay;
-    static int lastFinished;
+    static inline RunStatic<std::string> SceneToLoad;
+    static inline RunStatic<bool> showBackInterstitial{false};
+    static inline RunStatic<bool> showCheckInterstitial{false};
+    static inline RunStatic<bool> levelLoad{false};
+    static inline RunStatic<int> RVID{7};
+    static inline RunStatic<int> BannerID{1};
+    static inline RunStatic<int> ExitInterStitialID{3};
+    static inline RunStatic<int> BackInterStitialID{4};
+    static inline RunStatic<int> CheckInterStitialID{5};
+    static inline RunStatic<bool> CGTutorialPassed{false};
+    static inline RunStatic<bool> GFTutorialPassed{false};
+    static inline RunStatic<bool> FSTutorialPassed{false};
+    static inline RunStatic<bool> justLoaded{true};
+    static inline RunStatic<std::optional<std::string>> applicationID;
+    static inline RunStatic<std::optional<std::vector<int>>> unlockedLevels;  // absent until an instance is created
+    static inline RunStatic<std::optional<std::vector<int>>> finishedLevels;
+    static inline RunStatic<int> nextToPlay{1};
+    static inline RunStatic<int> lastFinished{0};
 
     void Awake() override;
 
@@ -53,8 +54,6 @@ public:
     // A token that is not an int32 is skipped with a log line naming the key.
     static void AppendListFromText(const std::string& key, const std::string& text, std::vector<int>& list);
 
-    // Back to the values before any instance was created (tests start fresh).
-    static void ResetStatics();
 };
 
 }  // namespace kg

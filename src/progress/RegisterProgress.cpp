@@ -22,7 +22,6 @@ void RegisterProgress() {
         .Method("GFTutorialPass", &GlobalVariables::GFTutorialPass)
         .Method("FSTutorialPass", &GlobalVariables::FSTutorialPass)
         .Method("DisableLog", &GlobalVariables::DisableLog);
-    StaticReset::Add(&GlobalVariables::ResetStatics);
 
     Reflect<SplashProgressBar>("SplashProgressBar").Field("seconds", &SplashProgressBar::seconds);
     Reflect<SplashScene>("SplashScene").Method("LoadNext", &SplashScene::LoadNext);

@@ -67,16 +67,16 @@ TEST_F(AdmobIntilizationTest, StartsTheNetworksForChildrenThenRequestsVideoInter
     w->Advance(0.6);
     EXPECT_EQ(w->CountLogged("HandleRewardBasedVideoLoaded event received"), 1);
     EXPECT_EQ(w->CountLogged("HandleAdLoaded event received"), 2);  // interstitial and banner
-    auto banners = w->engine().GetService<SimulatedPrimaryNetwork>()->Banners();
+    auto banners = w->engine().Platform().SimulatedPrimary().Banners();
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_TRUE(banners[0]->IsDrawn()) << "the banner shows itself once loaded";
 }
 
 TEST_F(AdmobIntilizationTest, CheckAdmobOnALoadingInterstitialStartsAnotherEachTime) {
     StartWithAds(true);
-    auto first = AdmobIntilization::interstitial;
+    std::shared_ptr<InterstitialAd> first = AdmobIntilization::interstitial;
     EXPECT_FALSE(AdmobIntilization::CheckAdmob());
-    auto second = AdmobIntilization::interstitial;
+    std::shared_ptr<InterstitialAd> second = AdmobIntilization::interstitial;
     EXPECT_FALSE(AdmobIntilization::CheckAdmob());
     EXPECT_NE(first, second);
     EXPECT_NE(second, AdmobIntilization::interstitial);

@@ -6,7 +6,6 @@
 
 namespace kg::test {
 
-Ref<GameObject> UnlockFixtureController::_refAdsPopObj;
 
 void UnlockFixtureController::WatchAdsPopOpen() {
     _refAdsPopObj = AdsObj;
@@ -21,7 +20,7 @@ void UnlockFixtureController::Install(const std::string& sceneName) {
         .Field("AdsObj", &UnlockFixtureController::AdsObj)
         .Method("WatchAdsPopOpen", &UnlockFixtureController::WatchAdsPopOpen)
         .Method("WatchAdsPopClose", &UnlockFixtureController::WatchAdsPopClose);
-    _refAdsPopObj.Reset();
+    _refAdsPopObj.get().Reset();
     UnlockScenes::Add<UnlockFixtureController>(sceneName, &_refAdsPopObj);
 }
 

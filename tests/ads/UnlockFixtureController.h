@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg::test {
 
@@ -7,7 +8,7 @@ namespace kg::test {
 // the overlay its open pop-up will unlock, the pop-up, and the operations to open and close it.
 class UnlockFixtureController : public Component {
 public:
-    static Ref<GameObject> _refAdsPopObj;
+    static inline RunStatic<Ref<GameObject>> _refAdsPopObj;
     Ref<GameObject> WatchAdsPop;
     Ref<GameObject> AdsObj;
 

@@ -87,7 +87,7 @@ TEST_F(UnlockFlowTest, APaidOutVideoOnEitherNetworkUnlocksTheRecordedOverlayAndC
         EXPECT_FALSE(EntryButtonsOn());
         TapOverlayThenWatch();
         EXPECT_EQ(Calls(c.show), 1u);
-        EXPECT_TRUE(WatchVideo::callBackObject.Is(w->FindAny(kWatch).get()));
+        EXPECT_TRUE(WatchVideo::callBackObject.get().Is(w->FindAny(kWatch).get()));
         w->Advance(3.1);
         if (c.closeAtEnd) {
             ASSERT_TRUE(Server().Close());
@@ -180,10 +180,10 @@ TEST_F(UnlockFlowTest, PayoutWithoutALiveReceiverGrantsNothing) {
     for (bool destroyedReceiver : {false, true}) {
         SCOPED_TRACE(destroyedReceiver ? "receiver destroyed" : "no receiver");
         w->ClearLog();
-        WatchVideo::callBackObject.Reset();
+        WatchVideo::callBackObject.get().Reset();
         if (destroyedReceiver) {
             WatchVideo::callBackObject = w->Find("Canvas/StickerLock");
-            w->engine().Destroy(WatchVideo::callBackObject.get());
+            w->engine().Destroy(WatchVideo::callBackObject.get().get());
             w->Frame();
         }
         WatchVideo::AdCallbackhanler(ShowResult::Finished);

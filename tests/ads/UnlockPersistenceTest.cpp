@@ -26,7 +26,6 @@ class GameRun {
 public:
     explicit GameRun(const fs::path& dataDir) {
         RegisterGame();
-        StaticReset::RunAll();
         Log::SetSink([this](const std::string& line) { log.push_back(line); });
         Engine::Options options;
         options.contentRoot = fs::path(KG_SOURCE_DIR) / "tests/fixtures/ads";

@@ -124,8 +124,9 @@ struct FakeMixer : AudioOutput {
 };
 
 TEST_F(AudioModelTest, AnInstalledMixerGetsThePlaysWithTheAppWideVolume) {
-    FakeMixer mixer;
-    w->engine().SetService<AudioOutput>(&mixer);
+    auto owned = std::make_shared<FakeMixer>();
+    FakeMixer& mixer = *owned;
+    w->engine().SetAudio(owned);
     w->LoadDocument(R"({"objects": [
       {"name": "Click", "components": [{"type": "AudioSource", "clip": "sounds/clap.wav", "volume": 0.5}]},
       {"name": "Silent", "components": [{"type": "AudioSource"}]}]})");
@@ -135,7 +136,6 @@ TEST_F(AudioModelTest, AnInstalledMixerGetsThePlaysWithTheAppWideVolume) {
     Source("Click")->Stop();
     EXPECT_EQ(mixer.calls, (std::vector<std::string>{"master 0.500000", "play clap.wav once 0.250000", "stop"}));
     EXPECT_EQ(AudioSource::PlayedObjects(), (std::vector<std::string>{"Click", "Silent"}));
-    w->engine().SetService<AudioOutput>(nullptr);
 }
 
 TEST(ParticleModel, PlaysForItsDurationOnGameTimeAndFromAwakeWhenAsked) {

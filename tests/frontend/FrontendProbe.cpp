@@ -49,7 +49,7 @@ PointerWorld::PointerWorld() : TestWorld(1.0 / 60.0) {
     RegisterFrontendProbes();
     PointerProbe::trace.clear();
     InputSampler::frames.clear();
-    InputSystem::Of(engine());
+    engine().Input();
 }
 
 void PointerWorld::Press(float x, float y) {

@@ -51,7 +51,7 @@ void RegisterFrontendProbes();
 class PointerWorld : public TestWorld {
 public:
     PointerWorld();
-    InputSystem& input() { return InputSystem::Of(engine()); }
+    InputSystem& input() { return engine().Input(); }
     // A press at the point, delivered in the next frame.
     void Press(float x, float y);
     void Release(float x, float y);

@@ -65,7 +65,7 @@ TEST(AdOverlayInput, AFullScreenAdTakesThePointerAndClosesFromItsButtonOnceItIsU
       {"name": "Btn", "components": [{"type": "RectTransform", "offsetMin": [-8, -5], "offsetMax": [8, 5]}, {"type": "Image"},
         {"type": "Button", "onClick": [{"target": "Receiver", "method": "Ping"}]}]}
     ]})");
-    auto& server = PlatformServices::Of(w.engine()).AdServer();
+    auto& server = w.engine().Platform().AdServer();
     FullScreenShow show;
     show.kind = FullScreenAdKind::Interstitial;
     show.lengthSeconds = 5;

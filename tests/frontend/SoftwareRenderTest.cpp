@@ -196,7 +196,7 @@ TEST_F(SoftwareRender, AFullScreenAdCardCoversTheGameAndTheToastSitsAtTheBottom)
     FullScreenShow show;
     show.kind = FullScreenAdKind::RewardedVideo;
     show.lengthSeconds = 30;
-    ASSERT_TRUE(PlatformServices::Of(w.engine()).AdServer().OpenFullScreen(show));
+    ASSERT_TRUE(w.engine().Platform().AdServer().OpenFullScreen(show));
     ToastDisplay::Show("Sorry,No Video Available");
     w.Frame();
     const SceneFrame frame = SceneDrawList::Build(w.engine(), TrailHistory{});

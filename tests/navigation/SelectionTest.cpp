@@ -87,7 +87,7 @@ TEST(SelectionScene, PopUpRecordsTheOverlayAndHomeGoesToTheMainMenuRegardlessOfR
     auto sel = w.Find("Selection")->GetComponent<SelectionScene>();
     sel->WatchAdsPopOpen();
     EXPECT_TRUE(w.FindAny("Canvas/Pop")->activeSelf());
-    EXPECT_TRUE(SelectionScene::_refAdsPopObj.Is(w.FindAny("Canvas/Locked/Overlay").get()));
+    EXPECT_TRUE(SelectionScene::_refAdsPopObj.get().Is(w.FindAny("Canvas/Locked/Overlay").get()));
     sel->WatchAdsPopClose();
     EXPECT_FALSE(w.FindAny("Canvas/Pop")->activeSelf());
     sel->SelectionEffect();

@@ -87,8 +87,8 @@ struct MenuWorld {
         buttons = w.Find("Menu")->GetComponent<MainMenuButtons>();
     }
     void Back() {
-        InputSystem::Of(w.engine()).Push(InputEvent::Key(KeyCode::Escape, true));
-        InputSystem::Of(w.engine()).Push(InputEvent::Key(KeyCode::Escape, false));
+        w.engine().Input().Push(InputEvent::Key(KeyCode::Escape, true));
+        w.engine().Input().Push(InputEvent::Key(KeyCode::Escape, false));
         w.Frame();
         w.Frame();
     }

@@ -15,7 +15,7 @@ void CreateStore(TestWorld& w) { w.LoadDocument(kStoreScene); }
 
 TEST(GlobalVariables, FirstRunGivesTheDefaults) {
     TestWorld w;
-    EXPECT_FALSE(GV::unlockedLevels.has_value()) << "absent until the instance exists";
+    EXPECT_FALSE(GV::unlockedLevels.get().has_value()) << "absent until the instance exists";
     CreateStore(w);
     EXPECT_EQ(*GV::unlockedLevels, std::vector<int>{1});
     EXPECT_EQ(*GV::finishedLevels, std::vector<int>{});
@@ -51,8 +51,9 @@ TEST(GlobalVariables, StoredListsAreReadAsCommaTerminatedNumbers) {
     }
 }
 
-TEST(GlobalVariables, RestoresEverySavedValueOnTheNextCreation) {
-    TestWorld w;
+TEST(GlobalVariables, RestoresEverySavedValueInTheNextRun) {
+    std::shared_ptr<PrefsStore> device = MakeMemoryPrefs();
+    TestWorld w(device);
     CreateStore(w);
     GV::unlockedLevels = std::vector<int>{1, 3, 2};
     GV::finishedLevels = std::vector<int>{4, 2};
@@ -66,8 +67,9 @@ TEST(GlobalVariables, RestoresEverySavedValueOnTheNextCreation) {
     EXPECT_EQ(w.prefs().GetString("Unlocked"), "1,3,2,");
     EXPECT_EQ(w.prefs().GetString("GFTut"), "true");
 
-    GV::ResetStatics();
-    CreateStore(w);  // the holding scene entered again
+    TestWorld next(device);
+    EXPECT_FALSE(GV::unlockedLevels.get().has_value()) << "the next run starts clean";
+    CreateStore(next);
     EXPECT_EQ(*GV::unlockedLevels, (std::vector<int>{1, 3, 2}));
     EXPECT_EQ(*GV::finishedLevels, (std::vector<int>{4, 2}));
     EXPECT_EQ(GV::nextToPlay, 3);

@@ -75,9 +75,8 @@ TEST(splashScene, PrefsDeleteAllWipesEverythingBeforeTheNextSceneStarts) {
     EXPECT_TRUE(w.Logged("Player Prefs Delete All"));
     for (auto* key : {"Unlocked", "Finished", "TotalScore", "appStartedNumber", "rateus", "Lock1"})
         EXPECT_FALSE(w.prefs().HasKey(key)) << key;
-    GlobalVariables::ResetStatics();
     w.Advance(0.05);  // Boot holds the progress store
-    ASSERT_TRUE(GlobalVariables::unlockedLevels.has_value());
+    ASSERT_TRUE(GlobalVariables::unlockedLevels.get().has_value());
     EXPECT_EQ(*GlobalVariables::unlockedLevels, std::vector<int>{1});
     EXPECT_EQ(GlobalVariables::lastFinished, -1);
 }

@@ -13,16 +13,42 @@ namespace kg::test {
 namespace {
 // The world whose log capture is installed; an older world going away leaves a newer one's alone.
 TestWorld* g_capturing = nullptr;
+
+// Hands every call to a store that outlives the engine.
+class SharedPrefs : public PrefsStore {
+public:
+    explicit SharedPrefs(std::shared_ptr<PrefsStore> store) : store_(std::move(store)) {}
+    int GetInt(const std::string& key, int defaultValue) const override { return store_->GetInt(key, defaultValue); }
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override {
+        return store_->GetString(key, defaultValue);
+    }
+    void SetInt(const std::string& key, int value) override { store_->SetInt(key, value); }
+    void SetString(const std::string& key, const std::string& value) override { store_->SetString(key, value); }
+    bool HasKey(const std::string& key) const override { return store_->HasKey(key); }
+    void DeleteKey(const std::string& key) override { store_->DeleteKey(key); }
+    void DeleteAll() override { store_->DeleteAll(); }
+    void Save() override { store_->Save(); }
+
+private:
+    std::shared_ptr<PrefsStore> store_;
+};
 }  // namespace
 
-TestWorld::TestWorld(double frameStep, std::filesystem::path contentRoot) : step_(frameStep) {
+TestWorld::TestWorld(double frameStep, std::filesystem::path contentRoot)
+    : TestWorld(frameStep, std::move(contentRoot), nullptr) {}
+
+TestWorld::TestWorld(std::shared_ptr<PrefsStore> sharedPrefs, double frameStep)
+    : TestWorld(frameStep, KG_SOURCE_DIR, std::make_unique<SharedPrefs>(std::move(sharedPrefs))) {}
+
+TestWorld::TestWorld(double frameStep, std::filesystem::path contentRoot, std::unique_ptr<PrefsStore> prefs)
+    : step_(frameStep) {
     RegisterGame();
-    StaticReset::RunAll();
     Log::Enable();
     Log::SetSink([this](const std::string& line) { log_.push_back(line); });
     g_capturing = this;
     Engine::Options options;
     options.contentRoot = std::move(contentRoot);
+    options.prefs = std::move(prefs);
     engine_ = std::make_unique<Engine>(std::move(options));
     if (std::filesystem::exists(engine_->ContentRoot() / "scenes" / "build.json")) {
         auto err = engine_->LoadBuild();

@@ -10,10 +10,13 @@
 namespace kg::test {
 
 // The engine with an in-memory preference store, a simulated clock with a fixed frame step
-// and a captured log. Class-level game state starts fresh with each world.
+// and a captured log. Each world is a new engine, so class-level state starts fresh with it.
 class TestWorld {
 public:
     explicit TestWorld(double frameStep = 0.01, std::filesystem::path contentRoot = KG_SOURCE_DIR);
+    // A world on a preference store that outlives it: a later world on the same store is the
+    // next run of the game on that device.
+    explicit TestWorld(std::shared_ptr<PrefsStore> sharedPrefs, double frameStep = 0.01);
     ~TestWorld();
 
     Engine& engine() { return *engine_; }
@@ -43,6 +46,8 @@ public:
     void ClearLog() { log_.clear(); }
 
 private:
+    TestWorld(double frameStep, std::filesystem::path contentRoot, std::unique_ptr<PrefsStore> prefs);
+
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> log_;
     double step_;

@@ -225,7 +225,7 @@ TEST_F(TweenEngineTest, ObjectDestroyedWhileATweenStillPointsAtIt) {
     EXPECT_EQ(ProbeOf(b).Count(), 0);                   // no completion for a tween that died with its object
     EXPECT_FALSE(h.IsActive());
     h.Pause();  // handles of ended tweens are harmless
-    EXPECT_EQ(TweenEngine::Of(w->engine()).Count(), 0u);
+    EXPECT_EQ(w->engine().Tweens().Count(), 0u);
 }
 
 TEST_F(TweenEngineTest, TweensEndWithTheirScene) {
@@ -233,7 +233,7 @@ TEST_F(TweenEngineTest, TweensEndWithTheirScene) {
     w->LoadDocument(R"({"objects": [{"name": "A", "components": [{"type": "TweenProbe"}]}]})");
     auto fresh = w->Find("A");
     w->Advance(2);
-    EXPECT_EQ(TweenEngine::Of(w->engine()).Count(), 0u);
+    EXPECT_EQ(w->engine().Tweens().Count(), 0u);
     EXPECT_EQ(fresh->transform().Position(), Vector3(0, 0, 0));  // a new object of the same name is not moved
 }
 

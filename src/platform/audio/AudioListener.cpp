@@ -5,10 +5,11 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 namespace {
-float g_volume = 1;
+RunStatic<float> g_volume{1.0f};
 }
 
 float AudioListener::volume() { return g_volume; }
@@ -16,9 +17,7 @@ float AudioListener::volume() { return g_volume; }
 void AudioListener::SetVolume(float v) {
     g_volume = std::clamp(v, 0.f, 1.f);
     if (!Engine::HasCurrent()) return;
-    if (auto* out = Engine::Current().GetService<AudioOutput>()) out->SetMasterVolume(g_volume);
+    if (auto* out = Engine::Current().Audio()) out->SetMasterVolume(g_volume);
 }
-
-void AudioListener::ResetStatics() { g_volume = 1; }
 
 }  // namespace kg

@@ -7,7 +7,6 @@ class AudioListener {
 public:
     static float volume();
     static void SetVolume(float v);
-    static void ResetStatics();
 };
 
 }  // namespace kg

@@ -5,8 +5,8 @@ namespace kg {
 
 class AudioSource;
 
-// Where the sound of audio sources goes: the front end installs a mixer with
-// engine.SetService<AudioOutput>(&mixer). Without one the game runs silent.
+// Where the sound of audio sources goes: the front end hands a mixer to the engine
+// (Engine::Options::audio or Engine::SetAudio). Without one the game runs silent.
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;

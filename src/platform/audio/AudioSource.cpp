@@ -8,23 +8,25 @@
 #include "platform/audio/WavInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RunStatic.h"
 #include "platform/core/Time.h"
 
 namespace kg {
 namespace {
 
 std::vector<AudioPlayRecord>& Record() {
-    static std::vector<AudioPlayRecord> record;
+    static RunStatic<std::vector<AudioPlayRecord>> record;
     return record;
 }
 
-// Lengths read from the files, by asset path (each file is read once per run).
+// Lengths read from the files, by asset path (each file is read once per run: another run may
+// have another content folder).
 std::map<std::string, std::optional<double>>& LengthCache() {
-    static std::map<std::string, std::optional<double>> cache;
+    static RunStatic<std::map<std::string, std::optional<double>>> cache;
     return cache;
 }
 
-AudioOutput* Output() { return Engine::HasCurrent() ? Engine::Current().GetService<AudioOutput>() : nullptr; }
+AudioOutput* Output() { return Engine::HasCurrent() ? Engine::Current().Audio() : nullptr; }
 
 }  // namespace
 
@@ -76,11 +78,6 @@ std::vector<std::string> AudioSource::PlayedObjects() {
     std::vector<std::string> names;
     for (const auto& r : Record()) names.push_back(r.object);
     return names;
-}
-
-void AudioSource::ResetStatics() {
-    Record().clear();
-    LengthCache().clear();
 }
 
 }  // namespace kg

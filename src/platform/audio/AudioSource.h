@@ -40,7 +40,6 @@ public:
     static const std::vector<AudioPlayRecord>& PlayLog();
     // Names of the objects that played, in order (a short form of PlayLog for tests).
     static std::vector<std::string> PlayedObjects();
-    static void ResetStatics();
 
 private:
     bool playing_ = false;

@@ -14,8 +14,6 @@ void RegisterAudioTypes() {
         .Field("length", &AudioSource::length)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
-    StaticReset::Add(&AudioSource::ResetStatics);
-    StaticReset::Add(&AudioListener::ResetStatics);
 }
 
 }  // namespace kg

@@ -4,9 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Services.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace kg {
 namespace {
@@ -38,6 +41,7 @@ void ForSubtree(GameObject& go, const Fn& fn) {
 Engine::Engine(Options options)
     : contentRoot_(std::move(options.contentRoot)),
       prefs_(std::move(options.prefs)),
+      audio_(std::move(options.audio)),
       fixedStep_(options.fixedStep),
       maxDeltaTime_(options.maxDeltaTime),
       autosaveSeconds_(options.autosaveSeconds) {
@@ -45,7 +49,6 @@ Engine::Engine(Options options)
     active_ = std::make_unique<Scene>("", -1);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
     g_current = this;
-    detail::CurrentRoutineClock() = {};
 }
 
 Engine::~Engine() {
@@ -60,8 +63,45 @@ Engine::~Engine() {
 
 Engine& Engine::Current() { return *g_current; }
 
-RunState& CurrentRunState() { return Engine::Current().State(); }
+RunState& CurrentRunState() {
+    if (g_current) return g_current->State();
+    // Outside any engine (a plain unit test of a value class, a tool): one state of its own.
+    static RunState detached;
+    return detached;
+}
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- services
+
+InputSystem& Engine::Input() {
+    if (!input_) {
+        input_ = std::make_shared<InputSystem>(*this);
+        AddPhaseHook(FramePhase::Input, [in = input_.get()] { in->RunFrame(); });
+    }
+    return *input_;
+}
+
+TweenEngine& Engine::Tweens() {
+    if (!tweens_) {
+        tweens_ = std::make_shared<TweenEngine>();
+        AddPhaseHook(FramePhase::Tweens, [this, tw = tweens_.get()] { tw->Advance(deltaTime_, frame_); });
+    }
+    return *tweens_;
+}
+
+PlatformServices& Engine::Platform() {
+    if (!platform_) {
+        PlatformSettings defaults;
+        defaults.headless = true;  // nothing opens a browser or a window unless the app asks for it
+        PlatformServices::Install(*this, defaults);
+    }
+    return *platform_;
+}
+
+PrimaryAdNetwork& Engine::PrimaryAds() { return Platform().Primary(); }
+SecondaryAdNetwork& Engine::SecondaryAds() { return Platform().Secondary(); }
+RemoteConfigService& Engine::RemoteConfig() { return Platform().RemoteConfig(); }
+DeviceServices& Engine::Device() { return Platform().Device(); }
 
 void Engine::RequestQuit(int code) {
     if (!quitCode_) quitCode_ = code;

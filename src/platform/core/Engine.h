@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -20,6 +19,14 @@
 
 namespace kg {
 
+class AudioOutput;
+class DeviceServices;
+class InputSystem;
+class PlatformServices;
+class PrimaryAdNetwork;
+class RemoteConfigService;
+class SecondaryAdNetwork;
+class TweenEngine;
 
 // Points of the frame at which platform services run their own per-frame work.
 enum class FramePhase {
@@ -44,6 +51,7 @@ public:
     struct Options {
         std::filesystem::path contentRoot;  // holds scenes/, templates/, assets/
         std::unique_ptr<PrefsStore> prefs;  // a memory store when null
+        std::shared_ptr<AudioOutput> audio; // where sound goes; a silent run when null
         double fixedStep = 0.02;
         double maxDeltaTime = 1.0 / 3.0;  // a long stall does not jump the game forward further
         double autosaveSeconds = 1.0;     // real seconds between saves of the preference store (0: never)
@@ -132,22 +140,34 @@ public:
     // --- per-run state ---
     // Class-level state of this run (see RunStatic): fresh for every engine.
     RunState& State() { return runState_; }
+    const RunState& State() const { return runState_; }
 
     // --- services ---
+    // Each service is owned by this engine and reached through its interface. The app (or the
+    // test world) hands in what it has; the rest get headless defaults on first use.
     PrefsStore& Prefs() { return *prefs_; }
+    // Where sound goes; null in a silent run.
+    AudioOutput* Audio() const { return audio_.get(); }
+    void SetAudio(std::shared_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+    // Pointer and key events of the run.
+    InputSystem& Input();
+    // Null until something asked for Input().
+    InputSystem* FindInput() const { return input_.get(); }
+    TweenEngine& Tweens();
+    // Ad networks, remote configuration and device services, as PlatformServices::Install set
+    // them up (headless defaults when nothing did).
+    PlatformServices& Platform();
+    // Null until installed or first asked for.
+    PlatformServices* FindPlatform() const { return platform_.get(); }
+    void SetPlatform(std::shared_ptr<PlatformServices> platform) { platform_ = std::move(platform); }
+    PrimaryAdNetwork& PrimaryAds();
+    SecondaryAdNetwork& SecondaryAds();
+    RemoteConfigService& RemoteConfig();
+    DeviceServices& Device();
     MainThreadQueue& Queue() { return queue_; }
     const std::filesystem::path& ContentRoot() const { return contentRoot_; }
     std::filesystem::path AssetPath(const std::string& relative) const { return contentRoot_ / "assets" / relative; }
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
-    template <class T>
-    void SetService(T* service) {
-        services_[std::type_index(typeid(T))] = service;
-    }
-    template <class T>
-    T* GetService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
-    }
 
     // --- used by GameObject and Component ---
     void OnBecameActive(GameObject& go);
@@ -200,7 +220,10 @@ private:
     std::vector<Delayed> delayed_;
     std::vector<PendingDestroy> destroys_;
     std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
-    std::map<std::type_index, void*> services_;
+    std::shared_ptr<AudioOutput> audio_;
+    std::shared_ptr<InputSystem> input_;
+    std::shared_ptr<TweenEngine> tweens_;
+    std::shared_ptr<PlatformServices> platform_;
     std::map<std::string, std::unique_ptr<nlohmann::json>> templates_;
     double time_ = 0, realTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedAccumulator_ = 0;
     double fixedStep_, maxDeltaTime_, autosaveSeconds_, lastAutosave_ = 0;

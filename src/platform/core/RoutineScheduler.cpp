@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 namespace detail {
 RoutineClock& CurrentRoutineClock() {
-    static RoutineClock clock;
+    static RunStatic<RoutineClock> clock;
     return clock;
 }
 }  // namespace detail

@@ -8,7 +8,8 @@
 //       static inline RunStatic<int> SaveCount{3};   // starts at 3 in every run
 //   };
 //
-// Reads and writes go to the current engine's slot; the value survives scene loads.
+// Reads and writes go to the current engine's slot; the value survives scene loads. get() is
+// the value itself (for member calls: `applicationID.get().value_or("")`).
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -25,6 +26,12 @@ public:
         auto it = slots_.find(key);
         if (it == slots_.end()) it = slots_.emplace(key, std::make_shared<Holder<T>>(initial)).first;
         return static_cast<Holder<T>&>(*it->second).value;
+    }
+    // The slot's value when it was made before, else null.
+    template <class T>
+    T* Find(const void* key) const {
+        auto it = slots_.find(key);
+        return it == slots_.end() ? nullptr : &static_cast<Holder<T>&>(*it->second).value;
     }
 
 private:
@@ -53,8 +60,12 @@ public:
 
     T& get() const { return CurrentRunState().Slot<T>(this, initial_); }
     operator T&() const { return get(); }
-    T& operator*() const { return get(); }
-    // Reaches through to a pointer-like value (Ref, optional, shared_ptr), else to the value.
+    // * and -> reach through a pointer-like value (Ref, optional, shared_ptr) as on a plain
+    // field of that type; on other values they give the value.
+    decltype(auto) operator*() const {
+        if constexpr (requires(T& t) { *t; }) return *get();
+        else return get();
+    }
     decltype(auto) operator->() const {
         if constexpr (requires(T& t) { t.operator->(); }) return get();
         else return &get();
@@ -65,6 +76,10 @@ public:
         return static_cast<bool>(get());
     }
 
+    RunStatic& operator=(T v) {
+        get() = std::move(v);
+        return *this;
+    }
     template <class U>
     RunStatic& operator=(U&& v) {
         get() = std::forward<U>(v);
@@ -80,6 +95,13 @@ public:
         get() -= v;
         return *this;
     }
+    // Compares the value (also from the other side, and != by rewriting).
+    template <class U>
+        requires(!std::is_same_v<U, RunStatic>) && requires(const T& t, const U& u) { t == u; }
+    friend bool operator==(const RunStatic& a, const U& b) {
+        return a.get() == b;
+    }
+
     T& operator++() { return ++get(); }
     T operator++(int) { return get()++; }
     T& operator--() { return --get(); }

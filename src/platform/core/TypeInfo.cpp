@@ -57,16 +57,4 @@ std::shared_ptr<Component> TypeRegistry::Create(const std::string& name) const {
     return t->create();
 }
 
-namespace {
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
-}
-}  // namespace
-
-void StaticReset::Add(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
-void StaticReset::RunAll() {
-    for (auto& r : Resets()) r();
-}
-
 }  // namespace kg

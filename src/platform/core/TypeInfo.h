@@ -60,11 +60,4 @@ private:
     std::map<std::type_index, TypeInfo*> byType_;
 };
 
-// Registers class-level state that must start fresh (tests start a new world per case).
-class StaticReset {
-public:
-    static void Add(std::function<void()> reset);
-    static void RunAll();
-};
-
 }  // namespace kg

@@ -56,7 +56,7 @@ void AdultGate::Choose(int index) {
     }
     const std::string address = url;
     Close("Adult gate: right answer");
-    PlatformServices::Of(Engine::Current()).Device().OpenUrlNow(address);
+    Engine::Current().Device().OpenUrlNow(address);
 }
 
 void AdultGate::Cancel() {

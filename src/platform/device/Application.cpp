@@ -6,7 +6,7 @@
 
 namespace kg {
 namespace {
-PlatformServices& Services() { return PlatformServices::Of(Engine::Current()); }
+PlatformServices& Services() { return Engine::Current().Platform(); }
 }  // namespace
 
 NetworkReachability Application::internetReachability() { return Services().Device().InternetReachability(); }

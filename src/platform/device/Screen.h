@@ -5,7 +5,8 @@ namespace kg {
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 // The screen as the game sets it: full-screen mode, orientation, keep-awake. The window
-// front end follows these values; headless they are only kept.
+// front end follows these values; headless they are only kept. Each run starts in landscape,
+// windowed, not kept awake.
 class Screen {
 public:
     static bool fullScreen();
@@ -14,7 +15,6 @@ public:
     static void SetOrientation(ScreenOrientation o);
     static bool keepAwake();
     static void SetKeepAwake(bool on);
-    static void Reset();  // back to the start-up values (tests)
 };
 
 }  // namespace kg

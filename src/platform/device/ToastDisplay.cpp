@@ -2,12 +2,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunStatic.h"
 #include "platform/core/VisualChanges.h"
 
 namespace kg {
 namespace {
-std::optional<ToastDisplay::Toast> g_toast;
-bool g_drawn = false;
+RunStatic<std::optional<ToastDisplay::Toast>> g_toast;
+RunStatic<bool> g_drawn{false};
 
 double Now() { return Engine::HasCurrent() ? Engine::Current().realTime() : 0; }
 }  // namespace
@@ -19,18 +20,16 @@ void ToastDisplay::Show(const std::string& text, double seconds) {
 }
 
 std::optional<ToastDisplay::Toast> ToastDisplay::Current() {
-    if (!g_toast) return std::nullopt;
+    if (!g_toast.get()) return std::nullopt;
     const double now = Now();
     // A clock that went back (a new engine) also ends the toast.
     if (now < g_toast->shownAt || now >= g_toast->shownAt + g_toast->seconds) {
-        g_toast.reset();
+        g_toast.get().reset();
         return std::nullopt;
     }
     return g_toast;
 }
 
 void ToastDisplay::SetDrawn(bool drawn) { g_drawn = drawn; }
-
-void ToastDisplay::ResetStatics() { g_toast.reset(); }
 
 }  // namespace kg

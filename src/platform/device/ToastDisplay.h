@@ -21,7 +21,6 @@ public:
     static std::optional<Toast> Current();
     // Whether a window draws the toasts (the log then stays quiet).
     static void SetDrawn(bool drawn);
-    static void ResetStatics();
 };
 
 }  // namespace kg

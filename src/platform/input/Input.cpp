@@ -7,7 +7,7 @@ namespace kg {
 namespace {
 
 const InputSystem* Current() {
-    return Engine::HasCurrent() ? InputSystem::Find(Engine::Current()) : nullptr;
+    return Engine::HasCurrent() ? Engine::Current().FindInput() : nullptr;
 }
 
 }  // namespace
@@ -43,7 +43,5 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 
 int Input::touchCount() { return GetMouseButton(0) ? 1 : 0; }
-
-void Input::ResetStatics() { mousePosition = {}; }
 
 }  // namespace kg

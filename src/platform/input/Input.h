@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
+#include "platform/core/RunStatic.h"
 #include "platform/input/KeyCode.h"
 
 namespace kg {
@@ -18,9 +19,7 @@ public:
     static int touchCount();
 
     // Pointer position in screen pixels (origin at the lower left of the game view; z = 0).
-    static inline Vector3 mousePosition;
-
-    static void ResetStatics();
+    static inline RunStatic<Vector3> mousePosition;
 };
 
 }  // namespace kg

@@ -15,17 +15,6 @@ Vector2 ToOverlay(Vector2 p) { return {p.x, Viewport::Current().View().h - p.y};
 
 }  // namespace
 
-InputSystem& InputSystem::Of(Engine& engine) {
-    if (auto* existing = engine.GetService<InputSystem>()) return *existing;
-    // The hook owns the input system, so it lives exactly as long as the engine.
-    auto owned = std::make_shared<InputSystem>(engine);
-    engine.SetService<InputSystem>(owned.get());
-    engine.AddPhaseHook(FramePhase::Input, [owned] { owned->RunFrame(); });
-    return *owned;
-}
-
-InputSystem* InputSystem::Find(const Engine& engine) { return engine.GetService<InputSystem>(); }
-
 void InputSystem::Push(const InputEvent& e) { queue_.push_back(e); }
 
 void InputSystem::RunFrame() {

@@ -14,15 +14,14 @@ class Engine;
 // At most one press or release of the pointer, and of each key, takes effect per frame, so a
 // press and its release in the same instant still show as two frames to game code.
 // While a full-screen ad is on screen it takes the pointer and the back key; a banner takes the
-// taps that land on it.
+// taps that land on it. The engine owns it (Engine::Input) and runs it once per frame.
 class InputSystem {
 public:
-    // The input system of `engine`, created and attached on first use; it goes with the engine.
-    static InputSystem& Of(Engine& engine);
-    // The existing one, or null.
-    static InputSystem* Find(const Engine& engine);
+    explicit InputSystem(Engine& engine) : engine_(engine) {}
 
     void Push(const InputEvent& e);
+    // Delivers the queued events of this frame (FramePhase::Input).
+    void RunFrame();
     bool Pending() const { return !queue_.empty(); }
 
     // --- state of this frame, for the Input facade ---
@@ -36,10 +35,8 @@ public:
     bool KeyWentUp(KeyCode k) const { return keysUp_.count(k) != 0; }
     const Ref<GameObject>& PressedObject() const { return router_.Pressed(); }
 
-    explicit InputSystem(Engine& engine) : engine_(engine) {}
 
 private:
-    void RunFrame();
     // Applies one event; false when it must wait for the next frame.
     bool Apply(const InputEvent& e, bool& pointerChanged, std::set<KeyCode>& keysChanged);
     void PointerDown(Vector2 p);

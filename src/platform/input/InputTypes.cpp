@@ -4,6 +4,6 @@
 
 namespace kg {
 
-void RegisterInputTypes() { StaticReset::Add(&Input::ResetStatics); }
+void RegisterInputTypes() {}
 
 }  // namespace kg

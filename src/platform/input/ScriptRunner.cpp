@@ -19,7 +19,7 @@ constexpr double kSlack = 1e-9;
 
 ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptStep> steps, Options options)
     : engine_(engine), steps_(std::move(steps)), options_(std::move(options)) {
-    InputSystem::Of(engine_);
+    engine_.Input();
 }
 
 void ScriptRunner::Prepare() {
@@ -71,13 +71,13 @@ ScriptRunner::Result ScriptRunner::WaitOrFail(double limit, const std::string& w
 }
 
 void ScriptRunner::Press(Vector2 p) {
-    InputSystem& in = InputSystem::Of(engine_);
+    InputSystem& in = engine_.Input();
     in.Push(InputEvent::Move(p.x, p.y));
     in.Push(InputEvent::Down(p.x, p.y));
 }
 
 void ScriptRunner::Release(Vector2 p) {
-    InputSystem& in = InputSystem::Of(engine_);
+    InputSystem& in = engine_.Input();
     in.Push(InputEvent::Move(p.x, p.y));
     in.Push(InputEvent::Up(p.x, p.y));
 }
@@ -158,7 +158,7 @@ ScriptRunner::Result ScriptRunner::RunDrag(const ScriptStep& s) {
     }
     if (phase_ <= frames) {
         const float t = static_cast<float>(phase_) / frames;
-        InputSystem::Of(engine_).Push(InputEvent::Move(Lerp(from_.x, to_.x, t), Lerp(from_.y, to_.y, t)));
+        engine_.Input().Push(InputEvent::Move(Lerp(from_.x, to_.x, t), Lerp(from_.y, to_.y, t)));
         ++phase_;
         return Result::Again;
     }
@@ -171,7 +171,7 @@ ScriptRunner::Result ScriptRunner::RunDrag(const ScriptStep& s) {
 }
 
 ScriptRunner::Result ScriptRunner::RunBack() {
-    InputSystem& in = InputSystem::Of(engine_);
+    InputSystem& in = engine_.Input();
     if (phase_ == 0) in.Push(InputEvent::Key(KeyCode::Escape, true));
     else if (phase_ == 1) in.Push(InputEvent::Key(KeyCode::Escape, false));
     else return Result::Done;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Services.h"
 #include "platform/ads/SimulatedPrimaryNetwork.h"
 #include "platform/ads/SimulatedSecondaryNetwork.h"
 #include "platform/core/Engine.h"
@@ -37,9 +38,11 @@ PixelRect AdOverlay::CloseButtonRect(float viewW, float viewH) {
 
 AdOverlay::State AdOverlay::Read(const Engine& engine, float viewW, float viewH) {
     State s;
-    auto* primary = engine.GetService<SimulatedPrimaryNetwork>();
-    auto* secondary = engine.GetService<SimulatedSecondaryNetwork>();
-    if (primary) {
+    PlatformServices* services = engine.FindPlatform();
+    if (!services) return s;
+    auto* primary = &services->SimulatedPrimary();
+    auto* secondary = &services->SimulatedSecondary();
+    {
         for (auto& b : primary->Banners())
             if (b && b->IsDrawn()) s.banners.push_back({BannerRect(b->Size(), b->Position(), viewW, viewH), b->AdUnitId()});
         if (auto on = primary->OnScreen(); on.showing) s.fullScreen = on;
@@ -50,10 +53,10 @@ AdOverlay::State AdOverlay::Read(const Engine& engine, float viewW, float viewH)
 }
 
 bool AdOverlay::Close(const Engine& engine) {
-    auto* primary = engine.GetService<SimulatedPrimaryNetwork>();
-    if (primary && primary->OnScreen().showing) return primary->Close();
-    auto* secondary = engine.GetService<SimulatedSecondaryNetwork>();
-    if (secondary && secondary->OnScreen().showing) return secondary->Close();
+    PlatformServices* services = engine.FindPlatform();
+    if (!services) return false;
+    if (services->SimulatedPrimary().OnScreen().showing) return services->SimulatedPrimary().Close();
+    if (services->SimulatedSecondary().OnScreen().showing) return services->SimulatedSecondary().Close();
     return false;
 }
 

@@ -1,11 +1,12 @@
 #include "platform/render/Material.h"
 
+#include "platform/core/RunStatic.h"
 #include "platform/core/VisualChanges.h"
 
 namespace kg {
 namespace {
 std::map<std::string, std::shared_ptr<Material>>& Materials() {
-    static std::map<std::string, std::shared_ptr<Material>> all;
+    static RunStatic<std::map<std::string, std::shared_ptr<Material>>> all;
     return all;
 }
 }  // namespace
@@ -25,7 +26,5 @@ std::shared_ptr<Material> Material::Shared(const std::string& name) {
     if (!slot) slot = std::make_shared<Material>(name);
     return slot;
 }
-
-void Material::ResetStatics() { Materials().clear(); }
 
 }  // namespace kg

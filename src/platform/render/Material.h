@@ -8,7 +8,8 @@
 namespace kg {
 
 // A material shared by every renderer that names it: changing its texture offset moves the
-// picture of all of them. Materials live for the whole run, as shared assets do.
+// picture of all of them. Materials live for the whole run, as shared assets do (each engine
+// has its own).
 class Material {
 public:
     explicit Material(std::string name) : name_(std::move(name)) {}
@@ -20,7 +21,6 @@ public:
 
     // The one material of that name, made on first use.
     static std::shared_ptr<Material> Shared(const std::string& name);
-    static void ResetStatics();
 
 private:
     std::string name_;

@@ -37,7 +37,6 @@ void RegisterRenderModelTypes() {
         .Field("color", &ParticleSystem::color)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop);
-    StaticReset::Add(&Material::ResetStatics);
 }
 
 }  // namespace kg

@@ -19,6 +19,9 @@ constexpr float kPartialLimit = 0.5f;
 // Slack that makes nearly touching areas one: fewer passes over the list.
 constexpr float kMergeSlack = 16;
 
+// The key of the renderer's slot in the engine's run state.
+constexpr char kRenderSlot = 0;
+
 bool Overlap(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.w + kMergeSlack && b.x < a.x + a.w + kMergeSlack && a.y < b.y + b.h + kMergeSlack &&
            b.y < a.y + a.h + kMergeSlack;
@@ -35,15 +38,18 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 }  // namespace
 
 RenderService& RenderService::Of(Engine& engine) {
-    if (auto* existing = engine.GetService<RenderService>()) return *existing;
-    // The hook owns the renderer, so it lives exactly as long as the engine.
-    auto owned = std::make_shared<RenderService>(engine);
-    engine.SetService<RenderService>(owned.get());
-    engine.AddPhaseHook(FramePhase::Render, [owned] { owned->OnFrame(); });
-    return *owned;
+    std::shared_ptr<RenderService>& slot = engine.State().Slot<std::shared_ptr<RenderService>>(&kRenderSlot, nullptr);
+    if (slot) return *slot;
+    // The engine's run state owns the renderer, so it lives exactly as long as the engine.
+    slot = std::make_shared<RenderService>(engine);
+    engine.AddPhaseHook(FramePhase::Render, [r = slot.get()] { r->OnFrame(); });
+    return *slot;
 }
 
-RenderService* RenderService::Find(const Engine& engine) { return engine.GetService<RenderService>(); }
+RenderService* RenderService::Find(const Engine& engine) {
+    auto* slot = engine.State().Find<std::shared_ptr<RenderService>>(&kRenderSlot);
+    return slot ? slot->get() : nullptr;
+}
 
 RenderService::RenderService(Engine& engine) : engine_(engine), backend_(std::make_unique<NullBackend>()) {}
 

@@ -63,8 +63,6 @@ void RegisterRenderTypes() {
         .Field("pressedMethod", &Tk2dButton::pressedMethod)
         .Field("releasedMethod", &Tk2dButton::releasedMethod);
     RegisterRenderModelTypes();
-    StaticReset::Add([] { Viewport::Current().Reset(); });
-    StaticReset::Add(&ToastDisplay::ResetStatics);
 }
 
 }  // namespace kg

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/RunStatic.h"
 #include "platform/core/VisualChanges.h"
 #include "platform/device/Screen.h"
 
 namespace kg {
 
 Viewport& Viewport::Current() {
-    static Viewport v;
+    static RunStatic<Viewport> v;
     return v;
 }
 
@@ -60,9 +61,5 @@ Vector2 Viewport::ScreenToOutput(Vector2 s) const {
     return {s.x + v.x, v.y + v.h - s.y};
 }
 
-void Viewport::Reset() {
-    outW_ = 1280;
-    outH_ = 720;
-}
 
 }  // namespace kg

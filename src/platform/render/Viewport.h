@@ -17,6 +17,7 @@ struct PixelRect {
 // pointer position is reported to game code.
 class Viewport {
 public:
+    // The run's viewport: each engine starts with a 1280x720 landscape output.
     static Viewport& Current();
 
     // Size of the whole output in pixels.
@@ -36,8 +37,6 @@ public:
     // Smallest touch target, in world units: about 9 mm on a phone, 1/12 of the view height.
     static float MinTouchWorldSize() { return 10.0f / 12.0f; }
 
-    // Back to a 1280x720 landscape output (tests start from here).
-    void Reset();
 
 private:
     int outW_ = 1280, outH_ = 720;

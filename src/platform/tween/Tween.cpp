@@ -25,7 +25,7 @@ std::shared_ptr<TweenState> NewTween(GameObject& go, TweenKind kind) {
 
 TweenHandle Launch(std::shared_ptr<TweenState> t) {
     if (!t) return {};
-    return TweenEngine::Of(Engine::Current()).Add(std::move(t));
+    return Engine::Current().Tweens().Add(std::move(t));
 }
 
 TweenHandle FromArgs(GameObject& go, TweenKind kind, const TweenArgs& a, const std::optional<Vector3>& full) {
@@ -51,7 +51,7 @@ TweenHandle FromArgs(GameObject& go, TweenKind kind, const TweenArgs& a, const s
 
 void ForEachTween(GameObject& go, bool includeChildren, const std::function<void(TweenState&)>& fn) {
     if (!Engine::HasCurrent()) return;
-    TweenEngine::Of(Engine::Current()).ForObject(go, includeChildren, fn);
+    Engine::Current().Tweens().ForObject(go, includeChildren, fn);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void Tween::Stop(GameObject& go, bool includeChildren) {
 int Tween::Count(const GameObject& go) {
     if (!Engine::HasCurrent()) return 0;
     int n = 0;
-    TweenEngine::Of(Engine::Current()).ForObject(go, false, [&n](TweenState&) { ++n; });
+    Engine::Current().Tweens().ForObject(go, false, [&n](TweenState&) { ++n; });
     return n;
 }
 

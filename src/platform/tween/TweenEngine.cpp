@@ -93,16 +93,6 @@ bool IsOrIsBelow(const GameObject& go, const GameObject& root) {
 
 }  // namespace
 
-TweenEngine& TweenEngine::Of(Engine& engine) {
-    if (auto* existing = engine.GetService<TweenEngine>()) return *existing;
-    // The hook owns the tween engine, so it lives exactly as long as the engine.
-    auto owned = std::make_shared<TweenEngine>();
-    engine.SetService<TweenEngine>(owned.get());
-    Engine* e = &engine;
-    engine.AddPhaseHook(FramePhase::Tweens, [owned, e] { owned->Advance(e->deltaTime(), e->frameCount()); });
-    return *owned;
-}
-
 TweenHandle TweenEngine::Add(std::shared_ptr<TweenState> tween) {
     TweenHandle handle(tween);
     incoming_.push_back(std::move(tween));

@@ -12,12 +12,10 @@ namespace kg {
 class Engine;
 class GameObject;
 
-// Runs the tweens of one engine: attaches itself to that engine on first use and advances
-// every tween once per frame in FramePhase::Tweens, on game time.
+// Runs the tweens of one engine: the engine owns it (Engine::Tweens) and advances every tween
+// once per frame in FramePhase::Tweens, on game time.
 class TweenEngine {
 public:
-    // The tween engine of `engine`, created and attached on first use; it goes with the engine.
-    static TweenEngine& Of(Engine& engine);
 
     // Takes a new tween; it starts counting on the next frame.
     TweenHandle Add(std::shared_ptr<TweenState> tween);

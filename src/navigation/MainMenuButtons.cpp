@@ -19,10 +19,12 @@ void OpenAddress(const std::optional<std::string>& url) {
 }  // namespace
 
 void MainMenuButtons::Start() {
-    if (PlayerPrefs::GetInt("privacy") == 0) {
-        if (GDPRPanel) GDPRPanel->SetActive(true);
+    // A scene without a consent panel (the title) has nothing open for the back key to close.
+    if (PlayerPrefs::GetInt("privacy") == 0 && GDPRPanel) {
+        GDPRPanel->SetActive(true);
         ispanel = true;
     }
+    ShowSoundState();
 }
 
 void MainMenuButtons::Update() {
@@ -32,8 +34,9 @@ void MainMenuButtons::Update() {
         return;
     }
     ispanel = true;
-    if (PlayerPrefs::GetInt("rateus") == 0) {
-        if (RateUs) RateUs->SetActive(true);
+    // Where there is no rate-us panel (the title), back asks the exit question at once.
+    if (PlayerPrefs::GetInt("rateus") == 0 && RateUs) {
+        RateUs->SetActive(true);
     } else if (ExistPanel) {
         ExistPanel->SetActive(true);
     }
@@ -50,19 +53,24 @@ void MainMenuButtons::RateUsOpen() {
 }
 
 void MainMenuButtons::SoundHandle(int no) {
+    if (no != 1 && no != 2) return;
+    const bool on = no == 2;
+    AudioListener::SetVolume(on ? 1.0f : 0.0f);
+    // Kept for the next start, and shown on the button, which asks for the other state next.
+    PlayerPrefs::SetInt(kSoundKey, on ? 1 : 0);
+    ShowSoundState();
+}
+
+void MainMenuButtons::ShowSoundState() {
     auto button = FindObject("sound-");
-    if (!button || (no != 1 && no != 2)) return;
-    auto sprite = button->GetComponent<Tk2dSprite>();
-    auto toolkit = button->GetComponent<Tk2dButton>();
-    if (no == 2) {
-        if (sprite) sprite->SetSprite(soundon);
-        if (toolkit) toolkit->ObjectNumber = 1;
-        AudioListener::SetVolume(1.0f);
-    } else {
-        if (sprite) sprite->SetSprite(soundoff);
-        if (toolkit) toolkit->ObjectNumber = 2;
-        AudioListener::SetVolume(0.0f);
-    }
+    if (!button) return;
+    const bool on = AudioListener::volume() > 0;
+    if (auto sprite = button->GetComponent<Tk2dSprite>()) sprite->SetSprite(on ? soundon : soundoff);
+    if (auto toolkit = button->GetComponent<Tk2dButton>()) toolkit->ObjectNumber = on ? 1 : 2;
+}
+
+void MainMenuButtons::ApplyStoredSound() {
+    AudioListener::SetVolume(PlayerPrefs::GetInt(kSoundKey, 1) != 0 ? 1.0f : 0.0f);
 }
 
 void MainMenuButtons::ExitApplication() { Application::Quit(); }

@@ -6,7 +6,8 @@ namespace kg {
 
 // The main menu's panels and links: the back key opens the rate-us panel (until the player
 // has rated) or the exit panel; the privacy consent panel shows until it is closed once; the
-// sound toggle mutes and unmutes the app; three buttons open the web addresses.
+// sound toggle mutes and unmutes the app, remembers the choice under "sound" and always shows
+// the volume in force; three buttons open the web addresses.
 class MainMenuButtons : public Component {
 public:
     Ref<GameObject> ExistPanel;
@@ -21,6 +22,11 @@ public:
     void ClosePanel();
     void RateUsOpen();
     void SoundHandle(int no);
+    // The sound button's picture and next number from the volume in force.
+    void ShowSoundState();
+    // The stored sound choice (on when never chosen), applied at start-up.
+    static void ApplyStoredSound();
+    static constexpr const char* kSoundKey = "sound";
     void ExitApplication();
     void CloseGDPRPanel();
     void MoreGames();

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
 
 namespace kg {
@@ -10,6 +11,15 @@ namespace kg {
 
 
 void SelectionScene::Start() { instance = SelfRef<SelectionScene>(); }
+
+void SelectionScene::Update() {
+    if (!Input::GetKeyUp(KeyCode::Escape)) return;
+    // Back closes the watch-video pop-up when it is open, else leaves for the main menu.
+    if (auto click = FindObject("btnClick"))
+        if (auto audio = click->GetComponent<AudioSource>()) audio->Play();
+    if (WatchAdsPop && WatchAdsPop->activeSelf()) WatchAdsPopClose();
+    else home();
+}
 
 void SelectionScene::SelectionEffect() {
     if (auto fruit = FindObject("fruit")) Tween::Jump(*fruit, {-3.94f, 2.0558e-09f, 0}, 2, 1, 1, /*local*/ true);

@@ -5,7 +5,8 @@
 namespace kg {
 
 // The activity selection: jumps the two big entries in and rocks them, starts the chosen
-// activity one second after a tap, offers the watch-video pop-up for the locked entry.
+// activity one second after a tap, offers the watch-video pop-up for the locked entry. The back
+// key closes that pop-up, or leaves for the main menu.
 class SelectionScene : public Component {
 public:
     static inline RunStatic<Ref<SelectionScene>> instance;
@@ -15,6 +16,7 @@ public:
     Ref<GameObject> AdsObj;
 
     void Start() override;
+    void Update() override;
     void SelectionEffect();
     void BtnEffect();
     void LoadScene(int no);

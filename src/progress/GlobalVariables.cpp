@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "navigation/MainMenuButtons.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -20,6 +21,7 @@ void GlobalVariables::Awake() {
     LoadLastFinished();
     LoadTutorialVars();
     applicationID = "";
+    MainMenuButtons::ApplyStoredSound();  // a mute lasts to the next start
 }
 
 std::string GlobalVariables::ListToText(const std::vector<int>& list) {

@@ -58,6 +58,13 @@ TEST_F(BootChain, ScriptedPlayThroughTitleMenusAndSelection) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "selection.png"));
 }
 
+TEST_F(BootChain, BackClosesTheTopPopUpOrLeavesTheScreenEverywhere) {
+    std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/back.txt";
+    auto r = RunGame("--data-dir " + dir_.string() + " --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+}
+
 TEST_F(BootChain, LockedEntryUnlockedByAVideoStaysUnlockedAfterARestart) {
     const std::string scripts = std::string(KG_SOURCE_DIR) + "/tests/scripts/";
     const std::string common = "--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string();
@@ -73,7 +80,10 @@ TEST_F(BootChain, RandomTapsAcrossTheMenusNeverBreakTheGame) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/monkey.txt";
     auto r = RunGame("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() + " --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+    // Back asks "Leave the game?" on the title and the menu: random taps may answer yes.
+    const bool passed = r.output.find("script passed") != std::string::npos;
+    const bool left = r.output.find("Quit requested") != std::string::npos;
+    EXPECT_TRUE(passed || left) << r.output;
 }
 
 TEST_F(BootChain, BadOptionsAndUnknownStartSceneFailClearly) {

@@ -164,6 +164,41 @@ TEST(MainMenuButtons, SoundToggleSetsTheVolumeAndTheButtonsNextNumber) {
     EXPECT_EQ(toolkit->ObjectNumber, 1);
 }
 
+// The button is built afresh with every visit to the menu: it must show the volume in force,
+// and the choice must outlive the run.
+TEST(MainMenuButtons, SoundButtonShowsTheActualStateAfterAVisitElsewhereAndTheMuteIsStored) {
+    MenuWorld m(1);
+    m.buttons->SoundHandle(1);
+    EXPECT_EQ(m.w.prefs().GetInt("sound", -1), 0);
+    m.w.LoadDocument(R"({"objects": []})", "Selection");
+    m.w.LoadDocument(kMainMenu, "MainMenu");
+    auto button = m.w.Find("sound-");
+    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->sprite.path, "sprites/ui_button_sound_off.png");
+    EXPECT_EQ(button->GetComponent<Tk2dButton>()->ObjectNumber, 2) << "the next press turns the sound on";
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+
+    // The next start: the boot restores the stored choice before anything plays.
+    for (int stored : {0, 1, -1}) {
+        TestWorld next(0.01);
+        if (stored >= 0) next.prefs().SetInt("sound", stored);
+        next.LoadDocument(R"({"objects": [{"name": "GV", "components": [{"type": "GlobalVariables"}]}]})");
+        EXPECT_EQ(AudioListener::volume(), stored == 0 ? 0.0f : 1.0f) << stored;
+    }
+}
+
+// Back on the title (no consent or rate-us panel there) asks the exit question at once.
+TEST(MainMenuButtons, WithoutConsentOrRatePanelsBackAsksTheExitQuestion) {
+    TestWorld w(0.01);
+    w.LoadDocument(R"({"objects": [
+      {"name": "Links", "components": [{"type": "MainMenuButtons", "ExistPanel": "Canvas/Exit"}]},
+      {"name": "Canvas", "children": [{"name": "Exit", "active": false}]}]})");
+    w.engine().Input().Push(InputEvent::Key(KeyCode::Escape, true));
+    w.engine().Input().Push(InputEvent::Key(KeyCode::Escape, false));
+    w.Frame();
+    w.Frame();
+    EXPECT_TRUE(w.FindAny("Canvas/Exit")->activeSelf()) << "privacy and rateus are both unset here";
+}
+
 TEST(more_game, PromptOpensOnTheThirdEntryAndEverySecondOneAfter) {
     TestWorld w(0.01);
     const char* scene = R"({"objects": [

@@ -17,6 +17,8 @@ public:
     virtual void SetVolume(const AudioSource& source, float volume) = 0;
     // The app-wide volume changed.
     virtual void SetMasterVolume(float volume) = 0;
+    // The app went to the background (true) or came back: every sound holds, then goes on.
+    virtual void SetPaused(bool) {}
 };
 
 }  // namespace kg

@@ -109,4 +109,9 @@ void MixerOutput::SetMasterVolume(float volume) {
         if (channelTicket_[p.channel] == p.ticket) Mix_Volume(p.channel, MixVolume(p.ownVolume * master_));
 }
 
+void MixerOutput::SetPaused(bool paused) {
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 }  // namespace kg

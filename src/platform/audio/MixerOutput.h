@@ -25,6 +25,7 @@ public:
     void Stop(const AudioSource& source) override;
     void SetVolume(const AudioSource& source, float volume) override;
     void SetMasterVolume(float volume) override;
+    void SetPaused(bool paused) override;
 
 private:
     MixerOutput() = default;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/Services.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/input/InputSystem.h"
@@ -532,6 +533,8 @@ Ref<GameObject> Engine::Instantiate(const std::string& templateName, std::option
 // ---------------------------------------------------------------- application
 
 void Engine::SetPaused(bool paused) {
+    // Nothing plays while the app is in the background: the music holds and resumes on return.
+    if (auto* audio = Audio()) audio->SetPaused(paused);
     auto all = behaviours_;
     for (auto& c : all)
         if (c->Alive()) c->OnApplicationPause(paused);

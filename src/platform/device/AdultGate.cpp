@@ -1,34 +1,18 @@
 #include "platform/device/AdultGate.h"
 
-#include <algorithm>
-#include <random>
-
 #include "platform/Services.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 
 namespace kg {
 namespace {
-
-// The right number and two others: its digits swapped, and one more two-digit number.
-std::vector<int> DrawNumbers(std::mt19937& rng, int& answerIndex) {
-    std::uniform_int_distribution<int> digit(2, 9);
-    const int tens = digit(rng);
-    int units = digit(rng);
-    while (units == tens) units = digit(rng);
-    const int answer = tens * 10 + units;
-    const int swapped = units * 10 + tens;
-    std::uniform_int_distribution<int> any(21, 99);
-    int third = any(rng);
-    while (third == answer || third == swapped || third % 10 == 0) third = any(rng);
-    std::vector<int> numbers{answer, swapped, third};
-    std::shuffle(numbers.begin(), numbers.end(), rng);
-    answerIndex = static_cast<int>(std::find(numbers.begin(), numbers.end(), answer) - numbers.begin());
-    return numbers;
-}
-
+// The gate's panel is laid out for a camera that shows 10 world units from bottom to top.
+constexpr float kLayoutHalfHeight = 5;
 }  // namespace
 
 std::string AdultGate::NumberInWords(int n) {
@@ -40,17 +24,49 @@ std::string AdultGate::NumberInWords(int n) {
     return words;
 }
 
-void AdultGate::Start() {
-    std::mt19937 rng(std::random_device{}());
-    numbers = DrawNumbers(rng, answerIndex);
-    if (question) question->SetText("For grown-ups: tap " + NumberInWords(numbers[answerIndex]));
-    for (std::size_t i = 0; i < choiceLabels.size() && i < numbers.size(); ++i)
-        if (choiceLabels[i]) choiceLabels[i]->SetText(std::to_string(numbers[i]));
+int AdultGate::DrawAnswer() {
+    // Two different digits: a child pressing one key over and over never types it.
+    for (;;) {
+        const int n = Random::Range(21, 100);
+        if (n / 10 != n % 10) return n;
+    }
 }
 
-void AdultGate::Choose(int index) {
-    if (done_) return;
-    if (answerIndex < 0 || index != answerIndex) {
+void AdultGate::Start() {
+    FitToCamera();
+    answer = DrawAnswer();
+    entered.clear();
+    if (question) question->SetText("For grown-ups: type " + NumberInWords(answer));
+    ShowTyped();
+    Ref<AdultGate> self = SelfRef<AdultGate>();
+    Engine::Current().Input().TakeBack(gameObject(), [self] {
+        if (self) self->Cancel();
+    });
+}
+
+void AdultGate::FitToCamera() {
+    auto panel = Owner()->FindChild("Panel");
+    if (!panel) return;
+    const float scale = Camera::main()->orthographicSize / kLayoutHalfHeight;
+    panel->transform().SetLocalScale({scale, scale, 1});
+}
+
+void AdultGate::ShowTyped() {
+    if (!typed) return;
+    std::string shown;
+    for (int i = 0; i < kDigits; ++i) {
+        if (i) shown += ' ';
+        shown += i < static_cast<int>(entered.size()) ? entered[i] : '_';
+    }
+    typed->SetText(shown);
+}
+
+void AdultGate::Choose(int digit) {
+    if (done_ || digit < 0 || digit > 9) return;
+    entered += static_cast<char>('0' + digit);
+    ShowTyped();
+    if (static_cast<int>(entered.size()) < kDigits) return;
+    if (answer < 0 || std::stoi(entered) != answer) {
         Close("Adult gate: wrong answer; nothing opened");
         return;
     }

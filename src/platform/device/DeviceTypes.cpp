@@ -7,7 +7,7 @@ namespace kg {
 void RegisterDeviceTypes() {
     Reflect<AdultGate>("AdultGate")
         .Field("question", &AdultGate::question)
-        .Field("choiceLabels", &AdultGate::choiceLabels)
+        .Field("typed", &AdultGate::typed)
         .Method("Choose", &AdultGate::Choose)
         .Method("Cancel", &AdultGate::Cancel);
 }

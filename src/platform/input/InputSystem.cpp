@@ -57,22 +57,42 @@ bool InputSystem::Apply(const InputEvent& e, bool& pointerChanged, std::set<KeyC
             if (down == KeyHeld(e.key)) return true;
             if (keysChanged.count(e.key)) return false;
             keysChanged.insert(e.key);
-            // The back key closes a full-screen ad (once it may be closed) and never reaches the game then.
-            if (e.key == KeyCode::Escape && AdOverlay::Read(engine_, 1, 1).fullScreen) {
-                if (!down) AdOverlay::Close(engine_);
-                return true;
-            }
+            // The back key closes a full-screen ad (once it may be closed) or the layer over the
+            // scene, and never reaches the game then.
+            const bool taken = e.key == KeyCode::Escape && BackTaken();
             if (down) {
                 keysHeld_.insert(e.key);
-                keysDown_.insert(e.key);
+                if (!taken) keysDown_.insert(e.key);
             } else {
                 keysHeld_.erase(e.key);
-                keysUp_.insert(e.key);
+                if (taken) GiveBack();
+                else keysUp_.insert(e.key);
             }
             return true;
         }
     }
     return true;
+}
+
+void InputSystem::TakeBack(const Ref<GameObject>& owner, std::function<void()> onBack) {
+    backTakers_.push_back({owner, std::move(onBack)});
+}
+
+bool InputSystem::BackTaken() {
+    if (AdOverlay::Read(engine_, 1, 1).fullScreen) return true;
+    while (!backTakers_.empty() && (!backTakers_.back().owner || backTakers_.back().owner->PendingDestroy()))
+        backTakers_.pop_back();
+    return !backTakers_.empty();
+}
+
+void InputSystem::GiveBack() {
+    if (AdOverlay::Read(engine_, 1, 1).fullScreen) {
+        AdOverlay::Close(engine_);
+        return;
+    }
+    // Copied first: the taker may close its layer, or open another one.
+    auto onBack = backTakers_.back().onBack;
+    onBack();
 }
 
 bool InputSystem::AdOverlayTakes(Vector2 p) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "platform/input/InputEvent.h"
 #include "platform/input/PointerRouter.h"
@@ -35,6 +37,10 @@ public:
     bool KeyWentUp(KeyCode k) const { return keysUp_.count(k) != 0; }
     const Ref<GameObject>& PressedObject() const { return router_.Pressed(); }
 
+    // A layer over the scene (a grown-up gate) that takes the back key while `owner` lives:
+    // the newest live taker gets each back press, and the scene's code never sees it.
+    void TakeBack(const Ref<GameObject>& owner, std::function<void()> onBack);
+
 
 private:
     // Applies one event; false when it must wait for the next frame.
@@ -43,6 +49,15 @@ private:
     void PointerUp(Vector2 p);
     // Where a pointer event lands in the ad overlay: true when the overlay takes it.
     bool AdOverlayTakes(Vector2 p) const;
+    // Whether a layer over the scene takes the back key now (dead takers are dropped).
+    bool BackTaken();
+    void GiveBack();
+
+    struct BackTaker {
+        Ref<GameObject> owner;
+        std::function<void()> onBack;
+    };
+    std::vector<BackTaker> backTakers_;
 
     Engine& engine_;
     std::deque<InputEvent> queue_;

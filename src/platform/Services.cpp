@@ -34,6 +34,7 @@ DeviceServices::Options DeviceOptions(const ServiceSettings& s, bool headless) {
     o.adultGate = s.adultGate;
     o.platform = s.platform;
     o.urlOpener = s.urlOpener;
+    o.connectivityTestUrl = s.connectivityTestUrl;
     return o;
 }
 

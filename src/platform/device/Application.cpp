@@ -17,6 +17,12 @@ std::string Application::identifier() { return Services().Settings().packageId; 
 
 void Application::OpenURL(const std::string& url) { Services().Device().OpenURL(url); }
 
+std::shared_ptr<WebRequest> Application::SendWebRequest(const std::string& url) {
+    return Services().Device().SendWebRequest(url);
+}
+
+std::string Application::connectivityTestUrl() { return Services().Device().ConnectivityTestUrl(); }
+
 void Application::Quit() { Services().Device().Quit(); }
 
 }  // namespace kg

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/device/Reachability.h"
 #include "platform/device/RuntimePlatform.h"
+#include "platform/device/WebRequest.h"
 
 namespace kg {
 
@@ -18,6 +20,10 @@ public:
     static std::string identifier();
     // Opens an http(s) address in the browser, behind the adult gate; anything else is refused.
     static void OpenURL(const std::string& url);
+    // Starts a GET of a web address; it finishes on a later frame (at once when offline).
+    static std::shared_ptr<WebRequest> SendWebRequest(const std::string& url);
+    // The address that answers when the internet can be reached (a setting).
+    static std::string connectivityTestUrl();
     // Ends the run.
     static void Quit();
 };

@@ -11,7 +11,8 @@ DeviceServices::DeviceServices(const Options& options)
       opener_(options.headless, options.urlOpener),
       activity_(),
       platform_(options.platform),
-      adultGate_(options.adultGate) {}
+      adultGate_(options.adultGate),
+      connectivityTestUrl_(options.connectivityTestUrl) {}
 
 void DeviceServices::OpenURL(const std::string& url) {
     if (!UrlOpener::IsWebAddress(url) || !adultGate_) {
@@ -42,6 +43,15 @@ void DeviceServices::PlayClip(const std::string& assetPath) {
     else Log::Write("Sound (no audio output): " + assetPath);
 }
 
+std::shared_ptr<WebRequest> DeviceServices::SendWebRequest(const std::string& url) {
+    if (url.empty()) {
+        auto request = std::make_shared<WebRequest>(url);
+        request->Finish("no address", 0);
+        return request;
+    }
+    return web_.Get(url, reachability_.Current() != NetworkReachability::NotReachable);
+}
+
 void DeviceServices::Quit() {
     Log::Write("Quit requested");
     if (Engine::HasCurrent()) Engine::Current().RequestQuit(0);
@@ -50,6 +60,7 @@ void DeviceServices::Quit() {
 void DeviceServices::Tick(std::uint64_t frame) {
     activity_.RunUiThreadTasks(frame);
     opener_.ReapChildren();
+    web_.Tick();
 }
 
 }  // namespace kg

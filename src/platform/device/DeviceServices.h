@@ -8,6 +8,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/RuntimePlatform.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/device/WebRequests.h"
 
 namespace kg {
 
@@ -23,6 +24,8 @@ public:
         bool adultGate = true;
         RuntimePlatform platform = BuildPlatform();
         std::string urlOpener = "xdg-open";
+        // Address that the reachability test of the game asks; empty = the test fails at once.
+        std::string connectivityTestUrl;
     };
     // Plays a sound asset once (path under assets/), outside any scene object.
     using ClipPlayer = std::function<void(const std::string& assetPath)>;
@@ -35,6 +38,13 @@ public:
     Activity& CurrentActivity() { return activity_; }
     Reachability& Network() { return reachability_; }
     UrlOpener& Opener() { return opener_; }
+    WebRequests& Web() { return web_; }
+
+    // Starts a GET of `url` on a worker thread; offline it is finished at once with "offline".
+    std::shared_ptr<WebRequest> SendWebRequest(const std::string& url);
+    // The configured address that tells whether the internet answers.
+    const std::string& ConnectivityTestUrl() const { return connectivityTestUrl_; }
+    void SetConnectivityTestUrl(std::string url) { connectivityTestUrl_ = std::move(url); }
 
     // Opens a web address for the game: behind the adult gate when it is on, else at once.
     // Anything but an http(s) address is refused with a log line before any gate appears.
@@ -58,6 +68,8 @@ public:
 private:
     Reachability reachability_;
     UrlOpener opener_;
+    WebRequests web_;
+    std::string connectivityTestUrl_;
     Activity activity_;
     RuntimePlatform platform_;
     bool adultGate_;

@@ -125,6 +125,7 @@ std::vector<Entry> TopLevel(const std::string& file, ServiceSettings& s) {
         {"adultGate", Flag(s.adultGate)},
         {"platform", Platform(s.platform)},
         {"urlOpener", Text(s.urlOpener)},
+        {"connectivityTestUrl", Text(s.connectivityTestUrl)},
     };
 }
 

@@ -27,6 +27,8 @@ struct ServiceSettings {
     bool adultGate = true;   // a grown-up task before any web address opens
     RuntimePlatform platform = BuildPlatform();
     std::string urlOpener = "xdg-open";  // program that opens web addresses (looked up in PATH)
+    // Asked by the reachability test of the mini-game buttons; any quick, always-up address.
+    std::string connectivityTestUrl = "https://connectivitycheck.gstatic.com/generate_204";
 };
 
 // Reads the JSON settings file over `settings`. Every problem gets a log line naming the file:

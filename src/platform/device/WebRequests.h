@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/device/WebRequest.h"
+
+namespace kg {
+
+// Sends web requests on worker threads and finishes them on the main thread at the device's
+// turn of the frame, so the frame loop never waits on the network. A request that cannot be
+// sent (no network, not an http(s) address) is finished at once with its error.
+class WebRequests {
+public:
+    // `timeoutSeconds` bounds each connect and read of a request.
+    explicit WebRequests(double timeoutSeconds = 5) : timeoutSeconds_(timeoutSeconds) {}
+    ~WebRequests();
+    WebRequests(const WebRequests&) = delete;
+    WebRequests& operator=(const WebRequests&) = delete;
+
+    // Starts a GET of `url`; `reachable` false finishes it at once with the error "offline".
+    std::shared_ptr<WebRequest> Get(const std::string& url, bool reachable);
+    // Finishes the requests whose answers have come (main thread, once per frame).
+    void Tick();
+    // Requests sent and not finished yet.
+    int InFlight() const { return static_cast<int>(waiting_.size()); }
+
+private:
+    struct Answer {
+        std::uint64_t id;
+        std::string error;
+        int status;
+    };
+    // Shared with the worker threads, so an answer that comes after this object is gone
+    // lands in live memory and is dropped.
+    struct Inbox {
+        std::mutex mutex;
+        std::vector<Answer> answers;
+    };
+    struct Waiting {
+        std::uint64_t id;
+        std::weak_ptr<WebRequest> request;
+    };
+
+    double timeoutSeconds_;
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+    std::vector<Waiting> waiting_;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace kg

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/device/WebRequests.h"
+
+namespace kg {
+namespace {
+
+// A loopback server with a few fixed answers, in its own thread.
+class AnswerServer {
+public:
+    AnswerServer() {
+        server_.Get("/204", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
+        server_.Get("/500", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+        server_.Get("/portal", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("http://portal.invalid/"); });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~AnswerServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Ticks like the frame loop until the request is over (or a generous bound passes).
+void TickUntilDone(WebRequests& web, const WebRequest& request) {
+    for (int i = 0; i < 1000 && !request.isDone(); ++i) {
+        web.Tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST(WebRequests, AnAnswerIsTakenOnlyAtTheFramesTurn) {
+    AnswerServer server;
+    WebRequests web(2);
+    auto request = web.Get(server.Url("/204"), true);
+    EXPECT_FALSE(request->isDone());  // sending never waits for the answer
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(request->isDone());  // answered by now, but finished only by Tick
+    TickUntilDone(web, *request);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->error(), "");
+    EXPECT_EQ(request->responseCode(), 204);
+    EXPECT_EQ(web.InFlight(), 0);
+}
+
+TEST(WebRequests, FailuresCarryTheirErrorText) {
+    AnswerServer server;
+    WebRequests web(2);
+    struct Case {
+        std::string url;
+        std::string error;
+    } cases[] = {
+        {server.Url("/500"), "http 500"},
+        {server.Url("/portal"), "http 302"},  // a captive portal is not the internet
+        {"http://127.0.0.1:1/", "network error: Connection"},
+    };
+    for (const auto& c : cases) {
+        auto request = web.Get(c.url, true);
+        TickUntilDone(web, *request);
+        ASSERT_TRUE(request->isDone()) << c.url;
+        EXPECT_EQ(request->error(), c.error) << c.url;
+    }
+}
+
+TEST(WebRequests, WhatCannotBeSentEndsAtOnce) {
+    WebRequests web;
+    struct Case {
+        std::string url;
+        bool reachable;
+        std::string error;
+    } cases[] = {{"https://example.org/", false, "offline"},
+                 {"ftp://example.org/", true, "not an http(s) address"},
+                 {"", true, "not an http(s) address"}};
+    for (const auto& c : cases) {
+        auto request = web.Get(c.url, c.reachable);
+        EXPECT_TRUE(request->isDone()) << c.url;
+        EXPECT_EQ(request->error(), c.error) << c.url;
+    }
+    EXPECT_EQ(web.InFlight(), 0);
+}
+
+TEST(WebRequests, AnAnswerAfterTheServiceIsGoneIsDropped) {
+    AnswerServer server;
+    std::shared_ptr<WebRequest> request;
+    {
+        WebRequests web(2);
+        request = web.Get(server.Url("/204"), true);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(request->isDone());
+}
+
+}  // namespace
+}  // namespace kg

@@ -67,6 +67,7 @@ OBJECTS = [
     ("medal", "\U0001F3C5"), ("party_popper", "\U0001F389"), ("basket", "\U0001F9FA"),
     ("bomb", "\U0001F4A3"), ("house", "\U0001F3E0"), ("lock", "\U0001F512"),
     ("unlock", "\U0001F513"), ("tv", "\U0001F4FA"), ("coin", None),
+    ("castle", "\U0001F3F0"),
 ]
 NATURE = [
     ("flower", "\U0001F33C"), ("tulip", "\U0001F337"), ("sunflower", "\U0001F33B"),
@@ -79,6 +80,8 @@ PHRASES = [
     ("well_done", "Well done!"), ("great_job", "Great job!"),
     ("try_again", "Try again."), ("ask_a_grown_up", "Ask a grown-up."),
     ("lets_play", "Let's play!"), ("watch_video_to_unlock", "Watch a video to unlock."),
+    ("tap_to_drop", "Tap to drop the block!"), ("perfect", "Perfect!"),
+    ("climb_the_tower", "Climb the tower!"), ("tall_tower", "What a tall tower!"),
 ]
 
 # ---------------------------------------------------------------- colours
@@ -450,6 +453,19 @@ def icon_video(m, cx, cy, R):
             v=0)
 
 
+def icon_pause(m, cx, cy, R):
+    m.rrect(cx - 0.34 * R, cy - 0.4 * R, cx - 0.08 * R, cy + 0.4 * R, 0.08 * R)
+    m.rrect(cx + 0.08 * R, cy - 0.4 * R, cx + 0.34 * R, cy + 0.4 * R, 0.08 * R)
+
+
+def icon_restart(m, cx, cy, R):
+    m.arc(cx, cy, 0.34 * R, -60, 220, 0.15 * R)
+    t = math.radians(-60)
+    ex, ey = cx + 0.34 * R * math.cos(t), cy + 0.34 * R * math.sin(t)
+    m.rpoly([(ex - 0.2 * R, ey - 0.12 * R), (ex + 0.16 * R, ey - 0.2 * R), (ex + 0.06 * R, ey + 0.2 * R)],
+            0.04 * R)
+
+
 def button(w, h, base, icon=None, icon_colour=WHITE, icon_edge=None):
     """A glossy 3D button: round when w == h, a pill otherwise."""
     a = Art(w, h)
@@ -490,6 +506,8 @@ BUTTONS = [
     ("ui_button_sound_off", "#9aa5b1", icon_sound_off, WHITE, None),
     ("ui_button_video", "#ff5fa2", icon_video, WHITE, None),
     ("ui_button_ok", "#43c443", icon_check, WHITE, None),
+    ("ui_button_pause", "#ff9a1f", icon_pause, WHITE, None),
+    ("ui_button_restart", "#8e6cef", icon_restart, WHITE, None),
 ]
 PILLS = [
     ("ui_pill_yes", "#43c443", icon_check),

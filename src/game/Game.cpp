@@ -14,6 +14,7 @@ void RegisterGame() {
     RegisterEffects();
     RegisterAds();
     RegisterGarden();
+    RegisterFrames();
 }
 
 }  // namespace kg

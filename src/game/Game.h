@@ -12,5 +12,6 @@ void RegisterCelebration();  // the scene-finish celebration and the loading ind
 void RegisterEffects();
 void RegisterAds();
 void RegisterGarden();
+void RegisterFrames();
 
 }  // namespace kg

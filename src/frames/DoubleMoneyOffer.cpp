@@ -1,0 +1,33 @@
+#include "frames/DoubleMoneyOffer.h"
+
+#include "ads/AdmobIntilization.h"
+#include "ads/WatchVideo.h"
+#include "frames/MiniGameManager.h"
+#include "platform/Services.h"
+#include "platform/ads/SecondaryAdNetwork.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Application.h"
+
+namespace kg {
+
+bool DoubleMoneyOffer::CanShowVideo() {
+    if (Application::internetReachability() == NetworkReachability::NotReachable) return false;
+    if (AdmobIntilization::HasRewardedAvaiable()) return true;
+    return Engine::Current().SecondaryAds().IsReady("rewardedVideo");
+}
+
+void DoubleMoneyOffer::WatchRewardedVideo() {
+    if (!CanShowVideo()) {
+        if (auto manager = MiniGameManager::Instance()) manager->WatchVideoAvailability(false);
+        return;
+    }
+    WatchVideo::WatchFor(gameObject());
+}
+
+void DoubleMoneyOffer::VideoWatches() {
+    if (auto manager = MiniGameManager::Instance()) manager->DoubleMoney();
+    else Log::Write("Double money: no mini-game frame in this scene");
+}
+
+}  // namespace kg

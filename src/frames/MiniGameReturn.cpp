@@ -1,0 +1,26 @@
+#include "frames/MiniGameReturn.h"
+
+#include "frames/MiniGameManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Screen.h"
+
+namespace kg {
+
+void MiniGameReturn::Awake() {
+    // The hubs and menus are landscape scenes.
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+}
+
+void MiniGameReturn::Start() { StartCoroutine(GoBack()); }
+
+Routine MiniGameReturn::GoBack() {
+    co_await WaitForSeconds(delay);
+    const std::string scene = MiniGameManager::returnScene.get();
+    const std::string refused = SceneManager::TryLoadScene(scene);
+    if (refused.empty()) co_return;
+    Log::Write("Back from the mini game: " + refused + "; going to MainMenu");
+    SceneManager::LoadScene("MainMenu");
+}
+
+}  // namespace kg

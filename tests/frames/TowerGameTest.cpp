@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "frames/ButtonsScript.h"
+#include "frames/FramesTest.h"
+#include "frames/MiniGameManager.h"
+#include "frames/TowerGame.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Text.h"
+#include "platform/render/Tk2dTextMesh.h"
+
+namespace kg::test {
+namespace {
+
+// The real tower scene, started through the tap prompt (the tutorial has been seen).
+class TowerGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GoOffline(w);
+        PlayerPrefs::SetInt("FoodCollectingTut", 1);
+        PlayerPrefs::SetInt("TotalScore", 10);
+        w.Load("ClimbTheTower");
+        w.Advance(0.6);  // the loading gate opens
+        game = w.Find("Main Camera")->GetComponent<TowerGame>();
+        ASSERT_TRUE(game);
+        MiniGameManager::Instance()->TapScreenToStart();
+        ASSERT_EQ(game->GetPhase(), TowerGame::Phase::Swinging);
+    }
+    // Drops the swinging block from `dx` beside the tower top and waits until it has settled.
+    void DropAt(float dx) {
+        ASSERT_EQ(game->GetPhase(), TowerGame::Phase::Swinging);
+        game->Drop();
+        game->SetSwingX(game->TopX() + dx);
+        for (int i = 0; i < 500 && game->GetPhase() != TowerGame::Phase::Swinging &&
+                        game->GetPhase() != TowerGame::Phase::Over;
+             ++i)
+            w.Frame();
+    }
+    std::string Text(const std::string& path) { return w.FindAny(path)->GetComponent<kg::Text>()->text; }
+    TestWorld w{0.01};
+    Ref<TowerGame> game;
+};
+
+TEST_F(TowerGameTest, WellPlacedBlocksStackAndPayBadlyPlacedOnesWobbleOff) {
+    struct Case {
+        float dx;
+        int stacked, misses;
+        float topX;  // where the tower top is after the drop
+    } cases[] = {
+        {1.0f, 1, 0, 1.0f},   // the ground is wide: stands where it falls
+        {0.15f, 2, 0, 1.0f},  // close to the centre: snaps onto it
+        {1.0f, 3, 0, 1.5f},   // on the edge: stands, pulled half-way in
+        {1.3f, 3, 1, 1.5f},   // over the edge: falls off
+        {-1.25f, 3, 2, 1.5f},
+    };
+    for (const auto& c : cases) {
+        DropAt(c.dx);
+        EXPECT_EQ(game->Stacked(), c.stacked) << c.dx;
+        EXPECT_EQ(game->Misses(), c.misses) << c.dx;
+        EXPECT_NEAR(game->TopX(), c.topX, 1e-4) << c.dx;
+    }
+    EXPECT_EQ(ButtonsScript::playerScore.get(), 3);
+    EXPECT_EQ(MiniGameManager::money.get(), 3);
+    EXPECT_EQ(w.Find("Main Camera/Hud/ScoreText")->GetComponent<Tk2dTextMesh>()->text, "3");
+    EXPECT_EQ(w.CountLogged("Tower block missed"), 2);
+    EXPECT_LT(w.Find("Main Camera/Hud/Star2")->GetComponent<SpriteRenderer>()->color.a, 1.0f);
+    EXPECT_EQ(w.Find("Main Camera/Hud/Star3")->GetComponent<SpriteRenderer>()->color.a, 1.0f);
+}
+
+TEST_F(TowerGameTest, ThirdMissEndsTheGameWithTheScoreTheCoinsAndTheirPayment) {
+    DropAt(0);
+    DropAt(0);
+    for (int i = 0; i < 3; ++i) DropAt(2.0f);
+    EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Over);
+    EXPECT_TRUE(w.Logged("Tower game over: 2 blocks"));
+    EXPECT_TRUE(w.FindAny("Main Camera/FinalPopUpHolder")->activeInHierarchy());
+    EXPECT_EQ(w.FindAny("Main Camera/FinalPopUpHolder/AnimationHolder/BlackPopUp/ScoreText")->GetComponent<Tk2dTextMesh>()->text, "2");
+    const std::string body = "Canvas/PopUps/PopUpGameOverPortrait/AnimationHolder/Body/BodyContent/";
+    EXPECT_TRUE(w.FindAny("Canvas/PopUps/PopUpGameOverPortrait")->activeInHierarchy());
+    EXPECT_EQ(Text(body + "CoinsFinalSlot/CoinsFinalSlotText"), "2");
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 12);
+    // Offline there is no video: no offer.
+    EXPECT_FALSE(w.FindAny(body + "WatchVideoHolder")->activeInHierarchy());
+    // A watched video pays the same again and shows the double.
+    MiniGameManager::Instance()->DoubleMoney();
+    EXPECT_EQ(Text(body + "CoinsFinalSlot/CoinsFinalSlotText"), "4");
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 14);
+    // Only the final pop-up's buttons are live; the pause button is not.
+    PressAt(w, WorldOf(w, "Main Camera/PauseScreenButton"));
+    EXPECT_FALSE(ButtonsScript::Instance()->mouseDownObject);
+}
+
+TEST_F(TowerGameTest, TheCameraClimbsWithTheTower) {
+    const float start = w.Find("Main Camera")->transform().Position().y;
+    for (int i = 0; i < 8; ++i) DropAt(0);
+    w.Advance(2);
+    const float y = w.Find("Main Camera")->transform().Position().y;
+    EXPECT_GT(y, start + 3);
+    EXPECT_NEAR(game->TopY() - y, game->cameraMargin, 0.05);
+}
+
+TEST_F(TowerGameTest, TheSwingingBlockStaysStillWhilePausedAndAPauseTapDropsNothing) {
+    const Vector3 pause = WorldOf(w, "Main Camera/PauseScreenButton");
+    TapAt(w, pause);
+    EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Swinging);
+    ASSERT_TRUE(w.FindAny("Main Camera/PausePopUpHolder")->activeInHierarchy());
+    const float x = game->Current()->transform().Position().x;
+    w.Advance(0.5);
+    EXPECT_EQ(game->Current()->transform().Position().x, x);
+    TapAt(w, WorldOf(w, "Main Camera/PausePopUpHolder/AnimationHolder/ResumeGameButton"));
+    w.Advance(0.3);
+    EXPECT_NE(game->Current()->transform().Position().x, x);
+    EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Swinging);
+    // A tap on the play area drops the block.
+    TapAt(w, WorldOf(w, "Main Camera") + Vector3{0, 0, 10});
+    EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Dropping);
+}
+
+}  // namespace
+}  // namespace kg::test

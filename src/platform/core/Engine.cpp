@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -88,6 +89,16 @@ TweenEngine& Engine::Tweens() {
         AddPhaseHook(FramePhase::Tweens, [this, tw = tweens_.get()] { tw->Advance(deltaTime_, frame_); });
     }
     return *tweens_;
+}
+
+PhysicsWorld& Engine::Physics() {
+    if (!physics_) {
+        physics_ = std::make_shared<PhysicsWorld>(*this);
+        AddPhaseHook(FramePhase::FixedStep, [this, ph = physics_.get()] { ph->Step(fixedStep_); });
+        // Poses reach the world once per frame, after everything that may move them.
+        AddPhaseHook(FramePhase::Render, [ph = physics_.get()] { ph->SyncTransforms(); });
+    }
+    return *physics_;
 }
 
 PlatformServices& Engine::Platform() {

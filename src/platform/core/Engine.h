@@ -22,6 +22,7 @@ namespace kg {
 class AudioOutput;
 class DeviceServices;
 class InputSystem;
+class PhysicsWorld;
 class PlatformServices;
 class PrimaryAdNetwork;
 class RemoteConfigService;
@@ -154,6 +155,9 @@ public:
     // Null until something asked for Input().
     InputSystem* FindInput() const { return input_.get(); }
     TweenEngine& Tweens();
+    // The 2D physics world; made when the first collider or body joins.
+    PhysicsWorld& Physics();
+    PhysicsWorld* FindPhysics() const { return physics_.get(); }
     // Ad networks, remote configuration and device services, as PlatformServices::Install set
     // them up (headless defaults when nothing did).
     PlatformServices& Platform();
@@ -223,6 +227,7 @@ private:
     std::shared_ptr<AudioOutput> audio_;
     std::shared_ptr<InputSystem> input_;
     std::shared_ptr<TweenEngine> tweens_;
+    std::shared_ptr<PhysicsWorld> physics_;
     std::shared_ptr<PlatformServices> platform_;
     std::map<std::string, std::unique_ptr<nlohmann::json>> templates_;
     double time_ = 0, realTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedAccumulator_ = 0;

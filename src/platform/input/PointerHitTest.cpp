@@ -1,7 +1,9 @@
 #include "platform/input/PointerHitTest.h"
 
+#include <unordered_set>
+
 #include "platform/core/Engine.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
@@ -49,7 +51,7 @@ GameObject* UiAt(Vector2 world) {
 // A toolkit button without a collider is hit through its sprite's rectangle.
 bool ButtonSpriteHolds(const GameObject& go, Vector2 world, float margin) {
     auto button = go.GetComponent<Tk2dButton>();
-    if (!button || !button->enabled() || go.GetComponent<Collider2D>()) return false;
+    if (!button || !button->enabled() || go.GetComponent<Collider>()) return false;
     Vector2 size;
     if (auto s = go.GetComponent<SpriteRenderer>(); s && s->enabled()) size = s->size;
     else if (auto t = go.GetComponent<Tk2dSprite>(); t && t->enabled() && t->sprite)
@@ -62,20 +64,26 @@ bool ButtonSpriteHolds(const GameObject& go, Vector2 world, float margin) {
     return box.Contains(world, margin);
 }
 
-bool WorldHolds(const GameObject& go, Vector2 world, float margin) {
-    for (auto& c : go.GetComponents<Collider2D>())
-        if (c->enabled() && c->OverlapPoint(world, margin)) return true;
-    return ButtonSpriteHolds(go, world, margin);
+// Which objects' colliders hold the point: the physics world answers (a finger-wide margin
+// grows small shapes).
+std::unordered_set<const GameObject*> CollidersUnder(Vector2 world, float margin) {
+    std::unordered_set<const GameObject*> out;
+    for (auto& c : Physics2D::OverlapPointAll(world, Physics2D::kDefaultRaycastLayers, margin)) out.insert(c->Owner());
+    return out;
 }
 
+// Which of the objects under the point is on top: the drawing order decides.
 GameObject* WorldAt(Vector2 world) {
     const float finger = Viewport::MinTouchWorldSize();
     for (float margin : {0.0f, finger}) {
+        const auto under = CollidersUnder(world, margin);
         GameObject* best = nullptr;
         int bestIndex = -1, index = 0;
         Engine::Current().ForEachObject([&](GameObject& go) {
             ++index;
-            if (go.layer == Physics2D::kIgnoreRaycastLayer || !WorldHolds(go, world, margin)) return;
+            const bool holds = under.count(&go) != 0 ||
+                               (go.layer != Physics2D::kIgnoreRaycastLayer && ButtonSpriteHolds(go, world, margin));
+            if (!holds) return;
             if (!best || SortingOrder::Above(go, index, *best, bestIndex)) {
                 best = &go;
                 bestIndex = index;

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/input/PointerHitTest.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Tk2dButton.h"
@@ -67,7 +67,7 @@ std::optional<Vector2> ScriptTargets::TapPoint(const GameObject& go) {
     for (const UiElement& e : UiLayout::Build(*Camera::main()))
         if (e.object == &go) point = WorldToScreen(e.WorldCenter());
     if (!point)
-        if (auto c = go.GetComponent<Collider2D>(); c && c->enabled()) point = WorldToScreen(c->WorldCenter());
+        if (auto c = go.GetComponent<Collider>(); c && c->enabled()) point = WorldToScreen(c->WorldCenter());
     if (!point) {
         const Vector3 p = go.transform().Position();
         point = WorldToScreen({p.x, p.y});

@@ -8,9 +8,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vector2 size{1, 1};
 
-    using Collider2D::OverlapPoint;
-    bool OverlapPoint(Vector2 worldPoint, float minExtent) const override;
-    Vector2 WorldHalfExtents() const override;
+    ColliderShape LocalShape() const override;
 };
 
 }  // namespace kg

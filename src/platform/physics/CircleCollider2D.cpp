@@ -13,16 +13,12 @@ float CircleCollider2D::WorldRadius() const {
     return std::fabs(radius) * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
-bool CircleCollider2D::OverlapPoint(Vector2 p, float minExtent) const {
-    if (!Owner()) return false;
-    const float r = std::max(WorldRadius(), minExtent * 0.5f);
-    const Vector2 d = p - WorldCenter();
-    return d.x * d.x + d.y * d.y <= r * r;
-}
-
-Vector2 CircleCollider2D::WorldHalfExtents() const {
-    const float r = WorldRadius();
-    return {r, r};
+ColliderShape CircleCollider2D::LocalShape() const {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Circle;
+    s.center = offset;
+    s.radius = radius;
+    return s;
 }
 
 }  // namespace kg

@@ -8,9 +8,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
 
-    using Collider2D::OverlapPoint;
-    bool OverlapPoint(Vector2 worldPoint, float minExtent) const override;
-    Vector2 WorldHalfExtents() const override;
+    ColliderShape LocalShape() const override;
     float WorldRadius() const;
 };
 

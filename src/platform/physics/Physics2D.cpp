@@ -1,24 +1,53 @@
 #include "platform/physics/Physics2D.h"
 
 #include "platform/core/Engine.h"
-#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace kg {
+namespace {
 
-std::vector<Ref<Collider2D>> Physics2D::OverlapPointAll(Vector2 p) {
-    std::vector<Ref<Collider2D>> out;
-    if (!Engine::HasCurrent()) return out;
-    Engine::Current().ForEachObject([&](GameObject& go) {
-        if (go.layer == kIgnoreRaycastLayer) return;
-        for (auto& c : go.GetComponents<Collider2D>())
-            if (c->enabled() && c->OverlapPoint(p)) out.push_back(c);
-    });
+// No collider has joined yet: nothing to find, and no world is made just to answer.
+PhysicsWorld* World() { return Engine::HasCurrent() ? PhysicsWorld::Find(Engine::Current()) : nullptr; }
+
+// A ray as long as "infinity" still has to end somewhere for Box2D.
+float Clamp(float distance) { return distance > 1e6f ? 1e6f : distance; }
+
+}  // namespace
+
+std::vector<Ref<Collider>> Physics2D::OverlapPointAll(Vector2 p, int layerMask, float minExtent) {
+    std::vector<Ref<Collider>> out;
+    if (auto* w = World())
+        for (Collider* c : w->CollidersAt(p, minExtent, layerMask)) out.push_back(c->SelfRef<Collider>());
     return out;
 }
 
-Ref<Collider2D> Physics2D::OverlapPoint(Vector2 p) {
-    auto all = OverlapPointAll(p);
-    return all.empty() ? Ref<Collider2D>() : all.front();
+Ref<Collider> Physics2D::OverlapPoint(Vector2 p, int layerMask) {
+    auto all = OverlapPointAll(p, layerMask);
+    return all.empty() ? Ref<Collider>() : all.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    if (auto* w = World()) return w->RaycastAll(origin, direction, Clamp(distance), layerMask);
+    return {};
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    auto all = RaycastAll(origin, direction, distance, layerMask);
+    return all.empty() ? RaycastHit2D{} : all.front();
+}
+
+Vector2 Physics2D::gravity() {
+    if (!Engine::HasCurrent()) return {0, -9.81f};
+    return PhysicsWorld::Of(Engine::Current()).Gravity();
+}
+
+void Physics2D::SetGravity(Vector2 g) {
+    if (Engine::HasCurrent()) PhysicsWorld::Of(Engine::Current()).SetGravity(g);
+}
+
+void Physics2D::SyncTransforms() {
+    if (auto* w = World()) w->SyncTransforms();
 }
 
 }  // namespace kg

@@ -1,22 +1,43 @@
 #pragma once
+#include <limits>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit2D.h"
 
 namespace kg {
 
-class Collider2D;
+class Collider;
 
-// Point queries against the 2D colliders of the loaded scenes.
+// Queries and settings of the 2D physics world of the running engine (see PhysicsWorld).
+// Queries see the colliders where the world last took them in: at the end of the previous
+// frame, or after the bodies' last step. Triggers are found too.
 class Physics2D {
 public:
-    // Layer that pointer hits and point queries skip.
-    static constexpr int kIgnoreRaycastLayer = 2;
-    // The first enabled collider of an active object that contains the point; null when none.
-    static Ref<Collider2D> OverlapPoint(Vector2 worldPoint);
-    // Every such collider, in scene order.
-    static std::vector<Ref<Collider2D>> OverlapPointAll(Vector2 worldPoint);
+    // Layer that pointer hits and queries skip by default.
+    static constexpr int kIgnoreRaycastLayer = LayerMask::kIgnoreRaycast;
+    static constexpr int kDefaultRaycastLayers = LayerMask::kDefaultRaycastLayers;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    // The first collider (in joining order) that holds the point; null when none.
+    static Ref<Collider> OverlapPoint(Vector2 worldPoint, int layerMask = kDefaultRaycastLayers);
+    // Every such collider. `minExtent` grows shapes smaller than that to that size (finger-sized hits).
+    static std::vector<Ref<Collider>> OverlapPointAll(Vector2 worldPoint, int layerMask = kDefaultRaycastLayers,
+                                                      float minExtent = 0);
+    // The nearest collider on the ray from `origin` along `direction` within `distance`.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                int layerMask = kDefaultRaycastLayers);
+    // Every collider on it, nearest first.
+    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
+                                                int layerMask = kDefaultRaycastLayers);
+
+    // World units per second squared; (0, -9.81) unless changed.
+    static Vector2 gravity();
+    static void SetGravity(Vector2 g);
+    // Takes every object's current pose into the world now instead of at the end of the frame.
+    static void SyncTransforms();
 };
 
 }  // namespace kg

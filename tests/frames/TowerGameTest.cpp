@@ -4,6 +4,7 @@
 #include "frames/FramesTest.h"
 #include "frames/MiniGameManager.h"
 #include "frames/TowerGame.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
@@ -114,6 +115,30 @@ TEST_F(TowerGameTest, TheSwingingBlockStaysStillWhilePausedAndAPauseTapDropsNoth
     // A tap on the play area drops the block.
     TapAt(w, WorldOf(w, "Main Camera") + Vector3{0, 0, 10});
     EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Dropping);
+}
+
+}  // namespace
+}  // namespace kg::test
+
+namespace kg::test {
+namespace {
+
+TEST(TowerFirstGame, BackOnTheTutorialClosesItAndStartsTheGameAsItsCloseButtonDoes) {
+    TestWorld w(0.01);
+    GoOffline(w);
+    w.Load("ClimbTheTower");
+    w.Advance(0.6);
+    auto game = w.Find("Main Camera")->GetComponent<TowerGame>();
+    ASSERT_TRUE(w.FindAny("Canvas/PopUps/PopUpTutorial")->activeInHierarchy());
+    EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Waiting);
+    w.engine().Input().Push(InputEvent::Key(KeyCode::Escape, true));
+    w.engine().Input().Push(InputEvent::Key(KeyCode::Escape, false));
+    w.Advance(1.0);
+    EXPECT_FALSE(w.FindAny("Canvas/PopUps/PopUpTutorial")->activeInHierarchy());
+    EXPECT_EQ(w.CountLogged("Start Game message sent"), 1);
+    EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Swinging);
+    // The game is not paused by the same press.
+    EXPECT_FALSE(w.FindAny("Main Camera/PausePopUpHolder")->activeInHierarchy());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics2D.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
@@ -22,7 +22,6 @@
 namespace kg {
 namespace {
 
-constexpr int kDefaultLayer = 0;
 constexpr float kPressedScale = 0.9f;
 
 bool IsButton(const Ref<GameObject>& go) { return go && go->tag == "Button"; }
@@ -111,12 +110,12 @@ void ButtonsScript::AnimateButton(Ref<GameObject> button, int OnOff) {
 
 void ButtonsScript::PauseGame() {
     canPlay = false;
-    for (auto& b : Buttons()) b->layer = Physics2D::kIgnoreRaycastLayer;
+    for (auto& b : Buttons()) b->layer = LayerMask::kIgnoreRaycast;
 }
 
 void ButtonsScript::ResumeGame() {
     canPlay = true;
-    for (auto& b : Buttons()) b->layer = kDefaultLayer;
+    for (auto& b : Buttons()) b->layer = LayerMask::kDefault;
 }
 
 void ButtonsScript::ShowPauseScreen() {
@@ -139,7 +138,7 @@ void ButtonsScript::ShowFinal() {
     for (auto& b : Buttons()) {
         const std::string& n = b->name();
         if (n != "RestartGameButton" && n != "HomeScreenButton" && n != "MainMenuButton")
-            b->layer = Physics2D::kIgnoreRaycastLayer;
+            b->layer = LayerMask::kIgnoreRaycast;
     }
     if (!finalPopUpHolder) {
         Log::Write("ShowFinal: no final pop-up in this scene");

@@ -3,8 +3,8 @@
 
 namespace kg {
 
-// The touch ray of the running game: from the main camera through the screen point, against
-// the 2D colliders of the loaded scenes; the nearest hit object wins.
+// The touch ray of the running game: the physics ray from the main camera through the screen
+// point, on every layer but "Ignore Raycast"; the nearest hit object wins.
 class CameraTouchRay : public TouchRay {
 public:
     Ref<GameObject> Hit(Vector3 screenPoint, float maxDistance) override;

@@ -258,7 +258,8 @@ void MiniGameManager::DisableNoWatchVideoPopup() { SetShown(PopUpNoVideo, false)
 void MiniGameManager::ExitMiniGame() {
     Time::SetTimeScale(1);
     StopMeasureTime();
-    PlayerPrefs::Save();
+    // Saves the store, and pays coins of a game left before its end instead of dropping them.
+    IncreaseMoney();
     StartCoroutine(LoadMainScene());
 }
 

@@ -51,6 +51,8 @@ void TowerGame::Start() {
     topY_ = baseTop;
     if (perfectLabel) perfectLabel->SetActive(false);
     ShowScore();
+    // Coins of a game left half-way (restart) are the child's: paid before this one counts.
+    if (auto manager = MiniGameManager::Instance(); manager && MiniGameManager::money.get() > 0) manager->IncreaseMoney();
     if (auto buttons = ButtonsScript::Instance()) buttons->StartCoroutine(buttons->InitializeGame());
 }
 
@@ -239,7 +241,10 @@ void TowerGame::GameOver() {
     if (manager && earned > 0 && DoubleMoneyOffer::CanShowVideo()) manager->WatchVideoAvailability(true);
     else if (auto offer = CanvasChild(kVideoOffer)) offer->SetActive(false);
     Play("Finish");
-    Play("Praise", stacked_ > 0 ? "sounds/phrases/well_done.wav" : "sounds/phrases/try_again.wav");
+    const char* praise = stacked_ >= 10 ? "sounds/phrases/tall_tower.wav"
+                         : stacked_ > 0 ? "sounds/phrases/well_done.wav"
+                                        : "sounds/phrases/try_again.wav";
+    Play("Praise", praise);
 }
 
 void TowerGame::FollowCamera(float dt) {

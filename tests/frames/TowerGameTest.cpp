@@ -143,3 +143,37 @@ TEST(TowerFirstGame, BackOnTheTutorialClosesItAndStartsTheGameAsItsCloseButtonDo
 
 }  // namespace
 }  // namespace kg::test
+
+namespace kg::test {
+namespace {
+
+TEST(TowerLeftHalfWay, CoinsOfAGameLeftBeforeItsEndArePaidOnRestartAndOnTheWayOut) {
+    TestWorld w(0.01);
+    GoOffline(w);
+    PlayerPrefs::SetInt("FoodCollectingTut", 1);
+    w.Load("ClimbTheTower");
+    w.Advance(0.6);
+    MiniGameManager::Instance()->TapScreenToStart();
+    auto game = w.Find("Main Camera")->GetComponent<TowerGame>();
+    auto stackOne = [&] {
+        game->Drop();
+        game->SetSwingX(game->TopX());
+        w.Advance(1.0);
+    };
+    stackOne();
+    stackOne();
+    EXPECT_EQ(MiniGameManager::money.get(), 2);
+    ButtonsScript::Instance()->RestartGame(false);
+    w.Advance(0.1);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 2);
+    EXPECT_EQ(MiniGameManager::money.get(), 0);
+    w.Advance(0.6);
+    MiniGameManager::Instance()->TapScreenToStart();
+    game = w.Find("Main Camera")->GetComponent<TowerGame>();
+    stackOne();
+    ButtonsScript::Instance()->ExitGame(false);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 3);
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -28,7 +28,9 @@ struct ServiceSettings {
     RuntimePlatform platform = BuildPlatform();
     std::string urlOpener = "xdg-open";  // program that opens web addresses (looked up in PATH)
     // Asked by the reachability test of the mini-game buttons; any quick, always-up address.
-    std::string connectivityTestUrl = "https://connectivitycheck.gstatic.com/generate_204";
+    // Plain http, as phones check it: only the status is read, and a request still on its way
+    // when the app ends holds no TLS state that exit tears down under it.
+    std::string connectivityTestUrl = "http://connectivitycheck.gstatic.com/generate_204";
 };
 
 // Reads the JSON settings file over `settings`. Every problem gets a log line naming the file:

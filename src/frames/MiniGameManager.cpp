@@ -219,8 +219,8 @@ void MiniGameManager::DoubleMoney() {
         return;
     }
     int earned = 0;
-    if (!ParseWholeNumber(text->text, earned) || earned > INT_MAX / 2 || earned < INT_MIN / 2) {
-        Log::Write("DoubleMoney: the coins slot holds \"" + text->text + "\", not a whole number; nothing changed");
+    if (!ParseWholeNumber(text->GetText(), earned) || earned > INT_MAX / 2 || earned < INT_MIN / 2) {
+        Log::Write("DoubleMoney: the coins slot holds \"" + text->GetText() + "\", not a whole number; nothing changed");
         return;
     }
     Log::Write("current earned money: " + std::to_string(earned) + ", trenutno u money: " + std::to_string(money.get()));

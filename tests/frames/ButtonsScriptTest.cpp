@@ -102,7 +102,7 @@ TEST_F(ButtonsScriptTest, AfterTheFinalPopUpOnlyRestartHomeAndMainMenuWork) {
     ButtonsScript::playerScore = 7;
     buttons->ShowFinal();
     EXPECT_FALSE(buttons->canPlay);
-    EXPECT_EQ(w.FindAny("FinalPopUpHolder/AnimationHolder/BlackPopUp/ScoreText")->GetComponent<Tk2dTextMesh>()->text, "7");
+    EXPECT_EQ(w.FindAny("FinalPopUpHolder/AnimationHolder/BlackPopUp/ScoreText")->GetComponent<Tk2dTextMesh>()->GetText(), "7");
     struct Case {
         const char* name;
         float x;

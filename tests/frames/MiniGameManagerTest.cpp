@@ -100,7 +100,7 @@ TEST_F(MiniGameFrame, DoubleMoneyShowsTwiceTheSlotHidesTheOfferAndPaysIt) {
     auto frame = Load();
     frame->AddMoney(4);
     frame->DoubleMoney();
-    EXPECT_EQ(Slot().text, "30");
+    EXPECT_EQ(Slot().GetText(), "30");
     EXPECT_FALSE(Shown(kBody + "WatchVideoHolder"));
     EXPECT_EQ(MiniGameManager::money.get(), 0);
     EXPECT_TRUE(w.Logged("current earned money: 15, trenutno u money: 4"));
@@ -114,14 +114,14 @@ TEST_F(MiniGameFrame, DoubleMoneyRefusesASlotThatIsNotAWholeNumber) {
         frame->SetMoney(3);
         w.ClearLog();
         frame->DoubleMoney();
-        EXPECT_EQ(Slot().text, bad);
+        EXPECT_EQ(Slot().GetText(), bad);
         EXPECT_TRUE(Shown(kBody + "WatchVideoHolder")) << bad;
         EXPECT_EQ(MiniGameManager::money.get(), 3) << bad;
         EXPECT_TRUE(w.Logged("DoubleMoney: the coins slot holds \"" + std::string(bad) + "\", not a whole number; nothing changed"));
     }
     Slot().SetText("  -7 ");
     frame->DoubleMoney();
-    EXPECT_EQ(Slot().text, "-14");
+    EXPECT_EQ(Slot().GetText(), "-14");
 }
 
 TEST_F(MiniGameFrame, StopWithoutAMeasurementChangesNothing) {

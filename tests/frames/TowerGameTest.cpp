@@ -37,7 +37,7 @@ protected:
              ++i)
             w.Frame();
     }
-    std::string Text(const std::string& path) { return w.FindAny(path)->GetComponent<kg::Text>()->text; }
+    std::string Text(const std::string& path) { return w.FindAny(path)->GetComponent<kg::Text>()->GetText(); }
     TestWorld w{0.01};
     Ref<TowerGame> game;
 };
@@ -62,10 +62,10 @@ TEST_F(TowerGameTest, WellPlacedBlocksStackAndPayBadlyPlacedOnesWobbleOff) {
     }
     EXPECT_EQ(ButtonsScript::playerScore.get(), 3);
     EXPECT_EQ(MiniGameManager::money.get(), 3);
-    EXPECT_EQ(w.Find("Main Camera/Hud/ScoreText")->GetComponent<Tk2dTextMesh>()->text, "3");
+    EXPECT_EQ(w.Find("Main Camera/Hud/ScoreText")->GetComponent<Tk2dTextMesh>()->GetText(), "3");
     EXPECT_EQ(w.CountLogged("Tower block missed"), 2);
-    EXPECT_LT(w.Find("Main Camera/Hud/Star2")->GetComponent<SpriteRenderer>()->color.a, 1.0f);
-    EXPECT_EQ(w.Find("Main Camera/Hud/Star3")->GetComponent<SpriteRenderer>()->color.a, 1.0f);
+    EXPECT_LT(w.Find("Main Camera/Hud/Star2")->GetComponent<SpriteRenderer>()->GetColor().a, 1.0f);
+    EXPECT_EQ(w.Find("Main Camera/Hud/Star3")->GetComponent<SpriteRenderer>()->GetColor().a, 1.0f);
 }
 
 TEST_F(TowerGameTest, ThirdMissEndsTheGameWithTheScoreTheCoinsAndTheirPayment) {
@@ -75,7 +75,7 @@ TEST_F(TowerGameTest, ThirdMissEndsTheGameWithTheScoreTheCoinsAndTheirPayment) {
     EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Over);
     EXPECT_TRUE(w.Logged("Tower game over: 2 blocks"));
     EXPECT_TRUE(w.FindAny("Main Camera/FinalPopUpHolder")->activeInHierarchy());
-    EXPECT_EQ(w.FindAny("Main Camera/FinalPopUpHolder/AnimationHolder/BlackPopUp/ScoreText")->GetComponent<Tk2dTextMesh>()->text, "2");
+    EXPECT_EQ(w.FindAny("Main Camera/FinalPopUpHolder/AnimationHolder/BlackPopUp/ScoreText")->GetComponent<Tk2dTextMesh>()->GetText(), "2");
     const std::string body = "Canvas/PopUps/PopUpGameOverPortrait/AnimationHolder/Body/BodyContent/";
     EXPECT_TRUE(w.FindAny("Canvas/PopUps/PopUpGameOverPortrait")->activeInHierarchy());
     EXPECT_EQ(Text(body + "CoinsFinalSlot/CoinsFinalSlotText"), "2");

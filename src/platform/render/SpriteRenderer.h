@@ -17,6 +17,7 @@ public:
 
     void SetSprite(const Sprite& s);
     void SetColor(const Color& c);
+    const Color& GetColor() const { return color; }
     void SetSortingOrder(int order);
     void SetFlipX(bool on);
     void OnEnable() override;

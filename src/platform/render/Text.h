@@ -15,6 +15,7 @@ public:
     std::string alignment = "center";  // left, center, right
     bool bold = true;
     void SetText(const std::string& t);
+    const std::string& GetText() const { return text; }
 };
 
 }  // namespace kg

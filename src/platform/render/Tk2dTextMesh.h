@@ -18,6 +18,7 @@ public:
 
     // Sets the text and tells the renderer.
     void SetText(const std::string& t);
+    const std::string& GetText() const { return text; }
     void SetColor(const Color& c);
     // Tells the renderer that fields were changed directly.
     void Commit();

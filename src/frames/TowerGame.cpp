@@ -74,6 +74,11 @@ void TowerGame::Update() {
     MoveCoins(dt);
     Animate(Time::time());
     if (Paused()) return;
+    const bool needsBlock = phase_ == Phase::Swinging || phase_ == Phase::Dropping || phase_ == Phase::Falling;
+    if (needsBlock && !block_) {
+        SpawnBlock();  // the block was taken away (destroyed from outside): a new one swings
+        return;
+    }
     switch (phase_) {
         case Phase::Swinging:
             Swing(dt);

@@ -98,6 +98,15 @@ TEST_F(ButtonsScriptTest, PausedButtonsCannotBeHitButUntaggedObjectsStillWork) {
     EXPECT_TRUE(w.Logged("Scene 'Test' is not in the build; the load is refused"));
 }
 
+TEST_F(ButtonsScriptTest, WhilePausedAnUntaggedObjectStillActs) {
+    buttons->PauseGame();
+    TapAt(w, {-4, 0, 0});  // the tagged pause button: not hit
+    EXPECT_FALSE(w.FindAny("PausePopUpHolder")->activeSelf());
+    TapAt(w, {0, 3, 0});  // the untagged PlayButton
+    w.Advance(0.1);
+    EXPECT_EQ(w.SceneName(), "ClimbTheTower");
+}
+
 TEST_F(ButtonsScriptTest, AfterTheFinalPopUpOnlyRestartHomeAndMainMenuWork) {
     ButtonsScript::playerScore = 7;
     buttons->ShowFinal();

@@ -76,12 +76,37 @@ NATURE = [
     ("seedling", "\U0001F331"), ("tree", "\U0001F333"), ("sun", "\u2600\uFE0F"),
     ("cloud", "\u2601\uFE0F"), ("rainbow", "\U0001F308"),
 ]
+# The garden game: things to clean, tools, seeds, decorations, the flower shop's parts and people.
+# wrap_* (the bouquet's wrapping paper) have no emoji, so they are drawn.
+GARDEN = [
+    ("fallen_leaf", "\U0001F342"), ("maple_leaf", "\U0001F341"), ("wood", "\U0001FAB5"),
+    ("spider_web", "\U0001F578\uFE0F"), ("bubbles", "\U0001FAE7"), ("rock", "\U0001FAA8"),
+    ("tin_can", "\U0001F96B"), ("newspaper", "\U0001F4F0"), ("mud", "\U0001F7E4"),
+    ("wastebasket", "\U0001F5D1\uFE0F"), ("broom", "\U0001F9F9"), ("sponge", "\U0001F9FD"),
+    ("bucket", "\U0001FAA3"), ("scissors", "\u2702\uFE0F"), ("shower", "\U0001F6BF"),
+    ("chestnut", "\U0001F330"), ("potted_plant", "\U0001FAB4"), ("fountain", "\u26F2"),
+    ("flamingo", "\U0001F9A9"), ("lantern", "\U0001F3EE"), ("chair", "\U0001FA91"),
+    ("ribbon", "\U0001F380"), ("love_letter", "\U0001F48C"), ("house_garden", "\U0001F3E1"),
+    ("face_waiting", "\U0001F642"), ("face_happy", "\U0001F604"), ("face_angry", "\U0001F620"),
+    ("hand_point", "\U0001F446"), ("pause", "\u23F8\uFE0F"), ("hourglass", "\u23F3"),
+    ("wrap_pink", None), ("wrap_blue", None), ("wrap_yellow", None),
+]
 PHRASES = [
     ("well_done", "Well done!"), ("great_job", "Great job!"),
     ("try_again", "Try again."), ("ask_a_grown_up", "Ask a grown-up."),
     ("lets_play", "Let's play!"), ("watch_video_to_unlock", "Watch a video to unlock."),
     ("tap_to_drop", "Tap to drop the block!"), ("perfect", "Perfect!"),
     ("climb_the_tower", "Climb the tower!"), ("tall_tower", "What a tall tower!"),
+    ("clean_the_garden", "Pick a tool, and clean up the garden!"),
+    ("garden_is_clean", "Hooray! The garden is sparkling clean!"),
+    ("plant_the_seeds", "Tap a garden bed, then plant a seed!"),
+    ("flowers_grew", "Wow! All your flowers have grown!"),
+    ("decorate_the_garden", "Tap the arrows to make the garden pretty!"),
+    ("garden_is_pretty", "What a beautiful garden!"),
+    ("make_the_bouquet", "Make the bouquet the customer asks for!"),
+    ("customers_happy", "Your customers are so happy!"),
+    ("time_is_up", "Time is up! Let's try again."),
+    ("pick_a_level", "Pick a garden to play!"),
 ]
 
 # ---------------------------------------------------------------- colours
@@ -340,6 +365,18 @@ def draw_coin():
     s = a.mask(); s.rpoly(star_points(cx, cy + 2, 56, 27), 4)
     a.paint(s, a.vgrad([(cy - 50, "#fff4b0"), (cy + 50, "#ffd232")]))
     gloss(a, face, cx - 80, cy - 100, cx + 40, cy - 10, 140)
+    return a.result()
+
+
+def draw_wrap(colour):
+    """A cone of wrapping paper, open at the top, for the bouquet."""
+    a = Art(ICON, ICON)
+    cone = a.mask(); cone.rpoly([(40, 60), (216, 60), (128, 240)], 14)
+    a.shadow(cone, 0, 6, 6, 60)
+    a.paint(cone, a.vgrad([(60, shade(colour, 1.15)), (240, shade(colour, 0.8))]))
+    fold = a.mask(); fold.rpoly([(40, 60), (216, 60), (196, 92), (60, 92)], 8)
+    a.paint(fold, shade(colour, 1.3))
+    gloss(a, cone, 60, 70, 120, 200, 90)
     return a.result()
 
 
@@ -1053,8 +1090,9 @@ def save_flat_png(img, path):
 def make_sprites(out_dir):
     os.makedirs(out_dir)
     emoji = EmojiRenderer()
-    drawn = {"coin": draw_coin, "pumpkin": draw_pumpkin}
-    for name, ch in FRUIT + VEGETABLES + ANIMALS + OBJECTS + NATURE:
+    drawn = {"coin": draw_coin, "pumpkin": draw_pumpkin, "wrap_pink": lambda: draw_wrap("#f06292"),
+             "wrap_blue": lambda: draw_wrap("#4fc3f7"), "wrap_yellow": lambda: draw_wrap("#ffd54f")}
+    for name, ch in FRUIT + VEGETABLES + ANIMALS + OBJECTS + NATURE + GARDEN:
         if ch is None:
             save_png(drawn[name](), os.path.join(out_dir, f"{name}.png"))
         else:
@@ -1116,6 +1154,7 @@ def catalog():
     return {
         "fruit": items(FRUIT), "vegetables": items(VEGETABLES), "animals": items(ANIMALS),
         "objects": items(OBJECTS, False), "nature": items(NATURE, False),
+        "garden": items(GARDEN, False),
         "letters": [{"letter": c, "sound": f"sounds/letters/{c.lower()}.wav"} for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"],
         "numbers": [{"number": i, "sound": f"sounds/numbers/{i}.wav"} for i in range(0, 11)],
         "phrases": [{"name": n, "text": t, "sound": f"sounds/phrases/{n}.wav"} for n, t in PHRASES],
@@ -1147,6 +1186,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | animals | `sprites/<name>.png` | {names(ANIMALS)} | 256x256, emoji art |
 | objects | `sprites/<name>.png` | {names(OBJECTS)} | 256x256; coin drawn (gold, embossed star); gift_box is the surprise box |
 | nature | `sprites/<name>.png` | {names(NATURE)} | 256x256, emoji art, for the garden |
+| garden | `sprites/<name>.png` | {names(GARDEN)} | 256x256, emoji art for the garden game; wrap_* drawn (bouquet wrapping) |
 | round buttons | `sprites/ui_button_<name>.png` | {btn} | 256x256, icon built in; play is the big green one |
 | pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label |
 | arrow | `sprites/ui_arrow_next.png` | — | 256x256 bold right arrow |

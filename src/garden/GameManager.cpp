@@ -51,11 +51,19 @@ bool ListHas(List& list, int value) {
 
 // ---------------------------------------------------------------- life
 
+void GameManager::EnsureProgressStore() {
+    if (GlobalVariables::unlockedLevels) return;
+    auto store = Engine::Current().CreateObject("GlobalVariables");
+    store->AddComponent<GlobalVariables>();
+}
+
 Ref<GameManager> GameManager::Instance() {
+    EnsureProgressStore();
     if (instance.get()) return instance;
     auto& engine = Engine::Current();
     if (auto made = engine.Instantiate(std::string(kTemplate)))
         if (made->GetComponent<GameManager>() && instance.get()) return instance;
+    Log::Write("GameManager: templates/" + std::string(kTemplate) + ".json gave no manager; one without levels is used");
     auto bare = engine.CreateObject("GameManager");
     bare->AddComponent<GameManager>();
     return instance;

@@ -40,6 +40,8 @@ public:
 
     // The registered manager; made from its template (or bare) when none is registered yet.
     static Ref<GameManager> Instance();
+    // The progress store restored from the preferences, when no scene has created it yet.
+    static void EnsureProgressStore();
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,5 +1,15 @@
 #include "game/Game.h"
+#include "garden/CharacterReaction.h"
+#include "garden/CleaningPlay.h"
+#include "garden/DecorationPlay.h"
+#include "garden/DecorationSlot.h"
+#include "garden/FlowerShopPlay.h"
 #include "garden/GameManager.h"
+#include "garden/GardenLevelView.h"
+#include "garden/GardenMap.h"
+#include "garden/GardeningPlay.h"
+#include "garden/MapLevelButton.h"
+#include "garden/TutorialHandMotion.h"
 #include "garden/GardenRecordReaders.h"
 #include "garden/TimerScript.h"
 #include "garden/TutorialScript.h"
@@ -55,6 +65,63 @@ void RegisterGarden() {
         .Method("StopAnimation", &TutorialScript::StopAnimation)
         .Method("FSCheckMissing", &TutorialScript::FSCheckMissing);
     Reflect<TimerScript>("TimerScript").Method("StopTimer", &TimerScript::StopTimer).Method("Continue", &TimerScript::Continue);
+
+    // The garden's own scene controls.
+    Reflect<GardenMap>("GardenMap").Method("Home", &GardenMap::Home);
+    Reflect<MapLevelButton>("MapLevelButton")
+        .Field("mapLevelNumber", &MapLevelButton::mapLevelNumber)
+        .Field("sceneToLoad", &MapLevelButton::sceneToLoad)
+        .Field("levelType", &MapLevelButton::levelType)
+        .Field("levelNumber", &MapLevelButton::levelNumber)
+        .Field("checkInterstitial", &MapLevelButton::checkInterstitial)
+        .Method("Refresh", &MapLevelButton::Refresh)
+        .Method("Tap", &MapLevelButton::Tap);
+    Reflect<GardenLevelView>("GardenLevelView")
+        .Field("levelType", &GardenLevelView::levelType)
+        .Field("levelNumber", &GardenLevelView::levelNumber)
+        .Field("mapLevelNumber", &GardenLevelView::mapLevelNumber)
+        .Method("BackToMap", &GardenLevelView::BackToMap)
+        .Method("TryAgain", &GardenLevelView::TryAgain);
+    Reflect<CleaningPlay>("CleaningPlay")
+        .Field("tools", &CleaningPlay::tools)
+        .Field("mess", &CleaningPlay::mess)
+        .Method("SelectTool", &CleaningPlay::SelectTool)
+        .Method("CleanUp", &CleaningPlay::CleanUp)
+        .Method("Finish", &CleaningPlay::Finish);
+    Reflect<GardeningPlay>("GardeningPlay")
+        .Field("lots", &GardeningPlay::lots)
+        .Field("seedPanel", &GardeningPlay::seedPanel)
+        .Field("sprout", &GardeningPlay::sprout)
+        .Method("TapLot", &GardeningPlay::TapLot)
+        .Method("PlantSeed", &GardeningPlay::PlantSeed)
+        .Method("Finish", &GardeningPlay::Finish);
+    Reflect<DecorationSlot>("DecorationSlot")
+        .Field("slotIndex", &DecorationSlot::slotIndex)
+        .Field("sprites", &DecorationSlot::sprites)
+        .Field("picture", &DecorationSlot::picture)
+        .Method("Show", &DecorationSlot::Show)
+        .Method("Change", &DecorationSlot::Change);
+    Reflect<DecorationPlay>("DecorationPlay").Method("ShowSlots", &DecorationPlay::ShowSlots).Method("Done", &DecorationPlay::Done);
+    Reflect<FlowerShopPlay>("FlowerShopPlay")
+        .Field("wrapSprites", &FlowerShopPlay::wrapSprites)
+        .Field("flowerSprites", &FlowerShopPlay::flowerSprites)
+        .Field("ribbonSprites", &FlowerShopPlay::ribbonSprites)
+        .Field("cardSprite", &FlowerShopPlay::cardSprite)
+        .Method("NewOrder", &FlowerShopPlay::NewOrder)
+        .Method("PickWrap", &FlowerShopPlay::PickWrap)
+        .Method("PickFlowers", &FlowerShopPlay::PickFlowers)
+        .Method("PickRibbon", &FlowerShopPlay::PickRibbon)
+        .Method("PickCard", &FlowerShopPlay::PickCard)
+        .Method("Serve", &FlowerShopPlay::Serve);
+    Reflect<CharacterReaction>("CharacterReaction")
+        .Field("waitingSprite", &CharacterReaction::waitingSprite)
+        .Field("happySprite", &CharacterReaction::happySprite)
+        .Field("madSprite", &CharacterReaction::madSprite)
+        .Field("leaveDistance", &CharacterReaction::leaveDistance);
+    Reflect<TutorialHandMotion>("TutorialHandMotion")
+        .Field("triggers", &TutorialHandMotion::triggers)
+        .Field("targets", &TutorialHandMotion::targets)
+        .Field("hand", &TutorialHandMotion::hand);
 }
 
 }  // namespace kg

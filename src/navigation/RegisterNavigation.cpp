@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "ads/UnlockScenes.h"
 #include "navigation/BgSoundController.h"
+#include "navigation/GrownUpsPage.h"
 #include "navigation/HomeBtn.h"
 #include "navigation/MainMenu.h"
 #include "navigation/MainMenuButtons.h"
@@ -43,6 +44,19 @@ void RegisterNavigation() {
         .Method("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
     RegisterCelebration();
     Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
+    Reflect<GrownUpsPage>("GrownUpsPage")
+        .Field("confirmPanel", &GrownUpsPage::confirmPanel)
+        .Field("doneNote", &GrownUpsPage::doneNote)
+        .Field("soundSwitch", &GrownUpsPage::soundSwitch)
+        .Field("musicSwitch", &GrownUpsPage::musicSwitch)
+        .Field("onSprite", &GrownUpsPage::onSprite)
+        .Field("offSprite", &GrownUpsPage::offSprite)
+        .Method("AskReset", &GrownUpsPage::AskReset)
+        .Method("ConfirmReset", &GrownUpsPage::ConfirmReset)
+        .Method("CancelReset", &GrownUpsPage::CancelReset)
+        .Method("ToggleSound", &GrownUpsPage::ToggleSound)
+        .Method("ToggleMusic", &GrownUpsPage::ToggleMusic)
+        .Method("Home", &GrownUpsPage::Home);
 
     Reflect<s1>("s1")
         .Method("play", &s1::play)

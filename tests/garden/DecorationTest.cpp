@@ -49,7 +49,9 @@ TEST(Decoration, StoredTextsReadAsWholeNumbers) {
         Manager().LoadGardenDecorationLevel(1);
         EXPECT_EQ(Slots(), c.slots) << c.stored;
         EXPECT_TRUE(Manager().CurrentGDLevel().decorated) << c.stored;
-        if (c.log) EXPECT_TRUE(w.Logged(c.log)) << c.stored;
+        if (c.log) {
+            EXPECT_TRUE(w.Logged(c.log)) << c.stored;
+        }
     }
 }
 

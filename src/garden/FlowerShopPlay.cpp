@@ -1,0 +1,103 @@
+#include "garden/FlowerShopPlay.h"
+
+#include "garden/GameManager.h"
+#include "garden/GardenFeedback.h"
+#include "garden/TutorialScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Animator.h"
+#include "progress/GlobalVariables.h"
+
+namespace kg {
+namespace {
+
+const std::string kBody = "FlowerShop/AnimationHolder/Body/";
+
+Ref<GameObject> ShopPart(const std::string& path) {
+    auto canvas = FindObject("Canvas");
+    return canvas ? canvas->FindChild(kBody + path) : Ref<GameObject>();
+}
+
+int Draw(const std::vector<Sprite>& sprites) { return Random::Range(0, static_cast<int>(sprites.size())); }
+
+}  // namespace
+
+void FlowerShopPlay::Start() { NewOrder(); }
+
+void FlowerShopPlay::ShowOrderPart(const std::string& part, const Sprite& sprite) {
+    if (auto go = ShopPart("Order/Type1/" + part)) {
+        GardenFeedback::SetPicture(*go, sprite);
+        go->SetActive(true);
+    }
+}
+
+void FlowerShopPlay::NewOrder() {
+    serving_ = false;
+    auto manager = GameManager::Instance();
+    if (manager->numberOfFlowerShopOrders <= 0) return;
+    wantedWrap = Draw(wrapSprites);
+    wantedFlowers = Draw(flowerSprites);
+    wantedRibbon = Draw(ribbonSprites);
+    if (!wrapSprites.empty()) ShowOrderPart("Canvas", wrapSprites[wantedWrap]);
+    if (!flowerSprites.empty()) ShowOrderPart("Flowers", flowerSprites[wantedFlowers]);
+    if (!ribbonSprites.empty()) ShowOrderPart("Ribbon", ribbonSprites[wantedRibbon]);
+    if (auto holder = ShopPart("Order/Type1")) {
+        holder->SetActive(true);
+        GardenFeedback::Pop(*holder);
+    }
+    if (auto customer = ShopPart("CharacterHolder/AnimationHolder"))
+        if (auto anim = customer->GetComponent<Animator>()) anim->Play("CharacterArriving");
+    if (!GlobalVariables::FSTutorialPassed)
+        if (auto hand = ShopPart("Tutorial"))
+            if (auto script = hand->GetComponent<TutorialScript>()) script->FSCheckMissing();
+}
+
+void FlowerShopPlay::Pick(const std::string& part, const std::vector<Sprite>& sprites, int index, int wanted,
+                          const std::string& button) {
+    if (serving_ || index < 0 || index >= static_cast<int>(sprites.size())) return;
+    if (index != wanted) {
+        GardenFeedback::Sound("Boing");
+        if (auto go = ShopPart("Parts/" + button)) GardenFeedback::Wobble(*go);
+        return;
+    }
+    auto go = ShopPart("Made/Type1/" + part);
+    if (!go) return;
+    GardenFeedback::SetPicture(*go, sprites[index]);
+    const bool wasShown = go->activeSelf();
+    go->SetActive(true);
+    GardenFeedback::Pop(*go);
+    GardenFeedback::Sound("Pop");
+    if (!GlobalVariables::FSTutorialPassed)
+        if (auto hand = ShopPart("Tutorial"))
+            if (auto script = hand->GetComponent<TutorialScript>()) script->FSCheckMissing();
+    if (!wasShown && CreationComplete()) GameManager::Instance()->CheckIfCreationDone();
+}
+
+bool FlowerShopPlay::CreationComplete() const {
+    for (const char* part : {"Canvas", "Flowers", "Ribbon", "Card"}) {
+        auto go = ShopPart(std::string("Made/Type1/") + part);
+        if (!go || !go->activeSelf()) return false;
+    }
+    return true;
+}
+
+void FlowerShopPlay::PickWrap(int number) { Pick("Canvas", wrapSprites, number - 1, wantedWrap, "Wrap" + std::to_string(number)); }
+void FlowerShopPlay::PickFlowers(int number) {
+    Pick("Flowers", flowerSprites, number - 1, wantedFlowers, "Flowers" + std::to_string(number));
+}
+void FlowerShopPlay::PickRibbon(int number) {
+    Pick("Ribbon", ribbonSprites, number - 1, wantedRibbon, "Ribbon" + std::to_string(number));
+}
+void FlowerShopPlay::PickCard() { Pick("Card", std::vector<Sprite>{cardSprite}, 0, 0, "Card"); }
+
+void FlowerShopPlay::Serve() {
+    if (serving_ || !CreationComplete()) return;
+    serving_ = true;
+    GardenFeedback::Sound("Star");
+    auto manager = GameManager::Instance();
+    manager->CheckButtonClick();
+    if (manager->numberOfFlowerShopOrders > 0) Invoke("NewOrder", 1.2);
+}
+
+}  // namespace kg

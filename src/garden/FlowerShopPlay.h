@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The flower shop's play: the customer shows an order (a wrapping, a kind of flower and a
+// ribbon); the child taps the matching parts, adds a card, and hands the creation over with
+// the check button. A part that is not in the order wobbles. Three orders win the level.
+class FlowerShopPlay : public Component {
+public:
+    std::vector<Sprite> wrapSprites;
+    std::vector<Sprite> flowerSprites;
+    std::vector<Sprite> ribbonSprites;
+    Sprite cardSprite;
+
+    void Start() override;
+    void NewOrder();
+    // Part numbers count from 1 (the buttons' numbers); the wanted ones below count from 0.
+    void PickWrap(int number);
+    void PickFlowers(int number);
+    void PickRibbon(int number);
+    void PickCard();
+    void Serve();
+
+    int wantedWrap = 0, wantedFlowers = 0, wantedRibbon = 0;
+
+private:
+    // Puts a part on the creation when it is the wanted one; wobbles the tapped button otherwise.
+    void Pick(const std::string& part, const std::vector<Sprite>& sprites, int index, int wanted,
+              const std::string& button);
+    void ShowOrderPart(const std::string& part, const Sprite& sprite);
+    bool CreationComplete() const;
+    bool serving_ = false;
+};
+
+}  // namespace kg

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The garden map screen: makes sure the progress store and the level manager exist, shows
+// every map level's state, and leads home (also with the back key).
+class GardenMap : public Component {
+public:
+    static constexpr const char* kHomeScene = "MainMenu";
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void Home();
+};
+
+}  // namespace kg

@@ -1,0 +1,90 @@
+#include "garden/GardeningPlay.h"
+
+#include "garden/GameManager.h"
+#include "garden/GardenFeedback.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Image.h"
+#include "progress/GlobalVariables.h"
+
+namespace kg {
+
+GardeningPlay::LotState GardeningPlay::StateOf(int lot) const {
+    return lot >= 0 && lot < static_cast<int>(states_.size()) ? states_[lot] : LotState::Empty;
+}
+
+bool GardeningPlay::TimeIsUp() const {
+    auto manager = GameManager::Instance();
+    return manager->timer <= 0 && !manager->TimerRunning();
+}
+
+int GardeningPlay::OpenLots() const {
+    int open = 0;
+    if (lots)
+        for (auto& lot : lots->Children()) open += lot->activeSelf();
+    return open;
+}
+
+int GardeningPlay::FlowersGrown() const {
+    int grown = 0;
+    for (auto s : states_) grown += s == LotState::Grown;
+    return grown;
+}
+
+void GardeningPlay::TapLot(int lotNumber) {
+    const int lot = lotNumber - 1;
+    if (!lots || lot < 0 || lot >= static_cast<int>(lots->Children().size()) || TimeIsUp()) return;
+    auto& lotObject = *lots->Children()[lot];
+    if (StateOf(lot) != LotState::Empty) {
+        GardenFeedback::Sound("Boing");
+        GardenFeedback::Wobble(lotObject);
+        return;
+    }
+    chosenLot_ = lot;
+    GardenFeedback::Sound("Click");
+    GardenFeedback::Pop(lotObject);
+    if (seedPanel) seedPanel->SetActive(true);
+}
+
+void GardeningPlay::PlantSeed(int seedNumber) {
+    const int seed = seedNumber - 1;
+    if (chosenLot_ < 0 || TimeIsUp()) return;
+    const int lot = chosenLot_;
+    chosenLot_ = -1;
+    if (seedPanel) seedPanel->SetActive(false);
+    if (static_cast<int>(states_.size()) <= lot) states_.resize(lot + 1, LotState::Empty);
+    states_[lot] = LotState::Growing;
+    GardenFeedback::Sound("Pop");
+    StartCoroutine(Grow(lot, seed));
+}
+
+Routine GardeningPlay::Grow(int lot, int seed) {
+    auto plant = lots ? lots->Children()[lot]->FindChild("Plant") : Ref<GameObject>();
+    if (plant) GardenFeedback::SetPicture(*plant, sprout);
+    if (plant) {
+        plant->SetActive(true);
+        GardenFeedback::Pop(*plant);
+    }
+    const auto& level = GameManager::Instance()->CurrentGFLevel();
+    const int growSeconds = seed >= 0 && seed < static_cast<int>(level.timesToGrowFlowers.size())
+                                ? level.timesToGrowFlowers[seed]
+                                : 2;
+    co_await WaitForSeconds(growSeconds);
+    if (plant && seed >= 0 && seed < static_cast<int>(level.flowersToGrow.size()))
+        GardenFeedback::SetPicture(*plant, level.flowersToGrow[seed]);
+    if (plant) GardenFeedback::Pop(*plant);
+    GardenFeedback::Sound("Star");
+    states_[lot] = LotState::Grown;
+    if (!finishing_ && FlowersGrown() >= OpenLots() && !TimeIsUp()) {
+        finishing_ = true;
+        GameManager::Instance()->StopTimerRoutine();  // the garden is full: the clock stops at once
+        Invoke("Finish", 0.8);
+    }
+}
+
+void GardeningPlay::Finish() {
+    GlobalVariables::GFTutorialPass();
+    GameManager::Instance()->FinishLevel(true);
+}
+
+}  // namespace kg

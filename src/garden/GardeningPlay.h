@@ -1,0 +1,35 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// A gardening level's play: a tap on an empty lot opens the seed panel, a tap on a seed plants
+// it there; the sprout grows into the seed's flower over its grow time. When every open lot
+// has flowered before the countdown runs out, the level is finished.
+class GardeningPlay : public Component {
+public:
+    Ref<GameObject> lots;       // the lots; each has a child "Plant" with a picture
+    Ref<GameObject> seedPanel;  // "SeedsFlowers" under the Tools bar
+    Sprite sprout;
+
+    // Lot and seed numbers count from 1 (the buttons' numbers).
+    void TapLot(int lotNumber);
+    void PlantSeed(int seedNumber);
+    Routine Grow(int lot, int seed);
+    int FlowersGrown() const;
+    int OpenLots() const;
+    void Finish();
+
+private:
+    enum class LotState { Empty, Growing, Grown };
+    LotState StateOf(int lot) const;
+    bool TimeIsUp() const;
+    std::vector<LotState> states_;
+    int chosenLot_ = -1;
+    bool finishing_ = false;
+};
+
+}  // namespace kg

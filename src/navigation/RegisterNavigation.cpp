@@ -8,6 +8,7 @@
 #include "navigation/Menu.h"
 #include "navigation/MenuManager.h"
 #include "navigation/SceneFinish.h"
+#include "navigation/SceneDoor.h"
 #include "navigation/SelectionScene.h"
 #include "navigation/TransitionScene.h"
 #include "navigation/more_game.h"
@@ -44,6 +45,10 @@ void RegisterNavigation() {
         .Method("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
     RegisterCelebration();
     Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
+    Reflect<SceneDoor>("SceneDoor")
+        .Field("sceneName", &SceneDoor::sceneName)
+        .Field("grownUpsOnly", &SceneDoor::grownUpsOnly)
+        .Method("Open", &SceneDoor::Open);
     Reflect<GrownUpsPage>("GrownUpsPage")
         .Field("confirmPanel", &GrownUpsPage::confirmPanel)
         .Field("doneNote", &GrownUpsPage::doneNote)

@@ -70,9 +70,14 @@ void AdultGate::Choose(int digit) {
         Close("Adult gate: wrong answer; nothing opened");
         return;
     }
-    const std::string address = url;
+    const std::string address = url, toLoad = scene;
     Close("Adult gate: right answer");
-    Engine::Current().Device().OpenUrlNow(address);
+    if (toLoad.empty()) {
+        Engine::Current().Device().OpenUrlNow(address);
+        return;
+    }
+    const std::string refused = Engine::Current().RequestLoad(toLoad);
+    if (!refused.empty()) Log::Write(refused);
 }
 
 void AdultGate::Cancel() {

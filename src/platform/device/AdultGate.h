@@ -17,7 +17,8 @@ public:
     static constexpr const char* kTemplate = "AdultGate";
     static constexpr int kDigits = 2;
 
-    std::string url;  // opened after a right answer (set by the device)
+    std::string url;    // opened after a right answer (set by the device)
+    std::string scene;  // or this scene loaded instead (a screen for grown-ups)
     Ref<Text> question;  // designer-set: where the task is written
     Ref<Text> typed;     // designer-set: the digits typed so far
 

@@ -17,6 +17,8 @@ std::string Application::identifier() { return Services().Settings().packageId; 
 
 void Application::OpenURL(const std::string& url) { Services().Device().OpenURL(url); }
 
+void Application::OpenSceneBehindGate(const std::string& scene) { Services().Device().OpenSceneBehindGate(scene); }
+
 std::shared_ptr<WebRequest> Application::SendWebRequest(const std::string& url) {
     return Services().Device().SendWebRequest(url);
 }

@@ -20,6 +20,8 @@ public:
     static std::string identifier();
     // Opens an http(s) address in the browser, behind the adult gate; anything else is refused.
     static void OpenURL(const std::string& url);
+    // Loads a scene for grown-ups behind the adult gate.
+    static void OpenSceneBehindGate(const std::string& scene);
     // Starts a GET of a web address; it finishes on a later frame (at once when offline).
     static std::shared_ptr<WebRequest> SendWebRequest(const std::string& url);
     // The address that answers when the internet can be reached (a setting).

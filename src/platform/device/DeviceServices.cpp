@@ -36,6 +36,29 @@ void DeviceServices::OpenURL(const std::string& url) {
     Log::Write("Adult gate shown for " + url);
 }
 
+void DeviceServices::OpenSceneBehindGate(const std::string& scene) {
+    auto& engine = Engine::Current();
+    if (!adultGate_) {
+        const std::string refused = engine.RequestLoad(scene);
+        if (!refused.empty()) Log::Write(refused);
+        return;
+    }
+    if (gate_) {
+        Log::Write("Adult gate already open; " + scene + " not requested again");
+        return;
+    }
+    auto gate = engine.Instantiate(std::string(AdultGate::kTemplate));
+    auto component = gate ? gate->GetComponent<AdultGate>() : Ref<AdultGate>();
+    if (!component) {
+        if (gate) engine.Destroy(gate.get());
+        Log::Write("Scene " + scene + " refused: the adult gate could not be shown");
+        return;
+    }
+    component->scene = scene;
+    gate_ = gate;
+    Log::Write("Adult gate shown for scene " + scene);
+}
+
 bool DeviceServices::OpenUrlNow(const std::string& url) { return opener_.Open(url); }
 
 void DeviceServices::PlayClip(const std::string& assetPath) {

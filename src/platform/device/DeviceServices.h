@@ -49,6 +49,8 @@ public:
     // Opens a web address for the game: behind the adult gate when it is on, else at once.
     // Anything but an http(s) address is refused with a log line before any gate appears.
     void OpenURL(const std::string& url);
+    // Loads a scene of the build behind the adult gate (at once when the gate is off).
+    void OpenSceneBehindGate(const std::string& scene);
     // Opens at once: what the adult gate does after a right answer.
     bool OpenUrlNow(const std::string& url);
     bool AdultGateOn() const { return adultGate_; }

@@ -2,6 +2,7 @@
 
 #include "garden/GameManager.h"
 #include "garden/GardenFeedback.h"
+#include "garden/TutorialScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Image.h"
@@ -44,6 +45,13 @@ void GardeningPlay::TapLot(int lotNumber) {
     GardenFeedback::Sound("Click");
     GardenFeedback::Pop(lotObject);
     if (seedPanel) seedPanel->SetActive(true);
+    if (!GlobalVariables::GFTutorialPassed) Hand("seed");
+}
+
+void GardeningPlay::Hand(const std::string& trigger) {
+    auto canvas = FindObject("Canvas");
+    auto hand = canvas ? canvas->FindChild("GardeningFlowers/AnimationHolder/Body/Tutorial") : Ref<GameObject>();
+    if (auto script = hand ? hand->GetComponent<TutorialScript>() : Ref<TutorialScript>()) script->PlayAnimation(trigger);
 }
 
 void GardeningPlay::PlantSeed(int seedNumber) {
@@ -55,6 +63,7 @@ void GardeningPlay::PlantSeed(int seedNumber) {
     if (static_cast<int>(states_.size()) <= lot) states_.resize(lot + 1, LotState::Empty);
     states_[lot] = LotState::Growing;
     GardenFeedback::Sound("Pop");
+    Hand("none");
     StartCoroutine(Grow(lot, seed));
 }
 

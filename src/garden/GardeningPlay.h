@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -27,6 +28,8 @@ private:
     enum class LotState { Empty, Growing, Grown };
     LotState StateOf(int lot) const;
     bool TimeIsUp() const;
+    // Sets a trigger on the tutorial hand ("seed": point at the seeds, "none": hide).
+    void Hand(const std::string& trigger);
     std::vector<LotState> states_;
     int chosenLot_ = -1;
     bool finishing_ = false;

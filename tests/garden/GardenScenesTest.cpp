@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "garden/DecorationSlot.h"
+#include "garden/FlowerShopPlay.h"
+#include "garden/GardeningPlay.h"
+#include "garden/MapLevelButton.h"
+#include "navigation/GrownUpsPage.h"
+#include "platform/device/AdultGate.h"
+#include "platform/device/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Button.h"
+#include "platform/render/SpriteRenderer.h"
+#include "garden/GardenFixture.h"
+
+namespace kg::test {
+namespace {
+
+using GV = GlobalVariables;
+using State = MapLevelButton::State;
+
+MapLevelButton& MapLevel(TestWorld& w, int n) {
+    return *w.Find("Levels/Level" + std::to_string(n))->GetComponent<MapLevelButton>();
+}
+
+std::string PictureOf(TestWorld& w, const std::string& path) {
+    return w.FindAny(path)->GetComponent<SpriteRenderer>()->sprite.path;
+}
+
+TEST(GardenMapScene, ShowsEachLevelsStateAndEntersAnOpenOneThroughTheTransition) {
+    TestWorld w(0.02);
+    PlayerPrefs::SetString("Unlocked", "1,2,");
+    PlayerPrefs::SetString("Finished", "1,");
+    w.Load("GardenMap");
+    const State expected[] = {State::Finished, State::Open, State::Locked, State::Locked};
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(MapLevel(w, n).Current(), expected[n - 1]) << n;
+        EXPECT_EQ(w.FindAny("Levels/Level" + std::to_string(n) + "/Lock")->activeSelf(), n >= 3) << n;
+        EXPECT_EQ(w.FindAny("Levels/Level" + std::to_string(n) + "/Done")->activeSelf(), n == 1) << n;
+    }
+    MapLevel(w, 3).Tap();  // locked: stays
+    w.Advance(0.5);
+    EXPECT_EQ(w.SceneName(), "GardenMap");
+    MapLevel(w, 2).Tap();
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "GardenTransition");
+    w.Advance(0.5);
+    EXPECT_EQ(w.SceneName(), "GardeningFlowers1");
+    EXPECT_TRUE(w.Logged("Handler OnSceneLoaded (ucitava nivo)"));
+    EXPECT_EQ(Manager().mapLevelNumber, 2);
+    EXPECT_TRUE(Manager().TimerRunning());
+    EXPECT_FALSE(GV::levelLoad);
+}
+
+TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
+    TestWorld w(0.02);
+    w.Load("GardeningFlowers1");
+    const std::string body = "Canvas/GardeningFlowers/AnimationHolder/Body/";
+    auto play = w.Find("Play")->GetComponent<GardeningPlay>();
+    EXPECT_EQ(play->OpenLots(), 2);
+    EXPECT_FALSE(w.FindAny(body + "ToolBar/SeedsFlowers")->activeSelf());
+    play->TapLot(1);
+    EXPECT_TRUE(w.FindAny(body + "ToolBar/SeedsFlowers")->activeSelf());
+    play->PlantSeed(1);  // tulip, 3 s
+    EXPECT_EQ(PictureOf(w, body + "Lots/Lot0/Plant"), "sprites/seedling.png");
+    w.Advance(2.9);
+    EXPECT_EQ(PictureOf(w, body + "Lots/Lot0/Plant"), "sprites/seedling.png");
+    w.Advance(0.2);
+    EXPECT_EQ(PictureOf(w, body + "Lots/Lot0/Plant"), "sprites/tulip.png");
+    play->TapLot(1);  // taken: nothing opens
+    EXPECT_FALSE(w.FindAny(body + "ToolBar/SeedsFlowers")->activeSelf());
+    play->TapLot(2);
+    play->PlantSeed(2);  // sunflower, 4 s
+    w.Advance(4.1);
+    EXPECT_FALSE(Manager().TimerRunning()) << "a full garden stops the clock";
+    w.Advance(1);
+    EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));
+    EXPECT_EQ(Finished(), std::vector<int>{2});
+    EXPECT_TRUE(GV::GFTutorialPassed);
+}
+
+TEST(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
+    TestWorld w(0.05);
+    w.Load("GardeningFlowers1");
+    w.Advance(92);
+    EXPECT_TRUE(Shown(w, "PopUps/PopUpTimeUp"));
+    EXPECT_EQ(PictureOf(w, "Canvas/GardeningFlowers/AnimationHolder/Body/CharacterHolder/AnimationHolder"),
+              "sprites/face_angry.png");
+    auto play = w.Find("Play")->GetComponent<GardeningPlay>();
+    play->TapLot(1);
+    EXPECT_FALSE(w.FindAny("Canvas/GardeningFlowers/AnimationHolder/Body/ToolBar/SeedsFlowers")->activeSelf());
+    EXPECT_TRUE(Finished().empty());
+}
+
+TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
+    TestWorld w(0.02);
+    w.Load("FlowerShop1");
+    const std::string made = "FlowerShop/AnimationHolder/Body/Made/Type1/";
+    auto play = w.Find("Play")->GetComponent<FlowerShopPlay>();
+    EXPECT_TRUE(Manager().TimerRunning());
+    EXPECT_TRUE(Shown(w, "FlowerShop/AnimationHolder/Body/Order/Type1"));
+    for (int order = 0; order < 3; ++order) {
+        play->PickWrap((play->wantedWrap + 1) % 3 + 1);  // the wrong wrapping
+        EXPECT_FALSE(Shown(w, made + "Canvas"));
+        play->PickWrap(play->wantedWrap + 1);
+        play->PickFlowers(play->wantedFlowers + 1);
+        play->PickRibbon(play->wantedRibbon + 1);
+        EXPECT_FALSE(Shown(w, "FlowerShop/AnimationHolder/Body/CheckButton"));
+        play->PickCard();
+        EXPECT_TRUE(Shown(w, "FlowerShop/AnimationHolder/Body/CheckButton"));
+        play->Serve();
+        EXPECT_EQ(Manager().numberOfFlowerShopOrders, 2 - order);
+        w.Advance(1.5);
+    }
+    EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));
+    EXPECT_EQ(Finished(), std::vector<int>{4});
+    EXPECT_TRUE(GV::FSTutorialPassed);
+}
+
+TEST(DecorationScene, EachChangeIsKeptAndShownWhenTheLevelOpensAgain) {
+    TestWorld w(0.02);
+    w.Load("GardenDecoration1");
+    auto slot = w.FindAny("Canvas/GardenDecoration/AnimationHolder/Body/Slot1")->GetComponent<DecorationSlot>();
+    slot->Change();
+    slot->Change();
+    EXPECT_EQ(w.prefs().GetString("GD1"), "2,0,0,");
+    w.Load("GardenDecoration1");
+    EXPECT_EQ(PictureOf(w, "Canvas/GardenDecoration/AnimationHolder/Body/Slot1/Picture"), "sprites/tree.png");
+    slot = w.FindAny("Canvas/GardenDecoration/AnimationHolder/Body/Slot1")->GetComponent<DecorationSlot>();
+    slot->Change();  // wraps round to the first picture
+    EXPECT_EQ(w.prefs().GetString("GD1"), "0,0,0,");
+}
+
+TEST(GrownUpsScene, StartingAgainAsksFirstThenWipesProgressButKeepsTheSoundChoices) {
+    TestWorld w(0.02);
+    PlayerPrefs::SetString("Unlocked", "1,2,3,");
+    PlayerPrefs::SetInt("TotalScore", 40);
+    w.Load("GrownUps");
+    auto page = w.Find("GrownUps")->GetComponent<GrownUpsPage>();
+    page->ToggleMusic();
+    EXPECT_EQ(w.prefs().GetInt("music", 1), 0);
+    page->AskReset();
+    EXPECT_TRUE(Shown(w, "Confirm"));
+    page->CancelReset();
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 40) << "no wipe without the yes";
+    page->AskReset();
+    page->ConfirmReset();
+    EXPECT_FALSE(w.prefs().HasKey("TotalScore"));
+    EXPECT_FALSE(w.prefs().HasKey("Unlocked"));
+    EXPECT_EQ(Unlocked(), std::vector<int>{1});
+    EXPECT_EQ(w.prefs().GetInt("music", 1), 0);
+    EXPECT_EQ(w.prefs().GetInt("sound", 1), 1);
+    EXPECT_TRUE(Shown(w, "Page/Done"));
+    EXPECT_FALSE(Shown(w, "Confirm"));
+}
+
+TEST(GrownUpsScene, IsReachedOnlyThroughTheGrownUpGate) {
+    TestWorld w(0.02);
+    w.Load("MainMenu");
+    Application::OpenSceneBehindGate("GrownUps");
+    w.Frame();
+    auto gate = w.Find("AdultGate")->GetComponent<AdultGate>();
+    ASSERT_TRUE(gate);
+    const int wrong = gate->answer == 98 ? 97 : 98;
+    gate->Choose(wrong / 10);
+    gate->Choose(wrong % 10);
+    w.Advance(0.2);
+    EXPECT_EQ(w.SceneName(), "MainMenu");
+    Application::OpenSceneBehindGate("GrownUps");
+    w.Frame();
+    gate = w.Find("AdultGate")->GetComponent<AdultGate>();
+    gate->Choose(gate->answer / 10);
+    gate->Choose(gate->answer % 10);
+    w.Advance(0.2);
+    EXPECT_EQ(w.SceneName(), "GrownUps");
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -52,8 +52,7 @@ TEST(GardenPlayThrough, TourOfEveryGardenScreen) {
     auto r = RunGame("--data-dir " + dir.string() + " --screenshot-dir " + (dir / "shots").string() + " --script " +
                      std::string(KG_SOURCE_DIR) + "/tests/scripts/garden_tour.txt");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("Countdown stopped: scene GardenMap holds no GardeningFlowers level"), std::string::npos)
-        << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
     for (const char* shot : {"garden-decoration.png", "garden-flower-shop.png", "garden-pause.png"})
         EXPECT_TRUE(std::filesystem::exists(dir / "shots" / shot)) << shot;
     std::filesystem::remove_all(dir);

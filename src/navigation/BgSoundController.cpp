@@ -1,5 +1,6 @@
 #include "navigation/BgSoundController.h"
 
+#include "navigation/GrownUpsPage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 
@@ -15,6 +16,7 @@ void BgSoundController::Awake() {
     }
     instance = SelfRef<BgSoundController>();
     DontDestroyOnLoad(Owner());
+    GrownUpsPage::ApplyStoredMusic();  // the grown-ups' music switch lasts to the next start
 }
 
 }  // namespace kg

@@ -5,6 +5,7 @@
 #include "garden/GardeningPlay.h"
 #include "garden/MapLevelButton.h"
 #include "navigation/GrownUpsPage.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/AdultGate.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -151,6 +152,17 @@ TEST(GrownUpsScene, StartingAgainAsksFirstThenWipesProgressButKeepsTheSoundChoic
     EXPECT_EQ(w.prefs().GetInt("sound", 1), 1);
     EXPECT_TRUE(Shown(w, "Page/Done"));
     EXPECT_FALSE(Shown(w, "Confirm"));
+}
+
+TEST(GrownUpsScene, TheMusicSwitchLastsToTheNextStart) {
+    TestWorld w(0.02);
+    PlayerPrefs::SetInt("music", 0);
+    w.Load("Home");
+    EXPECT_EQ(w.FindAny("bgsound")->GetComponent<AudioSource>()->volume, 0.0f);
+    w.Load("GrownUps");
+    w.Find("GrownUps")->GetComponent<GrownUpsPage>()->ToggleMusic();
+    EXPECT_EQ(w.FindAny("bgsound")->GetComponent<AudioSource>()->volume, 1.0f);
+    EXPECT_EQ(w.prefs().GetInt("music", 0), 1);
 }
 
 TEST(GrownUpsScene, IsReachedOnlyThroughTheGrownUpGate) {

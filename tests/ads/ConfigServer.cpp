@@ -5,6 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace kg::test {
 namespace {
 
@@ -37,6 +40,8 @@ ConfigServer::ConfigServer() {
     // Bound and listening from here on: requests wait in the backlog until the thread accepts.
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the thread is listening would be lost, and the destructor's join would hang.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 ConfigServer::~ConfigServer() {

@@ -5,22 +5,18 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/remoteconfig/ConfigUrl.h"
+#include "platform/remoteconfig/HttpGet.h"
 
 namespace kg {
 
-// What one GET brought back.
-struct HttpReply {
-    std::string failure;  // empty for HTTP 200 with a full body; else "http 500", "network error: Read", ...
-    std::string body;
-};
-
-// One GET of the configuration document on a detached thread, awaited with a deadline.
-// The HTTP client's own timeouts only bound each connect and each read, so a server that
-// trickles bytes could hold the request for ever; the waiter's deadline is what bounds start-up.
-// The thread owns a share of this object, so a reply that comes after everyone stopped
-// waiting lands in live memory and is simply dropped.
+// One GET of the configuration document on its own thread, awaited with a deadline.
+// The client's own timeouts only bound each connect and each read, so a server that trickles
+// bytes could hold the request for ever; the waiter's deadline is what bounds start-up.
+// Abandon makes the request give up within milliseconds wherever it is, and the destructor
+// joins the thread: no request outlives its download (nor the process's TLS library at exit).
 class ConfigDownload {
 public:
     enum class Outcome { Replied, TimedOut, Abandoned };
@@ -32,14 +28,17 @@ public:
     Outcome WaitUntil(std::chrono::steady_clock::time_point deadline);
     // The reply; meaningful after WaitUntil gave Replied.
     const HttpReply& Reply() const { return reply_; }
-    // Wakes the waiter and makes a request still streaming stop at its next chunk.
+    // Wakes the waiter and makes the request stop where it is.
     void Abandon();
 
     ConfigDownload(ConfigUrl url, double timeoutSeconds, std::string caBundle);
+    // Abandons the request and waits for its thread (a few milliseconds at most).
+    ~ConfigDownload();
+    ConfigDownload(const ConfigDownload&) = delete;
+    ConfigDownload& operator=(const ConfigDownload&) = delete;
 
 private:
-    static void Run(std::shared_ptr<ConfigDownload> self);
-    HttpReply Get() const;
+    void Run();
 
     const ConfigUrl url_;
     const double timeoutSeconds_;
@@ -50,6 +49,7 @@ private:
     bool replied_ = false;
     HttpReply reply_;
     std::atomic<bool> abandoned_{false};
+    std::thread thread_;  // joined by the destructor
 };
 
 }  // namespace kg

@@ -79,7 +79,7 @@ RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings, MainThre
 RemoteConfigService::~RemoteConfigService() {
     shared_->alive = false;
     for (auto& job : jobs_) job.download->Abandon();
-    // Waiters wake at once on Abandon; the downloads themselves run on detached threads.
+    // Waiters wake at once on Abandon; each download then stops and is joined as its job goes.
     for (auto& job : jobs_) job.waiter.join();
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/remoteconfig/ConfigUrl.h"
+
+namespace kg {
+
+// What one GET brought back.
+struct HttpReply {
+    std::string failure;  // empty for HTTP 200 with a full body; else "http 500", "network error: read", ...
+    std::string body;
+};
+
+// One HTTP/1.1 GET over a plain or TLS socket, small and bounded in every direction: the status
+// line and headers are capped in count and bytes, the body in bytes, every wait in time, and the
+// request gives up within a few milliseconds of `cancelled` turning true (in connect, handshake or
+// read alike), so its thread can always be joined promptly.
+class HttpGet {
+public:
+    static constexpr std::size_t kMaxHeaderBytes = 32 * 1024;
+    static constexpr int kMaxHeaderLines = 100;
+    static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+
+    // `timeoutSeconds` bounds the connect and each wait for more bytes. `caBundle` empty: the
+    // system's certificates. Https checks the server's certificate and its name (or address).
+    HttpGet(const ConfigUrl& url, double timeoutSeconds, std::string caBundle, const std::atomic<bool>& cancelled);
+    ~HttpGet();
+    HttpGet(const HttpGet&) = delete;
+    HttpGet& operator=(const HttpGet&) = delete;
+
+    HttpReply Run();
+
+private:
+    enum class Wait { Ready, TimedOut, Cancelled, Failed };
+
+    std::string Connect();
+    std::string StartTls();
+    std::string SendRequest();
+    std::string ReadHead(int& status, long long& contentLength, bool& chunked, std::string& rest);
+    std::string ReadBody(std::string rest, long long contentLength, bool chunked, std::string& body);
+    std::string ReadChunked(std::string& buffer, std::string& body);
+    // Some more bytes appended to `buffer`; "" with `closed` set at the end of the stream.
+    std::string ReadSome(std::string& buffer, bool& closed);
+    std::string WriteAll(const std::string& data);
+    // Waits until the socket can be read (or written), in short slices that watch `cancelled_`.
+    Wait WaitFor(bool forWrite);
+    std::string WaitError(Wait w, const char* what) const;
+
+    const ConfigUrl url_;
+    const std::chrono::milliseconds timeout_;
+    const std::string caBundle_;
+    const std::atomic<bool>& cancelled_;
+    int fd_ = -1;
+    struct Tls;
+    std::unique_ptr<Tls> tls_;
+};
+
+}  // namespace kg

@@ -1,15 +1,51 @@
 // Time of one preference save after changing 20 keys, on a store in a temp folder.
-// Prints the median and 99th percentile over 200 saves.
+// Prints the median and 99th percentile over 200 saves; then what the open-time check costs:
+// the full integrity check against the quick one, on a store of 20 and of 2,000 keys.
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/PrefsStore.h"
+
+namespace {
+
+// Median milliseconds of `pragma` on `file` over 50 runs, each on a fresh connection.
+double CheckMs(const std::filesystem::path& file, const char* pragma) {
+    std::vector<double> ms;
+    for (int run = 0; run < 50; ++run) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        auto start = std::chrono::steady_clock::now();
+        sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        sqlite3_close(db);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void CheckCosts(const std::filesystem::path& dir) {
+    for (int keys : {20, 2000}) {
+        const auto sub = dir / ("check-" + std::to_string(keys));
+        {
+            auto store = kg::OpenPrefs(sub);
+            for (int k = 0; k < keys; ++k) store->SetString("key" + std::to_string(k), std::string(40, 'v'));
+        }
+        const auto file = sub / "prefs.sqlite";
+        std::printf("open-time check (%d keys, %ju bytes): quick_check %.3f ms, integrity_check %.3f ms (median of 50)\n",
+                    keys, static_cast<std::uintmax_t>(std::filesystem::file_size(file)),
+                    CheckMs(file, "PRAGMA quick_check"), CheckMs(file, "PRAGMA integrity_check"));
+    }
+}
+
+}  // namespace
 
 int main() {
     namespace fs = std::filesystem;
@@ -42,6 +78,7 @@ int main() {
             ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         }
     }
+    CheckCosts(dir);
     std::error_code ec;
     fs::remove_all(dir, ec);
 

@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePrefs.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <climits>
 #include <ctime>
@@ -57,19 +58,66 @@ fs::path DamagedName(const fs::path& file) {
     return candidate;
 }
 
+// A file URI for SQLite, with the characters that would end the path escaped.
+std::string FileUri(const fs::path& file, const char* query) {
+    std::string uri = "file:";
+    for (char c : file.native()) {
+        if (c == '%' || c == '?' || c == '#') {
+            const char* hex = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[(c >> 4) & 0xf];
+            uri += hex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// On a read-only medium nobody can be changing the file, so it may be read without locks
+// (which SQLite would otherwise need to create beside it).
+bool OnReadOnlyMedium(const fs::path& file) {
+    struct statvfs info {};
+    return statvfs(file.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
+
+// After a failed attempt to make the file writable, saves wait this long before trying again:
+// each attempt may wait out a lock, and the game must not stall at every autosave.
+constexpr auto kReconnectGap = std::chrono::seconds(10);
+
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(fs::path file) : file_(std::move(file)) {}
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, std::string& error) {
     std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file));
-    if (!store->Connect(true, error)) return nullptr;
+    if (store->Connect(true, error)) {
+        store->opened_ = true;
+        return store;
+    }
+    // Not writable (a read-only medium, a full disk, another program's lock) is not unreadable:
+    // play on with the file's values in memory, and write them all back once a save gets through,
+    // so the file never ends up holding less than it did.
+    std::string readError;
+    if (!store->ReadWithoutWriting(readError)) {
+        error += "; reading it failed too: " + readError;
+        return nullptr;
+    }
+    Log::Write("Preference store " + file.string() + " cannot be written (" + error +
+               "); its values were read and this run keeps changes in memory");
     store->opened_ = true;
+    store->rewriteAll_ = true;
+    store->failureLogged_ = true;  // said once, just now
+    store->readOnly_ = true;
+    store->lastConnectFailure_ = std::chrono::steady_clock::now();
     return store;
 }
 
 SqlitePrefs::~SqlitePrefs() {
-    if (opened_) Save();
+    if (opened_) {
+        finalSave_ = true;
+        Save();
+    }
     Close(true);
 }
 
@@ -182,8 +230,32 @@ void SqlitePrefs::OpenChecked(bool loadValues) {
     remove_ = Prepare("DELETE FROM prefs WHERE key = ?1");
 }
 
+bool SqlitePrefs::ReadWithoutWriting(std::string& error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file_, ec)) {
+        error = "there is no file to read";
+        return false;
+    }
+    const bool immutable = OnReadOnlyMedium(file_);
+    try {
+        const std::string uri = FileUri(file_, immutable ? "immutable=1" : "mode=ro");
+        Check(sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), "open");
+        sqlite3_busy_timeout(db_, 2000);
+        CheckIntegrity();
+        if (CheckSchema()) LoadValues();
+        Close(false);
+        return true;
+    } catch (const StoreFailure& failure) {
+        Close(false);
+        error = failure.reason;
+        return false;
+    }
+}
+
 void SqlitePrefs::CheckIntegrity() {
-    Statement check(Prepare("PRAGMA quick_check"), sqlite3_finalize);
+    // The full check: the quick one does not see keys out of order in a b-tree, and a store
+    // written on top of that is damaged further. The store is small (see bench/prefs).
+    Statement check(Prepare("PRAGMA integrity_check"), sqlite3_finalize);
     int rc = sqlite3_step(check.get());
     Check(rc == SQLITE_ROW ? SQLITE_OK : rc, "check");
     std::string verdict = ColumnText(check.get(), 0);
@@ -273,8 +345,17 @@ void SqlitePrefs::Close(bool checkpoint) {
 // Reopens when the file was removed or replaced under us; the new file then gets every value.
 bool SqlitePrefs::EnsureConnected(std::string& error) {
     if (db_ && !FileMoved()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (readOnly_ && now - lastConnectFailure_ < kReconnectGap && !finalSave_) {
+        error = "the file could not be opened for writing a moment ago";
+        return false;
+    }
     Close(true);
-    if (!Connect(false, error)) return false;
+    if (!Connect(false, error)) {
+        lastConnectFailure_ = now;
+        return false;
+    }
+    readOnly_ = false;
     rewriteAll_ = true;
     return true;
 }

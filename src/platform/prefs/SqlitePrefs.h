@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,7 +16,9 @@ namespace kg {
 // Preferences kept in one SQLite file. Reads and writes go to a memory copy; Save
 // commits the changes since the last save in one transaction (WAL, synchronous=FULL),
 // so a crash loses at most unsaved writes. A damaged file is renamed aside with a log
-// line and a fresh one is started. The destructor saves.
+// line and a fresh one is started. A file that cannot be written (read-only medium, full
+// disk, locked) is still read; saves then keep retrying and write everything once one
+// gets through. The destructor saves.
 class SqlitePrefs final : public PrefsStore {
 public:
     // Opens or creates `file` (and its folder). Null, with `error` set, when it cannot be used.
@@ -39,6 +42,8 @@ private:
 
     bool Connect(bool loadValues, std::string& error);
     void OpenChecked(bool loadValues);
+    // Loads the values through a read-only connection; false (with `error`) when that fails too.
+    bool ReadWithoutWriting(std::string& error);
     void CheckIntegrity();
     bool CheckSchema();
     void LoadValues();
@@ -70,6 +75,11 @@ private:
     bool rewriteAll_ = false;
     bool opened_ = false;  // Open succeeded: only then does going away save
     bool failureLogged_ = false;
+    // Values read without a writable connection: reopening is retried at most every few
+    // seconds (each try may wait out a lock), except for the last save.
+    bool readOnly_ = false;
+    std::chrono::steady_clock::time_point lastConnectFailure_;
+    bool finalSave_ = false;
 };
 
 }  // namespace kg

@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/audio/MixerOutput.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HeadlessPacer.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/device/DeviceServices.h"
@@ -271,9 +272,12 @@ bool Run::AfterFrame(long frames) {
 }
 
 int Run::HeadlessLoop() {
+    // As fast as possible, except that game time waits for real time while a download is awaited.
+    kg::HeadlessPacer pacer;
     engine_->Frame(0);
     long frames = 1;
     while (AfterFrame(frames)) {
+        pacer.AfterFrame(engine_->time());
         engine_->Frame(kHeadlessStep);
         ++frames;
     }

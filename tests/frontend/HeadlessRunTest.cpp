@@ -1,5 +1,7 @@
 // The executable run headless as a child process, with scripts, a fresh data directory and no display.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +102,43 @@ TEST_F(HeadlessRun, HelpListsTheFrontEndOptions) {
                             "--offline", "--data-dir", "--scene", "--seconds", "--frames", "--list-components", "--version"})
         EXPECT_NE(out.output.find(opt), std::string::npos) << opt;
     EXPECT_EQ(Run("", "--window 12x").code, 2);
+}
+
+// A server that takes the connection (the kernel's backlog does) and never says a word.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(fd_, 8);
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+    }
+    ~SilentServer() { ::close(fd_); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// The simulated clock runs ahead of the wall; while the download waits on the wall clock it must
+// not, or a second of timeout would last thousands of game seconds and no script could check
+// that the splash comes within it.
+TEST_F(HeadlessRun, ASilentServerGetsItsTimeoutInGameTimeAndTheSplashFollows) {
+    SilentServer server;
+    const fs::path settings = dir / "settings.json";
+    std::ofstream(settings) << R"({"remoteConfig": {"url": ")" << server.Url() << R"(", "timeoutSeconds": 1}})";
+    const auto script = Script("expect-scene SplashScene 1.5\n");
+    const Outcome out = Run("", "--headless --settings '" + settings.string() + "' --script '" + script.string() + "'");
+    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_NE(out.output.find("script passed (1 steps)"), std::string::npos) << out.output;
+    // The deadline or the client's read timeout, whichever comes first: both are the second given.
+    EXPECT_NE(out.output.find("Remote configuration unavailable ("), std::string::npos) << out.output;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/core/OutsideWaits.h"
 #include "platform/remoteconfig/ConfigCache.h"
 #include "platform/remoteconfig/ConfigDownload.h"
 #include "platform/remoteconfig/ConfigUrl.h"
@@ -14,6 +15,7 @@ namespace kg {
 struct RemoteConfigService::Shared {
     bool alive = true;  // main thread only
     std::optional<ConfigAnswer> last;
+    int downloadsAwaited = 0;  // counted in OutsideWaits until their answer is delivered
 };
 
 namespace {
@@ -78,6 +80,7 @@ RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings, MainThre
 
 RemoteConfigService::~RemoteConfigService() {
     shared_->alive = false;
+    for (; shared_->downloadsAwaited > 0; --shared_->downloadsAwaited) OutsideWaits::End();
     for (auto& job : jobs_) job.download->Abandon();
     // Waiters wake at once on Abandon; each download then stops and is joined as its job goes.
     for (auto& job : jobs_) job.waiter.join();
@@ -87,9 +90,13 @@ void RemoteConfigService::Fetch(Callback onCompleted) {
     PruneFinishedJobs();
     // Logs and the answer reach the game only on the main thread, and only while the service lives.
     auto post = [shared = shared_, &queue = mainQueue_, onCompleted = std::move(onCompleted)](
-                    ConfigAnswer answer, std::vector<std::string> log) {
-        queue.Post([shared, onCompleted, answer = std::move(answer), log = std::move(log)]() mutable {
+                    ConfigAnswer answer, std::vector<std::string> log, bool downloaded) {
+        queue.Post([shared, onCompleted, answer = std::move(answer), log = std::move(log), downloaded]() mutable {
             if (!shared->alive) return;
+            if (downloaded) {
+                --shared->downloadsAwaited;
+                OutsideWaits::End();
+            }
             for (const auto& line : log) Log::Write(line);
             shared->last = std::move(answer);
             if (onCompleted) onCompleted(*shared->last);
@@ -102,7 +109,7 @@ void RemoteConfigService::Fetch(Callback onCompleted) {
     if (!url) {
         std::vector<std::string> log;
         auto answer = Fallback(refusal, cache, log);
-        post(std::move(answer), std::move(log));
+        post(std::move(answer), std::move(log), false);
         return;
     }
 
@@ -111,6 +118,8 @@ void RemoteConfigService::Fetch(Callback onCompleted) {
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(timeout));
     auto download = ConfigDownload::Start(*url, timeout, settings_.caBundle);
+    ++shared_->downloadsAwaited;
+    OutsideWaits::Begin();
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::thread waiter([download, deadline, cache, finished, post = std::move(post)] {
         const auto outcome = download->WaitUntil(deadline);
@@ -120,7 +129,7 @@ void RemoteConfigService::Fetch(Callback onCompleted) {
                                                                       : Fallback("timeout", cache, log);
             // A late reply is of no use any more; let a still-streaming request give up.
             download->Abandon();
-            post(std::move(answer), std::move(log));
+            post(std::move(answer), std::move(log), true);
         }
         finished->store(true);
     });

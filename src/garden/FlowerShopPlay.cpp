@@ -71,7 +71,11 @@ void FlowerShopPlay::Pick(const std::string& part, const std::vector<Sprite>& sp
     if (!GlobalVariables::FSTutorialPassed)
         if (auto hand = ShopPart("Tutorial"))
             if (auto script = hand->GetComponent<TutorialScript>()) script->FSCheckMissing();
-    if (!wasShown && CreationComplete()) GameManager::Instance()->CheckIfCreationDone();
+    if (!wasShown && CreationComplete()) {
+        GameManager::Instance()->CheckIfCreationDone();
+        GardenFeedback::Sound("Star");
+        if (auto check = ShopPart("CheckButton")) GardenFeedback::Pulse(*check);  // "hand it over"
+    }
 }
 
 bool FlowerShopPlay::CreationComplete() const {

@@ -30,6 +30,8 @@ void GardenFeedback::Vanish(GameObject& go) {
 }
 
 void GardenFeedback::Pulse(GameObject& go) {
+    Tween::Stop(go);
+    go.transform().SetLocalScale({1, 1, 1});
     Tween::ScaleTo(go, TweenArgs().Scale({1.12f, 1.12f, 1}).Time(0.7f).Ease(EaseType::easeInOutSine).Loop(LoopType::pingPong));
 }
 

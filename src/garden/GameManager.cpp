@@ -80,6 +80,8 @@ void GameManager::Awake() {
                                             if (self) self->OnAnySceneLoaded(scene);
                                         });
     } else {
+        // A second manager goes at once, before it can act or be found.
+        Owner()->SetActive(false);
         Engine::Current().Destroy(Owner());
     }
     if (auto keep = instance.get()) DontDestroyOnLoad(keep->Owner());

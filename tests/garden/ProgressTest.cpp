@@ -71,6 +71,18 @@ TEST(FinishLevel, ProgressSurvivesANewRun) {
     EXPECT_EQ(GV::nextToPlay, 2);
 }
 
+TEST(GameManagerLife, TheFirstManagerStaysAndALaterSceneLosesItsOwn) {
+    TestWorld w;
+    w.LoadDocument(kGardenScene);
+    auto first = GameManager::instance.get();
+    first->timer = 77;
+    w.LoadDocument(kGardenScene);
+    w.Frame();
+    EXPECT_EQ(GameManager::instance.get().get(), first.get());
+    EXPECT_EQ(Manager().timer, 77);
+    EXPECT_EQ(w.engine().FindObjectsOfType<GameManager>().size(), 1u);
+}
+
 TEST(ResetMap, ErasesEverySavedThingAndOpensOnlyTheFirstLevel) {
     TestWorld w;
     w.LoadDocument(kGardenScene);

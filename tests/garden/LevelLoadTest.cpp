@@ -103,6 +103,27 @@ TEST(Loaders, ANumberOutsideTheTableIsRefusedAndChangesNothing) {
     }
 }
 
+TEST(LevelTables, AMalformedRecordIsALoadErrorNamingIt) {
+    TestWorld w;
+    struct Case {
+        const char* field;
+        const char* bad;
+        const char* says;
+    } cases[] = {
+        {"flowerShopLevels", R"([{"time": 60}, {"tiem": 90}])", "element 1: unknown record field 'tiem'"},
+        {"gardeningFlowersLevels", R"([{"timesToGrowFlowers": ["soon"]}])", "timesToGrowFlowers"},
+        {"gardenDecorationLevels", R"([[1, 2, 0]])", "expected a record object"},
+        {"cleaningGardenLevels", R"([{"instructions": "Rake"}])", "instructions"},
+    };
+    for (auto& c : cases) {
+        const std::string doc = std::string(R"({"objects": [{"name": "M", "components": [{"type": "GameManager", ")") +
+                                c.field + "\": " + c.bad + "}]}]}";
+        const std::string err = w.TryLoadDocument(doc);
+        EXPECT_NE(err.find(c.says), std::string::npos) << c.field << ": " << err;
+        EXPECT_NE(err.find(c.field), std::string::npos) << err;
+    }
+}
+
 TEST(LevelEntry, ReentersTheCurrentLevelOnEachLoadOfItsSceneUntilFinished) {
     TestWorld w(0.01);
     w.LoadDocument(kGardenScene);

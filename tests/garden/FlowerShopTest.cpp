@@ -11,7 +11,7 @@ using GV = GlobalVariables;
 const std::string kBody = "FlowerShop/AnimationHolder/Body/";
 
 std::string Badge(TestWorld& w) {
-    return w.FindAny("Canvas/" + kBody + "Order/Icon/Text")->GetComponent<Text>()->text;
+    return w.FindAny("Canvas/" + kBody + "Order/Icon/Text")->GetComponent<Text>()->GetText();
 }
 
 TEST(FlowerShop, LoadShowsThreeOrdersTheFullTimeAndAnEmptyCounter) {

@@ -65,7 +65,7 @@ inline const char* kPlainScene = R"({"objects": [{"name": "Canvas", "components"
 
 inline GameManager& Manager() { return *GameManager::instance.get(); }
 
-inline std::string TimerShown(TestWorld& w) { return w.Find("TimerDisplay/Label")->GetComponent<Text>()->text; }
+inline std::string TimerShown(TestWorld& w) { return w.Find("TimerDisplay/Label")->GetComponent<Text>()->GetText(); }
 
 inline std::vector<int> Unlocked() {
     return {GlobalVariables::unlockedLevels->begin(), GlobalVariables::unlockedLevels->end()};

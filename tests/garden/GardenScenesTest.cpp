@@ -24,7 +24,7 @@ MapLevelButton& MapLevel(TestWorld& w, int n) {
 }
 
 std::string PictureOf(TestWorld& w, const std::string& path) {
-    return w.FindAny(path)->GetComponent<SpriteRenderer>()->sprite.path;
+    return w.FindAny(path)->GetComponent<SpriteRenderer>()->GetSprite().path;
 }
 
 TEST(GardenMapScene, ShowsEachLevelsStateAndEntersAnOpenOneThroughTheTransition) {

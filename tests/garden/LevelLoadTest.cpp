@@ -72,11 +72,11 @@ TEST(CleaningLoad, ShowsTheFirstHintEveryTimeAndTheCloudEvenWithoutOne) {
     auto hint = w.FindAny("Canvas/Garden/HintCloud/Text")->GetComponent<Text>();
     Manager().LoadCleaningGardenLevel(1);
     Manager().LoadCleaningGardenLevel(1);
-    EXPECT_EQ(hint->text, "Rake the leaves");
+    EXPECT_EQ(hint->GetText(), "Rake the leaves");
     EXPECT_EQ(Manager().CurrentCGLevel().numberOfLeaves, 2);
     w.FindAny("Canvas/Garden/HintCloud")->SetActive(false);
     Manager().LoadCleaningGardenLevel(2);  // no instructions
-    EXPECT_EQ(hint->text, "Rake the leaves");
+    EXPECT_EQ(hint->GetText(), "Rake the leaves");
     EXPECT_TRUE(Shown(w, "Garden/HintCloud"));
 }
 
@@ -135,7 +135,7 @@ TEST(LevelEntry, ReentersTheCurrentLevelOnEachLoadOfItsSceneUntilFinished) {
         w.LoadDocument(kGardenScene);
         EXPECT_EQ(w.CountLogged("Handler OnSceneLoaded (ucitava nivo)"), 1);
         EXPECT_EQ(TimerShown(w), "1 : 30") << "flower-shop level 2 loaded, countdown standing";
-        EXPECT_EQ(w.FindAny("Canvas/FlowerShop/AnimationHolder/Body/Order/Icon/Text")->GetComponent<Text>()->text, "3");
+        EXPECT_EQ(w.FindAny("Canvas/FlowerShop/AnimationHolder/Body/Order/Icon/Text")->GetComponent<Text>()->GetText(), "3");
     }
     // Through another screen the entry stays attached but enters nothing there.
     w.LoadDocument(kPlainScene, "Map");

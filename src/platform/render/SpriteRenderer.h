@@ -16,6 +16,7 @@ public:
     Vector2 size{1, 1};  // world units before the object's scale
 
     void SetSprite(const Sprite& s);
+    const Sprite& GetSprite() const { return sprite; }
     void SetColor(const Color& c);
     const Color& GetColor() const { return color; }
     void SetSortingOrder(int order);

@@ -52,6 +52,24 @@ TEST(GardenMapScene, ShowsEachLevelsStateAndEntersAnOpenOneThroughTheTransition)
     EXPECT_FALSE(GV::levelLoad);
 }
 
+TEST(GardenMapScene, LaterLevelsArmTheCheckInterstitialOnTheWayIn) {
+    TestWorld w(0.02);
+    PlayerPrefs::SetString("Unlocked", "1,2,3,4,");
+    w.Load("GardenMap");
+    MapLevel(w, 1).Tap();
+    w.Advance(0.6);
+    EXPECT_EQ(w.SceneName(), "CleaningGarden1");
+    EXPECT_FALSE(w.Logged("Dodat ShowCHECKInterStitial na naredno load-ovanje scene!"));
+    w.Load("GardenMap");
+    MapLevel(w, 4).Tap();
+    w.Advance(0.6);
+    EXPECT_EQ(w.SceneName(), "FlowerShop1");
+    EXPECT_TRUE(w.Logged("Dodat ShowCHECKInterStitial na naredno load-ovanje scene!"));
+    EXPECT_EQ(w.CountLogged("HANDLER SHOW CHECK INTERSTITIAL"), 1);
+    EXPECT_EQ(Manager().levelType, LevelType::FlowerShop);
+    EXPECT_EQ(Manager().mapLevelNumber, 4);
+}
+
 TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
     TestWorld w(0.02);
     w.Load("GardeningFlowers1");

@@ -1,7 +1,6 @@
 #include "ads/AdCaller.h"
 
 #include "ads/AdmobIntilization.h"
-#include "platform/Services.h"
 #include "platform/ads/SecondaryAdNetwork.h"
 #include "platform/core/Engine.h"
 

@@ -4,7 +4,6 @@
 
 #include "ads/AdsIds.h"
 #include "ads/WatchVideo.h"
-#include "platform/Services.h"
 #include "platform/ads/PrimaryAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

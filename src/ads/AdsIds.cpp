@@ -1,6 +1,5 @@
 #include "ads/AdsIds.h"
 
-#include <nlohmann/json.hpp>
 
 #include "platform/Services.h"
 #include "platform/ads/PrimaryAdNetwork.h"
@@ -39,21 +38,5 @@ void AdsIds::Awake() {
     rates_us = settings.storeUrlPrefix + Application::identifier();
     privacy_policy = privacypolicy;
 }
-
-
-std::string ReadValue(const nlohmann::json& j, AdPosition& out, LoadContext&) {
-    static const AdPosition kAll[] = {AdPosition::Top,        AdPosition::Bottom,      AdPosition::TopLeft,
-                                      AdPosition::TopRight,   AdPosition::BottomLeft,  AdPosition::BottomRight,
-                                      AdPosition::Center};
-    if (j.is_string())
-        for (AdPosition p : kAll)
-            if (j.get<std::string>() == ToString(p)) {
-                out = p;
-                return "";
-            }
-    return "expected a banner position: top, bottom, top-left, top-right, bottom-left, bottom-right or center";
-}
-
-std::string ValueTypeName(const AdPosition*) { return "banner position"; }
 
 }  // namespace kg

@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -9,7 +8,6 @@
 
 namespace kg {
 
-class LoadContext;
 
 // The ad identifiers and web addresses entered in the scene. When created it starts both ad
 // networks for a children's app and publishes everything in class-level fields; its object
@@ -35,9 +33,5 @@ public:
 
     void Awake() override;
 };
-
-// Banner positions are written by name in scene files: "top", "bottom", "top-left", ...
-std::string ReadValue(const nlohmann::json& j, AdPosition& out, LoadContext& ctx);
-std::string ValueTypeName(const AdPosition*);
 
 }  // namespace kg

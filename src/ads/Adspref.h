@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <span>
+
+#include "platform/core/EnumNames.h"
 
 namespace kg {
 
@@ -11,5 +14,12 @@ enum class Adspref : std::int32_t {
     lovin = 3,         // no ad when the object is enabled
     iron = 4,          // no ad when the object is enabled
 };
+inline constexpr EnumName<Adspref> kAdsprefNames[] = {{"none", Adspref::none},
+                                                      {"admob", Adspref::admob},
+                                                      {"videonetwork", Adspref::videonetwork},
+                                                      {"lovin", Adspref::lovin},
+                                                      {"iron", Adspref::iron}};
+constexpr std::span<const EnumName<Adspref>> EnumNames(Adspref) { return kAdsprefNames; }
+constexpr bool EnumReadsNumbers(Adspref) { return true; }
 
 }  // namespace kg

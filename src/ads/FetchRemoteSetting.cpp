@@ -1,7 +1,7 @@
 #include "ads/FetchRemoteSetting.h"
 
 #include "ads/AdmobIntilization.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/remoteconfig/RemoteConfigService.h"

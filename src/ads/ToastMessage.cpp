@@ -1,6 +1,5 @@
 #include "ads/ToastMessage.h"
 
-#include "platform/Services.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"

@@ -2,7 +2,6 @@
 
 #include "ads/AdmobIntilization.h"
 #include "ads/ToastMessage.h"
-#include "platform/Services.h"
 #include "platform/ads/SecondaryAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -1,7 +1,7 @@
 #include "game/Game.h"
 #include "navigation/LoadingEffect.h"
 #include "navigation/SceneFinish.h"
-#include "navigation/scenefinish.h"
+#include "navigation/light/scenefinish.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {

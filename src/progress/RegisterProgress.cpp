@@ -3,7 +3,7 @@
 #include "progress/GlobalVariables.h"
 #include "progress/SplashProgressBar.h"
 #include "progress/SplashScene.h"
-#include "progress/splashScene.h"
+#include "progress/designer/splashScene.h"
 
 namespace kg {
 

@@ -15,11 +15,16 @@ void UnlockFixtureController::WatchAdsPopOpen() {
 void UnlockFixtureController::WatchAdsPopClose() { WatchAdsPop->SetActive(false); }
 
 void UnlockFixtureController::Install(const std::string& sceneName) {
-    Reflect<UnlockFixtureController>("UnlockFixtureController")
-        .Field("WatchAdsPop", &UnlockFixtureController::WatchAdsPop)
-        .Field("AdsObj", &UnlockFixtureController::AdsObj)
-        .Method("WatchAdsPopOpen", &UnlockFixtureController::WatchAdsPopOpen)
-        .Method("WatchAdsPopClose", &UnlockFixtureController::WatchAdsPopClose);
+    // Each test calls this; the classes are registered with the first.
+    static const bool registered = [] {
+        Reflect<UnlockFixtureController>("UnlockFixtureController")
+            .Field("WatchAdsPop", &UnlockFixtureController::WatchAdsPop)
+            .Field("AdsObj", &UnlockFixtureController::AdsObj)
+            .Method("WatchAdsPopOpen", &UnlockFixtureController::WatchAdsPopOpen)
+            .Method("WatchAdsPopClose", &UnlockFixtureController::WatchAdsPopClose);
+        return true;
+    }();
+    (void)registered;
     _refAdsPopObj.get().Reset();
     UnlockScenes::Add<UnlockFixtureController>(sceneName, &_refAdsPopObj);
 }

@@ -13,13 +13,18 @@ Routine Probe::Wait(float seconds) {
 }
 
 void RegisterTestComponents() {
-    Reflect<Probe>("Probe")
-        .Field("tag", &Probe::tag)
-        .Field("value", &Probe::value)
-        .Method("Ping", &Probe::Ping)
-        .Method("Add", &Probe::Add)
-        .Method("Wait", &Probe::Wait);
-    Reflect<Echo>("Echo").Method("Ping", &Echo::Ping);
+    // Each test calls this; the classes are registered with the first.
+    static const bool registered = [] {
+        Reflect<Probe>("Probe")
+            .Field("tag", &Probe::tag)
+            .Field("value", &Probe::value)
+            .Method("Ping", &Probe::Ping)
+            .Method("Add", &Probe::Add)
+            .Method("Wait", &Probe::Wait);
+        Reflect<Echo>("Echo").Method("Ping", &Echo::Ping);
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace kg::test

@@ -17,8 +17,13 @@ class TrioHost : public Component {};
 class QuietTrioHost : public Component {};
 
 void RegisterHosts() {
-    SceneFinish::AddTrio(Reflect<TrioHost>("TrioHost"));
-    SceneFinish::AddTrio(Reflect<QuietTrioHost>("QuietTrioHost"), /*withCompletion*/ false);
+    // Each test calls this; the classes are registered with the first.
+    static const bool registered = [] {
+        SceneFinish::AddTrio(Reflect<TrioHost>("TrioHost"));
+        SceneFinish::AddTrio(Reflect<QuietTrioHost>("QuietTrioHost"), /*withCompletion*/ false);
+        return true;
+    }();
+    (void)registered;
 }
 
 std::string Scene(const std::string& hostType) {

@@ -35,14 +35,19 @@ void InputSampler::Update() {
 }
 
 void RegisterFrontendProbes() {
-    Reflect<PointerProbe>("PointerProbe")
-        .Method("Pick", &PointerProbe::Pick)
-        .Method("Say", &PointerProbe::Say)
-        .Method("Ping", &PointerProbe::Ping)
-        .Method("Remember", &PointerProbe::Remember)
-        .Field("follow", &PointerProbe::follow);
-    Reflect<PrefReader>("PrefReader");
-    Reflect<InputSampler>("InputSampler");
+    // Each test calls this; the classes are registered with the first.
+    static const bool registered = [] {
+        Reflect<PointerProbe>("PointerProbe")
+            .Method("Pick", &PointerProbe::Pick)
+            .Method("Say", &PointerProbe::Say)
+            .Method("Ping", &PointerProbe::Ping)
+            .Method("Remember", &PointerProbe::Remember)
+            .Field("follow", &PointerProbe::follow);
+        Reflect<PrefReader>("PrefReader");
+        Reflect<InputSampler>("InputSampler");
+        return true;
+    }();
+    (void)registered;
 }
 
 PointerWorld::PointerWorld() : TestWorld(1.0 / 60.0) {

@@ -13,7 +13,12 @@ void TweenProbe::DoneWith(std::string arg) {
 }
 
 void RegisterTweenProbe() {
-    Reflect<TweenProbe>("TweenProbe").Method("Done", &TweenProbe::Done).Method("DoneWith", &TweenProbe::DoneWith);
+    // Each test calls this; the classes are registered with the first.
+    static const bool registered = [] {
+        Reflect<TweenProbe>("TweenProbe").Method("Done", &TweenProbe::Done).Method("DoneWith", &TweenProbe::DoneWith);
+        return true;
+    }();
+    (void)registered;
 }
 
 }  // namespace kg::test

@@ -1,10 +1,19 @@
 #pragma once
+#include <span>
 #include <string>
+
+#include "platform/core/EnumNames.h"
 
 namespace kg {
 
 // Where a banner sits on the screen.
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+inline constexpr EnumName<AdPosition> kAdPositionNames[] = {
+    {"top", AdPosition::Top},           {"bottom", AdPosition::Bottom},
+    {"top-left", AdPosition::TopLeft},  {"top-right", AdPosition::TopRight},
+    {"bottom-left", AdPosition::BottomLeft}, {"bottom-right", AdPosition::BottomRight},
+    {"center", AdPosition::Center}};
+constexpr std::span<const EnumName<AdPosition>> EnumNames(AdPosition) { return kAdPositionNames; }
 
 // Banner size: SmartBanner spans the full screen width; Standard is the 320x50 strip.
 enum class AdSize { SmartBanner, Standard };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/EventBinding.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadContext.h"
@@ -55,12 +56,36 @@ std::string ReadValue(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
     return "";
 }
 
-template <class E, class = std::enable_if_t<std::is_enum_v<E>>, class = void>
-std::string ReadValue(const nlohmann::json& j, E& out, LoadContext& ctx) {
-    int v = 0;
-    auto err = ReadValue(j, v, ctx);
-    if (err.empty()) out = static_cast<E>(v);
-    return err;
+// An enum field reads only the names of its values (see EnumNames.h), and the numbers of the
+// listed values when scene files store it as a number.
+template <NamedEnum E>
+std::string ReadValue(const nlohmann::json& j, E& out, LoadContext&) {
+    if (j.is_string()) {
+        const std::string name = j.get<std::string>();
+        if (auto v = EnumFromName<E>(name)) {
+            out = *v;
+            return "";
+        }
+        return "\"" + name + "\" is not one of " + EnumNameList<E>();
+    }
+    if constexpr (ReadsNumbers<E>()) {
+        if (j.is_number_integer()) {
+            for (const auto& n : EnumNames(E{}))
+                if (j.get<long long>() == static_cast<long long>(n.value)) {
+                    out = n.value;
+                    return "";
+                }
+            return j.dump() + " is not the number of one of " + EnumNameList<E>();
+        }
+    }
+    return "expected one of " + EnumNameList<E>();
+}
+
+template <class E>
+    requires(std::is_enum_v<E> && !NamedEnum<E>)
+std::string ReadValue(const nlohmann::json&, E&, LoadContext&) {
+    static_assert(NamedEnum<E>, "an enum field needs the names of its values (EnumNames beside the enum)");
+    return "";
 }
 
 template <class T>
@@ -94,9 +119,9 @@ template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
 std::string ValueTypeName(const Ref<T>*) {
     return "component";
 }
-template <class E, class = std::enable_if_t<std::is_enum_v<E>>, class = void>
+template <NamedEnum E>
 std::string ValueTypeName(const E*) {
-    return "enum";
+    return "one of " + EnumNameList<E>();
 }
 template <class T>
 std::string ValueTypeName(const std::vector<T>*) {

@@ -53,15 +53,22 @@ public:
         info_ = &TypeRegistry::Global().Add(std::move(t));
     }
 
-    // Takes over the fields and operations of a registered base class.
+    // Takes over the fields and operations of a registered base class. The class's own
+    // registrations of the same names (before or after) take their place.
     template <class Base>
     Reflect& Inherit() {
         static_assert(std::is_base_of_v<Base, T>);
         if (auto* b = TypeRegistry::Global().Find(std::type_index(typeid(Base)))) {
-            for (auto& f : b->fields)
-                if (!info_->FindField(f.name)) info_->fields.push_back(f);
-            for (auto& m : b->methods)
-                if (!info_->FindMethod(m.name)) info_->methods.push_back(m);
+            for (auto f : b->fields) {
+                if (info_->FindField(f.name)) continue;
+                f.inherited = true;
+                info_->fields.push_back(std::move(f));
+            }
+            for (auto m : b->methods) {
+                if (info_->FindMethod(m.name)) continue;
+                m.inherited = true;
+                info_->methods.push_back(std::move(m));
+            }
         }
         return *this;
     }
@@ -69,14 +76,13 @@ public:
     template <class F, class C>
     Reflect& Field(const std::string& name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        if (info_->FindField(name)) return *this;
         FieldInfo f;
         f.name = name;
         f.typeName = ValueTypeName(static_cast<const F*>(nullptr));
         f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             return ReadValue(j, static_cast<T&>(c).*member, ctx);
         };
-        info_->fields.push_back(std::move(f));
+        Place(info_->fields, std::move(f), "field");
         return *this;
     }
 
@@ -84,7 +90,6 @@ public:
     Reflect& Method(const std::string& name, R (C::*m)(A...)) {
         static_assert(std::is_base_of_v<C, T>);
         static_assert(sizeof...(A) <= 1, "operations take at most one argument");
-        if (info_->FindMethod(name)) return *this;
         MethodInfo mi;
         mi.name = name;
         if constexpr (sizeof...(A) == 1) mi.arg = detail::KindOf<A...>();
@@ -108,7 +113,8 @@ public:
                 }
             };
         }
-        info_->methods.push_back(std::move(mi));
+        const char* kind = mi.routine ? "routine" : "operation";
+        Place(info_->methods, std::move(mi), kind);
         return *this;
     }
 
@@ -117,7 +123,6 @@ public:
     Reflect& Method(const std::string& name, R (*f)(A...)) {
         static_assert(sizeof...(A) <= 1, "operations take at most one argument");
         static_assert(!std::is_same_v<R, Routine>, "routines belong to an instance");
-        if (info_->FindMethod(name)) return *this;
         MethodInfo mi;
         mi.name = name;
         if constexpr (sizeof...(A) == 1) mi.arg = detail::KindOf<A...>();
@@ -129,13 +134,28 @@ public:
                 f(detail::ArgAs<A...>(a));
             }
         };
-        info_->methods.push_back(std::move(mi));
+        Place(info_->methods, std::move(mi), "operation");
         return *this;
     }
 
     TypeInfo& Info() { return *info_; }
 
 private:
+    // Adds an entry, or takes the place of one inherited from a base class; a name the class
+    // registered itself before is refused (the second registration would be silently lost).
+    template <class Entry>
+    void Place(std::vector<Entry>& entries, Entry e, const char* kind) {
+        for (auto& existing : entries) {
+            if (existing.name != e.name) continue;
+            if (!existing.inherited)
+                throw RegistrationError("Class \"" + info_->name + "\" registers the " + kind + " \"" + e.name +
+                                        "\" twice");
+            existing = std::move(e);
+            return;
+        }
+        entries.push_back(std::move(e));
+    }
+
     TypeInfo* info_;
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -20,6 +21,7 @@ struct FieldInfo {
     std::string name;
     std::string typeName;
     std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
+    bool inherited = false;  // taken over from a base class: the class may register its own
 };
 
 // A public operation, callable by name with at most one argument.
@@ -29,7 +31,14 @@ struct MethodInfo {
     bool routine = false;  // returns a Routine: run it with StartCoroutine
     std::function<void(Component&, const Arg&)> call;
     std::function<Routine(Component&, const Arg&)> start;
+    bool inherited = false;  // taken over from a base class: the class may register its own
     std::string Signature() const;
+};
+
+// A registration mistake (a name registered twice on one class): found when the game starts.
+class RegistrationError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
 };
 
 // What the engine knows of a component class.

@@ -62,7 +62,7 @@ void AddText(const DrawContext& ctx, const UiElement& e, const Text& t, DrawList
     const float scaleY = std::hypot(e.toWorld.c, e.toWorld.d);
     it.fontPx = t.fontSize * ctx.pixelsPerUnit * scaleY;
     it.bold = t.bold;
-    it.align = t.alignment == "left" ? TextAlign::Left : t.alignment == "right" ? TextAlign::Right : TextAlign::Center;
+    it.align = t.alignment;
     out.push_back(std::move(it));
 }
 

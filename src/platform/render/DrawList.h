@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/TextAlign.h"
 #include "platform/render/Viewport.h"
 
 namespace kg {
@@ -17,8 +18,6 @@ struct DrawQuad {
     // The upright box around the turned rectangle.
     PixelRect Bounds() const;
 };
-
-enum class TextAlign { Left, Center, Right };
 
 // One thing to draw, in order. What the backends draw, and what the renderer compares between
 // frames to find what changed.

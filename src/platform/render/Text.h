@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/TextAlign.h"
 
 namespace kg {
 
@@ -12,7 +13,7 @@ public:
     std::string text;
     float fontSize = 0.5f;  // letter height in world units
     Color color{0.2f, 0.2f, 0.25f, 1};
-    std::string alignment = "center";  // left, center, right
+    TextAlign alignment = TextAlign::Center;
     bool bold = true;
     void SetText(const std::string& t);
     const std::string& GetText() const { return text; }

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/TextAlign.h"
 
 namespace kg {
 
@@ -13,7 +14,7 @@ public:
     std::string text;
     Color color = Color::White();
     float size = 0.5f;                 // letter height in world units
-    std::string alignment = "center";  // left, center, right (about the object's position)
+    TextAlign alignment = TextAlign::Center;  // about the object's position
     int sortingOrder = 0;
 
     // Sets the text and tells the renderer.

@@ -79,14 +79,9 @@ void AddTextMesh(const DrawContext& ctx, const GameObject& go, const Tk2dTextMes
     // The box starts, centres or ends at the object, as the alignment says.
     float x0 = -w / 2;
     DrawItem it;
-    it.align = TextAlign::Center;
-    if (t.alignment == "left") {
-        x0 = 0;
-        it.align = TextAlign::Left;
-    } else if (t.alignment == "right") {
-        x0 = -w;
-        it.align = TextAlign::Right;
-    }
+    it.align = t.alignment;
+    if (t.alignment == TextAlign::Left) x0 = 0;
+    else if (t.alignment == TextAlign::Right) x0 = -w;
     it.kind = DrawItem::Kind::Text;
     it.key = DrawContext::Key(go, 3);
     it.quad = ctx.Quad(frame, {x0, -h / 2}, {x0 + w, h / 2});

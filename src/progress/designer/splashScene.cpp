@@ -1,4 +1,4 @@
-#include "progress/splashScene.h"
+#include "progress/designer/splashScene.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"

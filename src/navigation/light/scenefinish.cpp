@@ -1,4 +1,4 @@
-#include "navigation/scenefinish.h"
+#include "navigation/light/scenefinish.h"
 
 #include "navigation/SceneFinish.h"
 

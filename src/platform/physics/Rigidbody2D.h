@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <span>
 
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
 
 namespace kg {
@@ -9,6 +11,10 @@ namespace kg {
 class PhysicsWorld;
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+inline constexpr EnumName<RigidbodyType2D> kRigidbodyType2DNames[] = {
+    {"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}};
+constexpr std::span<const EnumName<RigidbodyType2D>> EnumNames(RigidbodyType2D) { return kRigidbodyType2DNames; }
+constexpr bool EnumReadsNumbers(RigidbodyType2D) { return true; }  // scene files store 0, 1, 2
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 
 // A 2D body: the object moves by gravity, forces and collisions in the fixed physics step, and

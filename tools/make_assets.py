@@ -107,6 +107,11 @@ PHRASES = [
     ("customers_happy", "Your customers are so happy!"),
     ("time_is_up", "Time is up! Let's try again."),
     ("pick_a_level", "Pick a garden to play!"),
+    ("tool_basket", "The basket, for the leaves!"), ("tool_bin", "The bin, for the rubbish!"),
+    ("tool_scissors", "The scissors, for the branches!"), ("tool_broom", "The broom, for the cobwebs!"),
+    ("tool_sponge", "The sponge, for the mud!"), ("tool_shower", "The shower, for the bubbles!"),
+    ("tool_bucket", "The bucket, for the stones!"),
+    ("seed_tulip", "A tulip!"), ("seed_sunflower", "A sunflower!"), ("seed_rose", "A rose!"),
 ]
 
 # ---------------------------------------------------------------- colours

@@ -13,7 +13,7 @@ void CleaningPlay::SelectTool(int tool) {
     if (!tools || tool < 1 || tool > static_cast<int>(tools->Children().size())) return;
     const std::string kind = tools->Children()[tool - 1]->name();
     selectedTool = kind;
-    GardenFeedback::Sound("Click");
+    if (!GardenFeedback::Speak(*tools->Children()[tool - 1])) GardenFeedback::Sound("Click");
     for (auto& tool : tools->Children()) {
         const bool chosen = tool->name() == kind;
         tool->transform().SetLocalScale(chosen ? Vector3{1.2f, 1.2f, 1} : Vector3{1, 1, 1});

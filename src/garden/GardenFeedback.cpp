@@ -13,6 +13,12 @@ void GardenFeedback::Sound(const std::string& soundObject) {
         if (auto audio = go->GetComponent<AudioSource>()) audio->Play();
 }
 
+bool GardenFeedback::Speak(GameObject& go) {
+    auto audio = go.GetComponent<AudioSource>();
+    if (audio) audio->Play();
+    return static_cast<bool>(audio);
+}
+
 void GardenFeedback::Pop(GameObject& go) {
     Tween::Stop(go);
     go.transform().SetLocalScale({1.25f, 1.25f, 1});

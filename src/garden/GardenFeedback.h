@@ -12,6 +12,8 @@ class GardenFeedback {
 public:
     // Plays the AudioSource on the scene object of that name (nothing when there is none).
     static void Sound(const std::string& soundObject);
+    // Plays the object's own AudioSource (a tool saying what it is for); false when it has none.
+    static bool Speak(GameObject& go);
     static void Pop(GameObject& go);
     static void Wobble(GameObject& go);
     // Shrinks the object away and then hides it.

@@ -63,6 +63,8 @@ void GardeningPlay::PlantSeed(int seedNumber) {
     if (static_cast<int>(states_.size()) <= lot) states_.resize(lot + 1, LotState::Empty);
     states_[lot] = LotState::Growing;
     GardenFeedback::Sound("Pop");
+    if (seedPanel && seed >= 0 && seed < static_cast<int>(seedPanel->Children().size()))
+        GardenFeedback::Speak(*seedPanel->Children()[seed]);
     Hand("none");
     StartCoroutine(Grow(lot, seed));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "garden/CleaningPlay.h"
 #include "garden/DecorationSlot.h"
 #include "garden/FlowerShopPlay.h"
 #include "garden/GardeningPlay.h"
@@ -68,6 +69,39 @@ TEST(GardenMapScene, LaterLevelsArmTheCheckInterstitialOnTheWayIn) {
     EXPECT_EQ(w.CountLogged("HANDLER SHOW CHECK INTERSTITIAL"), 1);
     EXPECT_EQ(Manager().levelType, LevelType::FlowerShop);
     EXPECT_EQ(Manager().mapLevelNumber, 4);
+}
+
+TEST(CleaningScene, EachToolSaysWhatItIsForAndCleansOnlyItsOwnMess) {
+    TestWorld w(0.02);
+    w.Load("CleaningGarden1");
+    const std::string body = "Canvas/CleaningGardenView/AnimationHolder/Body/";
+    auto play = w.Find("Play")->GetComponent<CleaningPlay>();
+    auto spoke = [](const std::string& clip) {
+        for (auto& r : AudioSource::PlayLog())
+            if (r.clip == clip) return true;
+        return false;
+    };
+    play->SelectTool(2);  // the bin
+    EXPECT_TRUE(spoke("sounds/phrases/tool_bin.wav"));
+    play->CleanUp(1);     // a leaf: not for the bin
+    w.Advance(0.5);
+    EXPECT_TRUE(w.FindAny(body + "Mess/Leaf1")->activeSelf());
+    const int things = static_cast<int>(w.FindAny(body + "Mess")->Children().size());
+    EXPECT_EQ(play->ThingsLeft(), things);
+    const auto& tools = w.FindAny(body + "ToolBar")->Children();
+    for (int t = 0; t < static_cast<int>(tools.size()); ++t) {
+        play->SelectTool(t + 1);
+        const auto& mess = w.FindAny(body + "Mess")->Children();
+        for (int i = 0; i < static_cast<int>(mess.size()); ++i)
+            if (mess[i]->tag == tools[t]->name()) play->CleanUp(i + 1);
+    }
+    EXPECT_EQ(play->ThingsLeft(), 0);
+    EXPECT_FALSE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));
+    w.Advance(1);
+    EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));
+    EXPECT_FALSE(w.FindAny(body + "Mess/Leaf1")->activeSelf());
+    EXPECT_EQ(Finished(), std::vector<int>{1});
+    EXPECT_TRUE(GV::CGTutorialPassed);
 }
 
 TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "platform/Services.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,11 @@ kg::Engine& TheEngine() {
         kg::Engine::Options options;
         options.contentRoot = KG_SOURCE_DIR;
         auto e = std::make_unique<kg::Engine>(std::move(options));
+        // Offline and headless: a fuzzed scene reaches no server and opens no window or program.
+        kg::PlatformSettings platform;
+        platform.headless = true;
+        platform.offline = true;
+        static std::shared_ptr<kg::PlatformServices> services = kg::PlatformServices::Install(*e, platform);
         e->LoadBuild();
         e->RequestLoadDocument("Empty", nlohmann::json::parse(R"({"objects": []})"), "Empty.json");
         e->Frame(0);

@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets of fuzz/ with clang (address and undefined-behaviour checks) in
 # build-fuzz/ and runs each for SECONDS (default 60), seeded from the game's own files.
 #   scripts/fuzz.sh [SECONDS]          KG_FUZZ_RUNS=1000000 scripts/fuzz.sh   (a number of runs instead)
+#   KG_FUZZ_OPT=-O0 scripts/fuzz.sh 5  (a quicker build for a short run, as CI does)
 # A crash stops the script non-zero; the input that did it is kept in build-fuzz/crashes/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -9,7 +10,7 @@ seconds="${1:-60}"
 bash "$root/scripts/deps.sh" fuzz
 build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKG_FUZZ=ON -DKG_BUILD_TESTS=OFF -DKG_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" >/dev/null
+  -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="${KG_FUZZ_OPT:--O1} -gline-tables-only" >/dev/null
 
 # Seeds: the real scenes, templates, settings, scripts and stored lists.
 declare -A seeds=(

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -64,7 +65,7 @@ TEST(WebRequests, FailuresCarryTheirErrorText) {
     } cases[] = {
         {server.Url("/500"), "http 500"},
         {server.Url("/portal"), "http 302"},  // a captive portal is not the internet
-        {"http://127.0.0.1:1/", "network error: Connection"},
+        {"http://127.0.0.1:1/", "network error: cannot connect: Connection refused"},
     };
     for (const auto& c : cases) {
         auto request = web.Get(c.url, true);
@@ -89,6 +90,32 @@ TEST(WebRequests, WhatCannotBeSentEndsAtOnce) {
         EXPECT_EQ(request->error(), c.error) << c.url;
     }
     EXPECT_EQ(web.InFlight(), 0);
+}
+
+// A server that accepts and says nothing until it is released: going away must cancel the
+// request and join its worker without waiting for an answer (else the destructor would block
+// until the server gives up, and `served` would be set before `released`).
+TEST(WebRequests, GoingAwayCancelsARequestStillWaiting) {
+    std::atomic<bool> released{false}, answeredFirst{false};
+    httplib::Server silent;
+    silent.Get("/", [&](const httplib::Request&, httplib::Response&) {
+        for (int i = 0; i < 6000 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!released) answeredFirst = true;
+    });
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { silent.listen_after_bind(); });
+    while (!silent.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::shared_ptr<WebRequest> request;
+    {
+        WebRequests web(120);
+        request = web.Get("http://127.0.0.1:" + std::to_string(port) + "/", true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    released = true;
+    EXPECT_FALSE(answeredFirst);
+    EXPECT_FALSE(request->isDone());
+    silent.stop();
+    serving.join();
 }
 
 TEST(WebRequests, AnAnswerAfterTheServiceIsGoneIsDropped) {

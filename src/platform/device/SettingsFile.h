@@ -28,8 +28,7 @@ struct ServiceSettings {
     RuntimePlatform platform = BuildPlatform();
     std::string urlOpener = "xdg-open";  // program that opens web addresses (looked up in PATH)
     // Asked by the reachability test of the mini-game buttons; any quick, always-up address.
-    // Plain http, as phones check it: only the status is read, and a request still on its way
-    // when the app ends holds no TLS state that exit tears down under it.
+    // Plain http, as phones check it: only the status is read.
     std::string connectivityTestUrl = "http://connectivitycheck.gstatic.com/generate_204";
 };
 

@@ -1,55 +1,28 @@
 #include "platform/device/WebRequests.h"
 
-#include <httplib.h>
-
-#include <cmath>
-#include <filesystem>
-#include <thread>
-
 #include "platform/remoteconfig/ConfigUrl.h"
+#include "platform/remoteconfig/HttpGet.h"
 
 namespace kg {
 namespace {
 
-constexpr const char* kSystemCaBundle = "/etc/ssl/certs/ca-certificates.crt";
-
-std::unique_ptr<httplib::ClientImpl> MakeClient(const ConfigUrl& url) {
-    if (!url.IsHttps()) return std::make_unique<httplib::ClientImpl>(url.Host(), url.Port());
-    auto client = std::make_unique<httplib::SSLClient>(url.Host(), url.Port());
-    client->enable_server_certificate_verification(true);
-    std::error_code ec;
-    if (std::filesystem::exists(kSystemCaBundle, ec)) client->set_ca_cert_path(kSystemCaBundle);
-    return client;
-}
-
-// One GET; the body is not kept (callers only ask whether the address answered).
-std::pair<std::string, int> Fetch(const ConfigUrl& url, double timeoutSeconds) {
-    auto client = MakeClient(url);
-    const auto whole = static_cast<time_t>(timeoutSeconds);
-    const auto micros = static_cast<time_t>(std::lround((timeoutSeconds - static_cast<double>(whole)) * 1e6));
-    client->set_connection_timeout(whole, micros);
-    client->set_read_timeout(whole, micros);
-    client->set_write_timeout(whole, micros);
-    // A captive portal answers with a redirect: that is not the internet.
-    client->set_follow_location(false);
-    client->set_keep_alive(false);
-    int status = 0;
-    const auto result = client->Get(
-        url.Target(), httplib::Headers{},
-        [&](const httplib::Response& r) {
-            status = r.status;
-            return true;
-        },
-        [](const char*, std::size_t) { return true; });
-    if (result) status = result->status;
-    if (status != 0 && (status < 200 || status >= 300)) return {"http " + std::to_string(status), status};
-    if (!result) return {"network error: " + httplib::to_string(result.error()), status};
-    return {"", status};
+// One GET; only the status counts (callers ask whether the address answered). A redirect is
+// not success: a captive portal answers with one, and that is not the internet.
+std::pair<std::string, int> Fetch(const ConfigUrl& url, double timeoutSeconds, const std::atomic<bool>& cancelled) {
+    HttpGet get(url, timeoutSeconds, "", cancelled);
+    const HttpReply reply = get.Run();
+    if (reply.status >= 200 && reply.status < 300) return {"", reply.status};
+    if (reply.status != 0) return {"http " + std::to_string(reply.status), reply.status};
+    return {reply.failure.empty() ? "network error" : reply.failure, 0};
 }
 
 }  // namespace
 
-WebRequests::~WebRequests() = default;
+WebRequests::~WebRequests() {
+    cancelled_ = true;
+    for (auto& w : waiting_)
+        if (w.worker.joinable()) w.worker.join();
+}
 
 std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, bool reachable) {
     auto request = std::make_shared<WebRequest>(url);
@@ -63,13 +36,12 @@ std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, bool reacha
         return request;
     }
     const std::uint64_t id = nextId_++;
-    waiting_.push_back({id, request});
-    // Detached: a server that never answers must not hold anyone up, not even at exit.
-    std::thread([inbox = inbox_, target = *parsed, timeout = timeoutSeconds_, id] {
-        auto [error, status] = Fetch(target, timeout);
-        std::lock_guard lock(inbox->mutex);
-        inbox->answers.push_back({id, std::move(error), status});
-    }).detach();
+    std::thread worker([this, target = *parsed, id] {
+        auto [error, status] = Fetch(target, timeoutSeconds_, cancelled_);
+        std::lock_guard lock(inbox_.mutex);
+        inbox_.answers.push_back({id, std::move(error), status});
+    });
+    waiting_.push_back({id, request, std::move(worker)});
     return request;
 }
 
@@ -77,12 +49,13 @@ void WebRequests::Tick() {
     if (waiting_.empty()) return;
     std::vector<Answer> answers;
     {
-        std::lock_guard lock(inbox_->mutex);
-        answers.swap(inbox_->answers);
+        std::lock_guard lock(inbox_.mutex);
+        answers.swap(inbox_.answers);
     }
     for (auto& a : answers) {
         for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
             if (it->id != a.id) continue;
+            it->worker.join();  // it has handed in its answer: the join is immediate
             if (auto request = it->request.lock()) request->Finish(std::move(a.error), a.status);
             waiting_.erase(it);
             break;

@@ -1,7 +1,9 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/device/WebRequest.h"
@@ -10,7 +12,8 @@ namespace kg {
 
 // Sends web requests on worker threads and finishes them on the main thread at the device's
 // turn of the frame, so the frame loop never waits on the network. A request that cannot be
-// sent (no network, not an http(s) address) is finished at once with its error.
+// sent (no network, not an http(s) address) is finished at once with its error. Every worker is
+// joined: the destructor cancels what is still on its way, which stops within milliseconds.
 class WebRequests {
 public:
     // `timeoutSeconds` bounds each connect and read of a request.
@@ -32,8 +35,6 @@ private:
         std::string error;
         int status;
     };
-    // Shared with the worker threads, so an answer that comes after this object is gone
-    // lands in live memory and is dropped.
     struct Inbox {
         std::mutex mutex;
         std::vector<Answer> answers;
@@ -41,10 +42,12 @@ private:
     struct Waiting {
         std::uint64_t id;
         std::weak_ptr<WebRequest> request;
+        std::thread worker;
     };
 
     double timeoutSeconds_;
-    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+    std::atomic<bool> cancelled_{false};
+    Inbox inbox_;
     std::vector<Waiting> waiting_;
     std::uint64_t nextId_ = 1;
 };

@@ -89,6 +89,7 @@ HttpReply HttpGet::Run() {
     if (err.empty() && url_.IsHttps()) err = StartTls();
     if (err.empty()) err = SendRequest();
     if (err.empty()) err = ReadHead(status, contentLength, chunked, rest);
+    reply.status = status;
     if (err.empty() && status != 200) err = "http " + std::to_string(status);  // an error page's body is of no use
     if (err.empty()) err = ReadBody(std::move(rest), contentLength, chunked, reply.body);
     if (!err.empty()) {

@@ -13,6 +13,7 @@ namespace kg {
 struct HttpReply {
     std::string failure;  // empty for HTTP 200 with a full body; else "http 500", "network error: read", ...
     std::string body;
+    int status = 0;  // the answer's HTTP status; 0 when no status line came
 };
 
 // One HTTP/1.1 GET over a plain or TLS socket, small and bounded in every direction: the status

@@ -9,10 +9,10 @@ namespace kg {
 DeviceServices::DeviceServices(const Options& options)
     : reachability_(options.offline),
       opener_(options.headless, options.urlOpener),
+      connectivityTestUrl_(options.connectivityTestUrl),
       activity_(),
       platform_(options.platform),
-      adultGate_(options.adultGate),
-      connectivityTestUrl_(options.connectivityTestUrl) {}
+      adultGate_(options.adultGate) {}
 
 void DeviceServices::OpenURL(const std::string& url) {
     if (!UrlOpener::IsWebAddress(url) || !adultGate_) {

@@ -112,6 +112,11 @@ PHRASES = [
     ("tool_sponge", "The sponge, for the mud!"), ("tool_shower", "The shower, for the bubbles!"),
     ("tool_bucket", "The bucket, for the stones!"),
     ("seed_tulip", "A tulip!"), ("seed_sunflower", "A sunflower!"), ("seed_rose", "A rose!"),
+    ("match_letters", "Match the letters!"),
+    ("three_letters_matched", "Hooray! You matched all three letters!"),
+    ("find_the_pair", "Find the two letters that are the same!"),
+    ("you_found_the_pair", "Yes! You found the pair!"),
+    ("pick_a_sticker", "Pick a sticker for your board!"),
 ]
 
 # ---------------------------------------------------------------- colours
@@ -1092,6 +1097,49 @@ def save_flat_png(img, path):
     save_png(img, path)
 
 
+# ---------------------------------------------------------------- letters
+
+# One bright colour per letter, cycling, so neighbouring letters differ.
+LETTER_COLOURS = [(229, 57, 53), (251, 140, 0), (253, 216, 53), (67, 160, 71), (30, 136, 229),
+                  (142, 36, 170), (216, 27, 96), (0, 172, 193), (124, 179, 66), (255, 112, 67)]
+
+
+def draw_letter(ch, capital):
+    """A letter card: capitals on a rounded square (the surprise box's face), small letters on a
+    disc (the pieces). Bold white letter with a dark rounded outline, drawn 4x and scaled down."""
+    ss, size = 4, ICON
+    big = size * ss
+    colour = LETTER_COLOURS[(ord(ch.lower()) - ord("a")) % len(LETTER_COLOURS)]
+    img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    edge = shade(colour, 0.7)
+    inset = 10 * ss
+    if capital:
+        d.rounded_rectangle((inset, inset + 6 * ss, big - inset, big - inset + 4 * ss), 46 * ss, fill=rgba(SHADOW, 60))
+        d.rounded_rectangle((inset, inset, big - inset, big - inset), 46 * ss, fill=rgba(edge))
+        d.rounded_rectangle((inset + 9 * ss, inset + 9 * ss, big - inset - 9 * ss, big - inset - 9 * ss), 38 * ss, fill=rgba(colour))
+    else:
+        d.ellipse((inset, inset + 6 * ss, big - inset, big - inset + 4 * ss), fill=rgba(SHADOW, 60))
+        d.ellipse((inset, inset, big - inset, big - inset), fill=rgba(edge))
+        d.ellipse((inset + 9 * ss, inset + 9 * ss, big - inset - 9 * ss, big - inset - 9 * ss), fill=WHITE)
+    font = ImageFont.truetype(DEJAVU_BOLD, int((150 if capital else 140) * ss))
+    text = ch.upper() if capital else ch.lower()
+    fill = WHITE if capital else rgba(colour)
+    stroke = rgba(shade(colour, 0.45)) if capital else rgba(edge)
+    box = d.textbbox((0, 0), text, font=font, stroke_width=7 * ss)
+    x = (big - (box[2] - box[0])) / 2 - box[0]
+    y = (big - (box[3] - box[1])) / 2 - box[1]
+    d.text((x, y), text, font=font, fill=fill, stroke_width=(7 if capital else 4) * ss, stroke_fill=stroke)
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def make_letter_sprites(out_dir):
+    for i in range(26):
+        ch = chr(ord("a") + i)
+        save_png(draw_letter(ch, True), os.path.join(out_dir, f"letter_capital_{ch}.png"))
+        save_png(draw_letter(ch, False), os.path.join(out_dir, f"letter_small_{ch}.png"))
+
+
 def make_sprites(out_dir):
     os.makedirs(out_dir)
     emoji = EmojiRenderer()
@@ -1117,6 +1165,7 @@ def make_sprites(out_dir):
         save_png(fn(), os.path.join(out_dir, f"{name}.png"))
     for name, img in draw_particles().items():
         save_png(img, os.path.join(out_dir, f"{name}.png"))
+    make_letter_sprites(out_dir)
 
 
 # ---------------------------------------------------------------- fonts, notes
@@ -1204,6 +1253,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | confetti | `sprites/confetti_<shape>_<colour>.png` | rect, circle, tri; red, yellow, green, blue, pink, purple, orange, teal, white | 32x32 |
 | effects | `sounds/<name>.wav` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | 0.05-1.4 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud |
 | music | `sounds/music_loop.wav` | — | {loop_seconds:.2f} s seamless loop (8 bars, C major, melody over bass), peak -6 dBFS |
+| letter cards | `sprites/letter_capital_<a..z>.png`, `sprites/letter_small_<a..z>.png` | a ... z | 256x256: capitals white on a coloured rounded square, small letters coloured on a white disc; DejaVu Sans Bold with a rounded outline |
 | letters | `sounds/letters/<a..z>.wav` | a ... z | the letter's name, espeak-ng en-us+f3, speed 130 |
 | words | `sounds/words/<name>.wav` | every fruit, vegetable and animal above | same voice |
 | numbers | `sounds/numbers/<n>.wav` | 0 ... 10 | same voice |
@@ -1229,6 +1279,7 @@ Nothing was downloaded or taken from another game.
 | `fonts/NotoColorEmoji.ttf` | {font_line}, Debian package fonts-noto-color-emoji | SIL Open Font License 1.1, below |
 | `fonts/DejaVuSans-Bold.ttf` | unmodified copy, Debian package fonts-dejavu-core | Bitstream Vera licence (DejaVu changes are public domain), below |
 | drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*) | drawn by tools/make_assets.py with Pillow | our own work |
+| letter cards (letter_capital_*, letter_small_*) | drawn by tools/make_assets.py with Pillow, letters set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |
 | speech (letters, words, numbers, phrases) | spoken by espeak-ng (voice en-us+f3) | our own recordings; espeak-ng (GPL-3) is only the tool and puts no licence on its output |
 

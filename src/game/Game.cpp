@@ -15,6 +15,8 @@ void RegisterGame() {
     RegisterAds();
     RegisterGarden();
     RegisterFrames();
+    RegisterActivities();
+    RegisterMinigames();
 }
 
 }  // namespace kg

@@ -13,5 +13,7 @@ void RegisterEffects();
 void RegisterAds();
 void RegisterGarden();
 void RegisterFrames();
+void RegisterActivities();
+void RegisterMinigames();
 
 }  // namespace kg

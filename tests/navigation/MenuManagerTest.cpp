@@ -105,8 +105,8 @@ TEST(MenuManager, LoadSceneRefusesTheEmptyNameAndReportsRefusals) {
     CanvasWorld c;
     c.mm->LoadScene("");
     EXPECT_TRUE(c.w.Logged("Can't load scene: Level name to set"));
-    c.mm->LoadSceneAsync("Scene7");
-    EXPECT_TRUE(c.w.Logged("Can't load scene: Scene 'Scene7' is not in the build"));
+    c.mm->LoadSceneAsync("NoSuchScene");
+    EXPECT_TRUE(c.w.Logged("Can't load scene: Scene 'NoSuchScene' is not in the build"));
     c.w.Frame();
     EXPECT_EQ(c.w.SceneName(), "Test");
     c.mm->LoadScene("Home");

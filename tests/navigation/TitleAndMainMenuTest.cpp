@@ -50,7 +50,8 @@ TEST(Title, PlayAsksForScene7) {
     TestWorld w(0.01);
     w.LoadDocument(kTitle);
     w.Find("Title")->SendMessage("play");
-    EXPECT_TRUE(w.Logged("Scene 'Scene7' is not in the build; the load is refused"));
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "Scene7");
 }
 
 TEST(BgSoundController, SecondMusicObjectRemovesItselfAndTheFirstKeepsPlaying) {

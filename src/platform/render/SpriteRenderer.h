@@ -20,6 +20,7 @@ public:
     void SetColor(const Color& c);
     const Color& GetColor() const { return color; }
     void SetSortingOrder(int order);
+    int GetSortingOrder() const { return sortingOrder; }
     void SetFlipX(bool on);
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,89 @@
+#include "activities/ColliderHandler.h"
+
+#include "activities/Level7.h"
+#include "activities/Pictures.h"
+#include "activities/ScoreHandling.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
+
+namespace kg {
+namespace {
+
+GameObject* FirstChild(const GameObject& go) { return go.Children().empty() ? nullptr : go.Children().front().get(); }
+
+void PlayRandomDropSound() {
+    if (auto sound = FindObject("particle " + std::to_string(Random::Range(1, 6))))
+        if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
+}
+
+}  // namespace
+
+bool ColliderHandler::IsMatchingPiece(const GameObject& other) const {
+    const GameObject* child = FirstChild(*Owner());
+    return Owner()->name() == "Box" && child && child->name() == other.name();
+}
+
+void ColliderHandler::OnTriggerEnter(Collider* other) {
+    if (other && other->Owner()) StartCoroutine(Entered(other->gameObject()));
+}
+
+void ColliderHandler::OnTriggerExit(Collider* other) {
+    if (!other || !other->Owner() || !IsMatchingPiece(*other->Owner())) return;
+    MouseUp = false;
+    _IsExit = true;
+}
+
+Routine ColliderHandler::Entered(Ref<GameObject> other) {
+    if (!other) co_return;
+    if (Owner()->name() == "TrainImg") {
+        const GameObject* child = FirstChild(*other);
+        auto mine = GetComponent<Image>();
+        auto theirs = child ? child->GetComponent<Image>() : Ref<Image>();
+        if (mine && theirs && mine->GetSprite().path == theirs->GetSprite().path) {
+            Engine::Current().Destroy(other.get(), 0.1);
+            Log::Write("Trigger");
+        }
+        co_return;
+    }
+    if (!IsMatchingPiece(*other)) co_return;
+    _IsExit = false;
+    // A release already made in this frame counts (the flag is lowered whenever a drag begins).
+    if (!MouseUp) co_await WaitUntil([] { return MouseUp.get(); });
+    if (_IsExit || !other) co_return;
+    MouseUp = false;
+    Ref<GameObject> piece = other;
+    Log::Write("other.name::" + piece->name());
+    if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetSprite(Pictures::Of(*piece));
+    if (auto star = FindObject("star")) {
+        if (auto burst = star->GetComponent<ParticleSystem>()) burst->Play();
+        star->transform().SetPosition(transform().Position());
+    }
+    Engine::Current().Destroy(piece.get(), 0.1);
+    auto level = Engine::Current().FindObjectOfType<Level7>();
+    if (!level) co_return;
+    level->CountImg += 1;
+    if (auto voice = Engine::Current().FindWithTag(piece->name()))
+        if (auto audio = voice->GetComponent<AudioSource>()) audio->Play();
+    PlayRandomDropSound();
+    if (level->CountImg != 3) co_return;
+    level->CountImg = 0;
+    if (ScoreHandling::instance) ScoreHandling::instance->AddScore(5);
+    level->PraisePuzzle();
+    co_await WaitForSeconds(1.0);
+    for (auto& box : level->_Box)
+        if (box)
+            Tween::ScaleTo(*box, TweenArgs().X(0).Y(0).Time(1).Delay(Random::Range(0.0f, 1.5f)).IsLocal().Ease(EaseType::easeInBack));
+    co_await WaitForSeconds(2.5);
+    if (level) level->CreateStartPuzzle();
+}
+
+}  // namespace kg

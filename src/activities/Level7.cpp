@@ -1,0 +1,131 @@
+#include "activities/Level7.h"
+
+#include <string>
+#include <utility>
+
+#include "activities/Pictures.h"
+#include "activities/ToyScene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
+
+namespace kg {
+
+void Level7::Play(const std::string& objectName) {
+    if (auto go = FindObject(objectName))
+        if (auto audio = go->GetComponent<AudioSource>()) audio->Play();
+}
+
+void Level7::Start() {
+    _ShapeNum.clear();
+    for (size_t i = 0; i < _CapitalLetter.size(); ++i) _ShapeNum.push_back(static_cast<int>(i) + 1);
+    _BoxSurpriseNo = {1, 2, 3};
+    CreateStartPuzzle();
+}
+
+void Level7::Update() {
+    if (Input::GetKeyUp(KeyCode::Escape)) home();  // back leaves the puzzle (it has no pop-up)
+}
+
+void Level7::reshuffle(std::vector<int>& num) {
+    const int n = static_cast<int>(num.size());
+    for (int i = 0; i < n; ++i) std::swap(num[i], num[Random::Range(i, n)]);
+}
+
+void Level7::CreateStartPuzzle() {
+    Log::Write("Counter On::" + std::to_string(counter));
+    counter += 1;
+    if (counter % 3 == 0) {
+        Log::Write("Counter On::" + std::to_string(counter));
+        counter = 1;
+        if (AdsObj) AdsObj->SetActive(true);
+    }
+    reshuffle(_ShapeNum);
+    for (int i = 0; i < 3 && i < static_cast<int>(_ShapeNum.size()); ++i) CreatePiece(i);
+    reshuffle(_BoxSurpriseNo);
+    for (size_t i = 0; i < _BoxSurprise.size() && i < _Box.size() && i < _BoxSurpriseNo.size(); ++i) {
+        const int k = _ShapeNum[_BoxSurpriseNo[i] - 1];
+        if (!_Box[i]) continue;
+        if (auto sprite = _Box[i]->GetComponent<SpriteRenderer>()) sprite->SetSprite(_CapitalLetter[k - 1]);
+        if (!_Box[i]->Children().empty()) _Box[i]->Children().front()->SetName(std::to_string(k));
+    }
+    StartCoroutine(Box1Up());
+    StartCoroutine(HandleAds());
+}
+
+void Level7::CreatePiece(int i) {
+    auto piece = Engine::Current().Instantiate(_Pref, transform().Position(), Parent ? Parent.get() : nullptr);
+    if (!piece) return;
+    Tween::ScaleTo(*piece, TweenArgs().X(1).Y(1).Z(1).Time(1).Delay(Random::Range(0.0f, 1.5f)).IsLocal().Ease(EaseType::spring));
+    const int letter = _ShapeNum[i];
+    if (letter - 1 < static_cast<int>(_SmallLetter.size())) Pictures::Set(*piece, _SmallLetter[letter - 1]);
+    if (auto box = piece->GetComponent<BoxCollider>()) box->SetEnabled(true);
+    piece->SetName(std::to_string(letter));
+}
+
+std::vector<int> Level7::PuzzleLetters() const {
+    return {_ShapeNum.begin(), _ShapeNum.begin() + std::min<size_t>(3, _ShapeNum.size())};
+}
+
+Routine Level7::GrowBox(int index, const char* next) {
+    if (index < static_cast<int>(_Box.size()) && _Box[index]) {
+        auto args = TweenArgs().X(1).Y(1).Time(1).IsLocal().Ease(EaseType::spring);
+        if (*next) args.OnComplete(next, gameObject());
+        Tween::ScaleTo(*_Box[index], args);
+    }
+    co_await WaitForSeconds(0.5);
+    soundHandle();
+}
+
+Routine Level7::Box1Up() { return GrowBox(0, "Box2Up"); }
+Routine Level7::Box2Up() { return GrowBox(1, "Box3Up"); }
+Routine Level7::Box3Up() { return GrowBox(2, ""); }
+
+Routine Level7::HandleAds() {
+    co_await WaitForSeconds(3.0);
+    if (AdsObj) AdsObj->SetActive(false);
+}
+
+void Level7::soundHandle() { Play("hintSound"); }
+
+void Level7::OpenBox(Ref<GameObject> obj) {
+    if (!obj) return;
+    if (auto sprite = obj->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
+    if (!obj->Children().empty())
+        if (auto sprite = obj->Children().front()->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
+}
+
+void Level7::LoadMiniGame1() { SceneManager::LoadScene("MiniGame1"); }
+void Level7::LoadMiniGame2() { SceneManager::LoadScene("MiniGame2"); }
+
+void Level7::LoadSticker() {
+    ToyScene::enteredFrom = SceneManager::GetActiveScene().name();
+    SceneManager::LoadScene("ToyStikerScene");
+}
+
+void Level7::LoadAlphabetPairs() { SceneManager::LoadScene("AlphabetPairs"); }
+
+void Level7::home() { SceneManager::LoadScene("Selection"); }
+
+void Level7::PraisePuzzle() { StartCoroutine(SayLetters(PuzzleLetters())); }
+
+// "Hooray, you matched all three!" and then the three letters, one after another.
+Routine Level7::SayLetters(std::vector<int> letters) {
+    co_await WaitForSeconds(0.8);
+    Play("praise");
+    co_await WaitForSeconds(2.2);
+    for (int letter : letters) {
+        if (auto voice = Engine::Current().FindWithTag(std::to_string(letter)))
+            if (auto audio = voice->GetComponent<AudioSource>()) audio->Play();
+        co_await WaitForSeconds(0.7);
+    }
+}
+
+}  // namespace kg

@@ -1,0 +1,62 @@
+#include "activities/ScoreHandling.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Tk2dTextMesh.h"
+#include "platform/tween/Tween.h"
+
+namespace kg {
+
+void ScoreHandling::Start() {
+    instance = SelfRef<ScoreHandling>();
+    _refText = GetComponent<Tk2dTextMesh>();
+    MainScore = PlayerPrefs::GetInt("TotalScore");
+    ShowTotal();
+    Log::Write("MainScore::" + std::to_string(MainScore));
+}
+
+void ScoreHandling::ShowTotal() {
+    if (_refText) _refText->SetText(std::to_string(MainScore));
+}
+
+void ScoreHandling::AddScore(int n) {
+    MainScore += n;
+    ShowTotal();
+    StartCoroutine(CoinEffect(n));
+    SaveScore();
+}
+
+void ScoreHandling::DeductScore(int n) {
+    if (MainScore < kStickerPrice) {
+        Log::Write("not enough coin");
+        return;
+    }
+    MainScore -= n;
+    ShowTotal();
+    SaveScore();
+}
+
+void ScoreHandling::SaveScore() { PlayerPrefs::SetInt("TotalScore", MainScore); }
+
+Routine ScoreHandling::CoinEffect(int n) {
+    for (int i = 0; i < n; ++i) {
+        StartCoroutine("GenerateCoin", Generate_Pos);
+        co_await WaitForSeconds(0.1);
+    }
+}
+
+Routine ScoreHandling::GenerateCoin(Ref<GameObject> pos) {
+    co_await WaitForSeconds(0.1);
+    if (!pos || !_ScoreBar) co_return;
+    auto coin = Engine::Current().Instantiate(_refTemplate, std::nullopt, _ParentObj ? _ParentObj.get() : nullptr);
+    if (!coin) co_return;
+    coin->transform().SetPosition(pos->transform().Position());
+    Tween::Jump(*coin, _ScoreBar->transform().Position(), 1.0f, 1, 1.0f);
+    Engine::Current().Destroy(coin.get(), 1.0);
+}
+
+}  // namespace kg

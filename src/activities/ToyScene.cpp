@@ -1,0 +1,100 @@
+#include "activities/ToyScene.h"
+
+#include "activities/ScoreHandling.h"
+#include "navigation/SelectionScene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/render/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/tween/Tween.h"
+
+namespace kg {
+namespace {
+
+// A refused tap still answers: the button gives a gentle wobble.
+void Wobble(GameObject& go) { Tween::PunchRotation(go, {0, 0, 12}, 0.5f, 6, 0.7f); }
+
+}  // namespace
+
+bool ToyScene::IsVideoSticker(int n) { return n >= 5 && n <= 32 && (n - 5) % 3 == 0; }
+
+void ToyScene::Update() {
+    if (!Input::GetKeyUp(KeyCode::Escape)) return;
+    // Back closes the watch-video pop-up first, else leaves the shop.
+    if (WatchAdsPop && WatchAdsPop->activeSelf()) WatchAdsPopClose();
+    else home();
+}
+
+bool ToyScene::CanPlace(int n) const {
+    if (n < 0 || n >= static_cast<int>(AllBtn.size()) || !AllBtn[n]) {
+        Log::Write("no sticker button " + std::to_string(n));
+        return false;
+    }
+    if (StickerCountr >= static_cast<int>(AllSticker.size())) {
+        Log::Write("sticker board is full");
+        Wobble(*AllBtn[n]);
+        return false;
+    }
+    return true;
+}
+
+bool ToyScene::Place(int n) {
+    if (!CanPlace(n)) return false;
+    Ref<GameObject> slot = AllSticker[StickerCountr];
+    StickerCountr += 1;
+    if (slot) {
+        slot->SetActive(true);
+        auto picture = AllBtn[n]->GetComponent<Image>();
+        if (auto image = slot->GetComponent<Image>(); image && picture) image->SetSprite(picture->GetSprite());
+    }
+    if (auto button = AllBtn[n]->GetComponent<Button>()) button->SetEnabled(false);
+    if (auto sound = FindObject("toysound"))
+        if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
+    if (auto fire = FindObject("fire"))
+        if (auto burst = fire->GetComponent<ParticleSystem>()) burst->Play();
+    return true;
+}
+
+void ToyScene::SelectStiker(int n) {
+    Ref<ScoreHandling> coins = ScoreHandling::instance;
+    if (!coins || coins->MainScore < kPrice) {
+        Log::Write("not enough coin earn more");
+        if (n >= 0 && n < static_cast<int>(AllBtn.size()) && AllBtn[n]) Wobble(*AllBtn[n]);
+        return;
+    }
+    if (!Place(n)) return;  // a full board spends nothing
+    coins->DeductScore(kPrice);
+    Log::Write("StickerCountr" + std::to_string(StickerCountr));
+}
+
+void ToyScene::SelectStiker2(int n) {
+    if (IsVideoSticker(n)) Place(n);
+}
+
+void ToyScene::WatchAdsPopOpen(Ref<GameObject> AdsObj) {
+    _refAdsPopObj = AdsObj;
+    if (WatchAdsPop) WatchAdsPop->SetActive(true);
+}
+
+void ToyScene::WatchAdsPopClose() {
+    if (WatchAdsPop) WatchAdsPop->SetActive(false);
+}
+
+void ToyScene::home() {
+    const Ref<SelectionScene>& selection = SelectionScene::instance;
+    if (!selection.get()) {
+        // The selection screen has not run (title, puzzle, shop): back where the child came from.
+        const std::string& from = enteredFrom;
+        SceneManager::LoadScene(from.empty() ? "Scene7" : from);
+        return;
+    }
+    const int no = selection->SaveSceneNO;
+    if (no == 1) SceneManager::LoadScene("FruitScene");
+    else if (no == 2) SceneManager::LoadScene("VegitableScene");
+}
+
+}  // namespace kg

@@ -1,0 +1,80 @@
+#include "minigames/TapToPlace.h"
+
+#include <algorithm>
+
+#include "minigames/Drag.h"
+#include "minigames/dg.h"
+#include "minigames/dg1.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RectTransform.h"
+#include "platform/render/Tk2dButton.h"
+
+namespace kg {
+namespace {
+
+constexpr float kChosenGrowth = 1.2f;
+
+void PlayPick() {
+    if (auto pick = FindObject("PickSound"))
+        if (auto audio = pick->GetComponent<AudioSource>()) audio->Play();
+}
+
+}  // namespace
+
+Vector3 TapToPlace::PointerWorld() {
+    const Vector3 screen = Input::mousePosition;
+    return Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0});
+}
+
+bool TapToPlace::IsDragPiece(const GameObject& go) {
+    return go.GetComponent<Drag>() || go.GetComponent<dg>() || go.GetComponent<dg1>();
+}
+
+bool TapToPlace::IsChosen(const GameObject& go) {
+    const Choice& c = chosen_;
+    return c.piece && c.piece.get() == &go;
+}
+
+void TapToPlace::Clear() {
+    Choice& c = chosen_;
+    if (c.piece) c.piece->transform().SetLocalScale(c.scale);
+    c = {};
+}
+
+void TapToPlace::Press(Component& host, Vector3 pointerWorld) {
+    pressAt_ = pointerWorld;
+    farthest_ = 0;
+    wasChosen_ = IsChosen(*host.Owner());
+    Clear();  // any new gesture ends the choice
+}
+
+void TapToPlace::Move(Vector3 p) { farthest_ = std::max(farthest_, (p - pressAt_).Length()); }
+
+bool TapToPlace::Release(Component& host) {
+    if (farthest_ > kTapDistance) return false;
+    if (wasChosen_) return true;  // tapped again: put down
+    Choice& c = chosen_;
+    c.piece = host.gameObject();
+    c.scale = host.transform().LocalScale();
+    host.transform().SetLocalScale(c.scale * kChosenGrowth);
+    PlayPick();
+    return true;
+}
+
+std::optional<Vector3> TapToPlace::FlightTarget(Component& host) {
+    if (!IsChosen(*host.Owner()) || !Input::GetMouseButtonDown(0)) return std::nullopt;
+    const Ref<GameObject>& pressed = Engine::Current().Input().PressedObject();
+    if (pressed && IsDragPiece(*pressed)) return std::nullopt;  // that piece's own gesture decides
+    Clear();
+    // A press on a control (a UI element, a sprite button: home, shop, ...) is not a place to fly to.
+    if (pressed && (pressed->GetComponent<RectTransform>() || pressed->GetComponent<Tk2dButton>())) return std::nullopt;
+    return PointerWorld();
+}
+
+}  // namespace kg

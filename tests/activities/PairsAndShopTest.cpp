@@ -1,0 +1,154 @@
+// Alphabet pairs and the sticker shop, on their real scenes.
+#include <gtest/gtest.h>
+
+#include "Finger.h"
+#include "activities/Level6.h"
+#include "activities/ScoreHandling.h"
+#include "activities/ToyScene.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Button.h"
+#include "platform/render/Image.h"
+
+namespace kg::test {
+namespace {
+
+struct Pairs : ::testing::Test {
+    FingerWorld w;
+    Ref<Level6> level;
+    void SetUp() override {
+        w.Load("AlphabetPairs");
+        level = w.engine().FindObjectOfType<Level6>();
+        ASSERT_TRUE(level);
+    }
+};
+
+TEST_F(Pairs, TheSameRightTileTwiceCompletesTheDealAndAWrongTapBetweenKeepsTheCount) {
+    const int wanted = level->SavedNumber();
+    ASSERT_NE(wanted, 0);
+    level->OnClickBtn(wanted);
+    level->OnClickBtn(wanted == 1 ? 2 : 1);
+    EXPECT_TRUE(w.Logged("Words Not Match: No is. " + std::to_string(wanted)));
+    EXPECT_EQ(level->Count(), 1);
+    level->OnClickBtn(wanted);
+    EXPECT_TRUE(w.Logged("Words Match"));
+    EXPECT_EQ(level->Count(), 0);
+    w.ClearLog();
+    w.Advance(0.9);
+    EXPECT_FALSE(w.Logged("Right"));
+    EXPECT_EQ(w.CountLogged("Words Match"), 0);
+    w.Advance(0.2);  // the next deal, 1 s after the pair
+    bool dealt = false;
+    for (auto& line : w.Log()) dealt = dealt || line.rfind("letter is: ", 0) == 0;
+    EXPECT_TRUE(dealt);
+}
+
+TEST_F(Pairs, TappingATileSaysItsLetterAndReportsItsNumber) {
+    auto tile = w.Find("Tiles/Tile1");
+    w.Tap(FingerWorld::At(*tile));
+    bool reported = w.Logged("Right");
+    for (auto& line : w.Log()) reported = reported || line.rfind("Words Not Match", 0) == 0;
+    EXPECT_TRUE(reported);
+}
+
+struct Shop : ::testing::Test {
+    FingerWorld w;
+    Ref<ToyScene> shop;
+    void Open(int coins) {
+        w.prefs().SetInt("TotalScore", coins);
+        w.Load("ToyStikerScene");
+        shop = w.engine().FindObjectOfType<ToyScene>();
+        ASSERT_TRUE(shop);
+    }
+    Sprite SlotPicture(int slot) { return shop->AllSticker[slot]->GetComponent<Image>()->GetSprite(); }
+    Sprite ButtonPicture(int n) { return shop->AllBtn[n]->GetComponent<Image>()->GetSprite(); }
+};
+
+TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
+    Open(50);
+    shop->SelectStiker(3);
+    shop->SelectStiker(0);
+    EXPECT_TRUE(shop->AllSticker[0]->activeSelf());
+    EXPECT_EQ(SlotPicture(0), ButtonPicture(3));
+    EXPECT_EQ(SlotPicture(1), ButtonPicture(0));
+    EXPECT_FALSE(shop->AllSticker[2]->activeSelf());
+    EXPECT_FALSE(shop->AllBtn[3]->GetComponent<Button>()->enabled());
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 0);
+    EXPECT_TRUE(w.Logged("StickerCountr2"));
+}
+
+TEST_F(Shop, TooFewCoinsChangeNothing) {
+    Open(24);
+    shop->SelectStiker(0);
+    EXPECT_TRUE(w.Logged("not enough coin earn more"));
+    EXPECT_FALSE(shop->AllSticker[0]->activeSelf());
+    EXPECT_EQ(shop->FilledSlots(), 0);
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 24);
+}
+
+TEST_F(Shop, AVideoStickerAfterItsUnlockIsPlacedFreeAndOtherNumbersAreNotVideoStickers) {
+    w.prefs().SetInt("StickerLock8", 1);  // the rewarded video was watched before
+    Open(30);
+    EXPECT_FALSE(w.FindAny("Canvas/Sticker8/StickerLock8"));
+    EXPECT_TRUE(w.FindAny("Canvas/Sticker5/StickerLock5"));
+    shop->SelectStiker2(6);
+    EXPECT_EQ(shop->FilledSlots(), 0);
+    shop->SelectStiker2(8);
+    EXPECT_EQ(SlotPicture(0), ButtonPicture(8));
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 30);
+    for (int n : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32}) EXPECT_TRUE(ToyScene::IsVideoSticker(n)) << n;
+    for (int n : {0, 4, 6, 7, 33}) EXPECT_FALSE(ToyScene::IsVideoSticker(n)) << n;
+}
+
+TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
+    TestWorld w;
+    w.prefs().SetInt("TotalScore", 100);
+    w.LoadDocument(R"({"objects": [
+      {"name": "Total", "components": [{"type": "Tk2dTextMesh"}, {"type": "ScoreHandling"}]},
+      {"name": "Shop", "components": [{"type": "ToyScene", "AllSticker": ["Canvas/Slot"], "AllBtn": ["Canvas/A", "Canvas/B"]}]},
+      {"name": "Canvas", "children": [
+        {"name": "Slot", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+        {"name": "A", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/cat.png"}, {"type": "Button"}]},
+        {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/dog.png"}, {"type": "Button"}]}]}
+    ]})");
+    auto shop = w.engine().FindObjectOfType<ToyScene>();
+    shop->SelectStiker(0);
+    shop->SelectStiker(1);
+    EXPECT_TRUE(w.Logged("sticker board is full"));
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 75);
+    EXPECT_TRUE(w.FindAny("Canvas/B")->GetComponent<Button>()->enabled());
+}
+
+TEST(ShopHome, WithoutTheSelectionScreenItGoesBackToWhereTheShopWasEntered) {
+    FingerWorld w;
+    w.Load("Scene7");
+    w.Find("Level7")->SendMessage("LoadSticker");
+    w.Frame();
+    ASSERT_EQ(w.SceneName(), "ToyStikerScene");
+    w.Back();
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "Scene7");
+}
+
+TEST(ShopHome, AfterTheSelectionScreenItFollowsItsSceneNumber) {
+    FingerWorld w;
+    w.Load("Selection");
+    w.Load("ToyStikerScene");
+    w.engine().FindObjectOfType<ToyScene>()->home();
+    w.Frame();
+    EXPECT_TRUE(w.Logged("Scene 'FruitScene' is not in the build; the load is refused") ||
+                w.SceneName() == "FruitScene");
+}
+
+TEST(ShopBack, BackClosesTheWatchVideoPopUpFirst) {
+    FingerWorld w;
+    w.Load("ToyStikerScene");
+    auto shop = w.engine().FindObjectOfType<ToyScene>();
+    shop->WatchAdsPopOpen(w.FindAny("Canvas/Sticker5/StickerLock5"));
+    EXPECT_TRUE(w.FindAny("Canvas/WatchAdsPop")->activeSelf());
+    w.Back();
+    EXPECT_FALSE(w.FindAny("Canvas/WatchAdsPop")->activeSelf());
+    EXPECT_EQ(w.SceneName(), "ToyStikerScene");
+}
+
+}  // namespace
+}  // namespace kg::test

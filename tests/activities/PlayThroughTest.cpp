@@ -1,0 +1,53 @@
+// A whole visit, headless, with the finger: title, the letter puzzle (three letters placed),
+// coins, the next puzzle, the sticker shop, a sticker bought, and back to the puzzle.
+#include <gtest/gtest.h>
+
+#include "Finger.h"
+#include "activities/Level7.h"
+#include "activities/ScoreHandling.h"
+#include "activities/ToyScene.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Image.h"
+
+namespace kg::test {
+namespace {
+
+Ref<GameObject> BoxFor(Level7& level, const std::string& letter) {
+    for (auto& box : level._Box)
+        if (box->Children().front()->name() == letter) return box;
+    return {};
+}
+
+TEST(PlayThrough, TitlePuzzleCoinsNextPuzzleShopStickerAndBack) {
+    FingerWorld w;
+    w.prefs().SetInt("TotalScore", 20);
+    w.Load("Home");
+    w.Advance(2.5);
+    w.Tap(FingerWorld::At(*w.Find("play")));
+    w.Advance(0.1);
+    ASSERT_EQ(w.SceneName(), "Scene7");
+    w.Advance(3.2);
+    auto level = w.engine().FindObjectOfType<Level7>();
+    std::vector<Ref<GameObject>> pieces;
+    for (auto& c : w.Find("Pieces")->Children()) pieces.emplace_back(c);
+    ASSERT_EQ(pieces.size(), 3u);
+    for (auto& p : pieces) w.Drag(FingerWorld::At(*p), FingerWorld::At(*BoxFor(*level, p->name())));
+    w.Frame();
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 25);
+    w.Advance(3.6);
+    EXPECT_TRUE(w.Logged("Counter On::2"));
+    w.Tap(FingerWorld::At(*w.Find("Stickers")));
+    w.Advance(0.1);
+    ASSERT_EQ(w.SceneName(), "ToyStikerScene");
+    auto first = w.Find("Canvas/Sticker0");
+    w.TapObject(*first);
+    EXPECT_TRUE(w.Logged("StickerCountr1"));
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 0);
+    EXPECT_TRUE(w.Find("Canvas/SlotBack0/Sticker"));
+    w.Back();
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "Scene7");
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -1,0 +1,200 @@
+// The surprise-box puzzle of "Scene7": building a puzzle, the box's drop protocol with the
+// release flag, tap-then-tap, the coins and the next puzzle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Finger.h"
+#include "activities/ColliderHandler.h"
+#include "activities/Level7.h"
+#include "activities/ScoreHandling.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace kg::test {
+namespace {
+
+struct Puzzle : ::testing::Test {
+    FingerWorld w;
+    Ref<Level7> level;
+
+    void SetUp() override {
+        w.Load("Scene7");
+        level = w.engine().FindObjectOfType<Level7>();
+        ASSERT_TRUE(level);
+        w.Advance(3.2);  // boxes and pieces have grown in
+    }
+    std::vector<Ref<GameObject>> Pieces() {
+        std::vector<Ref<GameObject>> out;
+        for (auto& c : w.Find("Pieces")->Children())
+            if (!c->PendingDestroy()) out.emplace_back(c);
+        return out;
+    }
+    Ref<GameObject> BoxFor(const std::string& letter) {
+        for (auto& box : level->_Box)
+            if (box->Children().front()->name() == letter) return box;
+        return {};
+    }
+    Ref<GameObject> OtherBox(const std::string& letter) {
+        for (auto& box : level->_Box)
+            if (box->Children().front()->name() != letter) return box;
+        return {};
+    }
+    bool Spoke(const std::string& voice) {
+        auto played = AudioSource::PlayedObjects();
+        return std::find(played.begin(), played.end(), voice) != played.end();
+    }
+};
+
+TEST_F(Puzzle, ThreeDifferentLettersEachPieceMatchingExactlyOneBox) {
+    for (int round = 0; round < 4; ++round) {
+        auto pieces = Pieces();
+        ASSERT_EQ(pieces.size(), 3u);
+        std::set<std::string> names;
+        for (auto& p : pieces) names.insert(p->name());
+        EXPECT_EQ(names.size(), 3u);
+        std::set<std::string> boxes;
+        for (auto& b : level->_Box) boxes.insert(b->Children().front()->name());
+        EXPECT_EQ(boxes, names);
+        // The box shows the capital of its letter, the piece the small one.
+        for (auto& p : pieces) {
+            const int n = std::stoi(p->name());
+            EXPECT_EQ(BoxFor(p->name())->GetComponent<SpriteRenderer>()->GetSprite(), level->_CapitalLetter[n - 1]);
+            EXPECT_EQ(p->GetComponent<SpriteRenderer>()->GetSprite(), level->_SmallLetter[n - 1]);
+        }
+        for (auto& p : pieces) w.engine().Destroy(p.get());
+        level->CreateStartPuzzle();
+        w.Frame();
+    }
+}
+
+TEST_F(Puzzle, AnAdOnEverySecondPuzzleSwitchedOffThreeSecondsLater) {
+    auto ad = w.FindAny("AdTrigger");
+    EXPECT_TRUE(w.Logged("Counter On::1"));
+    EXPECT_FALSE(w.Logged("Counter On::3"));
+    EXPECT_FALSE(ad->activeSelf());
+    std::vector<bool> shown;
+    for (int puzzle = 2; puzzle <= 5; ++puzzle) {
+        level->CreateStartPuzzle();
+        shown.push_back(ad->activeSelf());
+        w.Advance(3.05);
+        EXPECT_FALSE(ad->activeSelf());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(w.CountLogged("Counter On::3"), 2);
+}
+
+TEST_F(Puzzle, APieceDroppedOnItsBoxIsTakenSpokenAndGone) {
+    auto piece = Pieces().front();
+    const std::string letter = piece->name();
+    auto box = BoxFor(letter);
+    const Sprite small = piece->GetComponent<SpriteRenderer>()->GetSprite();
+    w.Drag(FingerWorld::At(*piece), FingerWorld::At(*box));
+    w.Frame();
+    EXPECT_TRUE(w.Logged("other.name::" + letter));
+    EXPECT_EQ(box->GetComponent<SpriteRenderer>()->GetSprite(), small);
+    EXPECT_TRUE(Spoke("Voice " + std::string(1, static_cast<char>('A' + std::stoi(letter) - 1))));
+    EXPECT_EQ(level->CountImg, 1);
+    EXPECT_EQ(FingerWorld::At(*w.Find("star")), FingerWorld::At(*box));
+    w.Advance(0.12);
+    EXPECT_FALSE(piece);
+    EXPECT_FALSE(ColliderHandler::MouseUp.get());
+}
+
+struct MissCase {
+    const char* name;
+    bool overOtherBox;  // else: over its own box, then out again before letting go
+};
+
+class Misses : public Puzzle, public ::testing::WithParamInterface<MissCase> {};
+
+TEST_P(Misses, NothingIsPlacedAndThePieceGoesBack) {
+    auto piece = Pieces().front();
+    const Vector2 home = FingerWorld::At(*piece);
+    const std::string letter = piece->name();
+    if (GetParam().overOtherBox) {
+        w.Drag(home, FingerWorld::At(*OtherBox(letter)));
+    } else {
+        w.Press(home);
+        const Vector2 box = FingerWorld::At(*BoxFor(letter));
+        for (int i = 1; i <= 6; ++i) w.MoveTo(home + (box - home) * (static_cast<float>(i) / 6));
+        w.Advance(0.1);
+        w.MoveTo({0, -4.5f});
+        w.Advance(0.1);
+        w.Release({0, -4.5f});
+    }
+    w.Advance(0.3);
+    EXPECT_TRUE(piece);
+    EXPECT_EQ(FingerWorld::At(*piece), home);
+    EXPECT_FALSE(w.Logged("other.name::" + letter));
+    EXPECT_EQ(level->CountImg, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, Misses, ::testing::Values(MissCase{"OtherBox", true}, MissCase{"DraggedOut", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A release that placed nothing leaves the flag up; the next drag lowers it, so a matching piece
+// held over its box waits for its own release.
+TEST_F(Puzzle, ADragStartLowersTheFlagSoAHeldPieceWaitsForItsOwnRelease) {
+    auto pieces = Pieces();
+    w.Drag(FingerWorld::At(*pieces[1]), {0, -4.5f});
+    EXPECT_TRUE(ColliderHandler::MouseUp.get());
+    auto piece = pieces[0];
+    const Vector2 box = FingerWorld::At(*BoxFor(piece->name()));
+    w.Press(FingerWorld::At(*piece));
+    EXPECT_FALSE(ColliderHandler::MouseUp.get());
+    w.MoveTo(box);
+    w.Advance(0.5);
+    EXPECT_FALSE(w.Logged("other.name::" + piece->name()));
+    w.Release(box);
+    w.Frame();
+    EXPECT_TRUE(w.Logged("other.name::" + piece->name()));
+}
+
+TEST_F(Puzzle, ATapOnAPieceThenATapOnItsBoxPlacesIt) {
+    auto piece = Pieces().front();
+    const std::string letter = piece->name();
+    const Vector3 size = piece->transform().LocalScale();
+    w.Tap(FingerWorld::At(*piece));
+    EXPECT_GT(piece->transform().LocalScale().x, size.x);  // chosen: a little bigger
+    EXPECT_TRUE(Spoke("PickSound"));
+    w.Tap(FingerWorld::At(*BoxFor(letter)));
+    w.Advance(0.6);
+    EXPECT_TRUE(w.Logged("other.name::" + letter));
+    EXPECT_EQ(level->CountImg, 1);
+}
+
+TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
+    auto pieces = Pieces();
+    std::vector<std::string> letters;
+    for (auto& p : pieces) letters.push_back(p->name());
+    for (auto& p : pieces) w.Drag(FingerWorld::At(*p), FingerWorld::At(*BoxFor(p->name())));
+    w.Frame();
+    const double dropped = w.Now();
+    EXPECT_EQ(ScoreHandling::instance->MainScore, 5);
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 5);
+    EXPECT_EQ(level->CountImg, 0);
+    w.AdvanceUntil(dropped + 1.0);
+    EXPECT_TRUE(Spoke("praise"));
+    w.AdvanceUntil(dropped + 3.4);
+    for (auto& box : level->_Box) EXPECT_NEAR(box->transform().LocalScale().x, 0, 1e-3f);
+    EXPECT_FALSE(w.Logged("Counter On::2"));
+    w.AdvanceUntil(dropped + 3.6);
+    EXPECT_TRUE(w.Logged("Counter On::2"));
+    EXPECT_EQ(Pieces().size(), 3u);
+}
+
+TEST(Reshuffle, AListOfOneStaysAsItIs) {
+    TestWorld w;
+    Level7 level;
+    std::vector<int> one{7};
+    level.reshuffle(one);
+    EXPECT_EQ(one, std::vector<int>{7});
+}
+
+}  // namespace
+}  // namespace kg::test

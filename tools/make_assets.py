@@ -117,6 +117,12 @@ PHRASES = [
     ("find_the_pair", "Find the two letters that are the same!"),
     ("you_found_the_pair", "Yes! You found the pair!"),
     ("pick_a_sticker", "Pick a sticker for your board!"),
+    ("tap_a_fruit", "Tap a fruit to hear its name!"),
+    ("tap_a_vegetable", "Tap a vegetable to hear its name!"),
+    ("catch_the_fruit", "Move the basket and catch the fruit!"),
+    ("great_catch", "Great catch!"),
+    ("put_the_numbers", "Put each number in its place!"),
+    ("all_numbers_placed", "Hooray! You put all ten numbers in their places!"),
 ]
 
 # ---------------------------------------------------------------- colours
@@ -1140,6 +1146,48 @@ def make_letter_sprites(out_dir):
         save_png(draw_letter(ch, False), os.path.join(out_dir, f"letter_small_{ch}.png"))
 
 
+# ---------------------------------------------------------------- numbers
+
+
+def draw_number(n, place):
+    """A number piece: a bold coloured digit on a white disc with a coloured rim (the colours of
+    the letters). Its place: the same disc, pale, with a dashed rim and a faint digit to match."""
+    ss, size = 4, ICON
+    big = size * ss
+    colour = LETTER_COLOURS[n % len(LETTER_COLOURS)]
+    edge = shade(colour, 0.7)
+    img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    inset = 10 * ss
+    if place:
+        d.ellipse((inset, inset, big - inset, big - inset), fill=(255, 255, 255, 150))
+        cx = cy = big / 2
+        r = big / 2 - inset - 4 * ss
+        for k in range(24):
+            a0 = k * 15
+            d.arc((cx - r, cy - r, cx + r, cy + r), a0, a0 + 9, fill=rgba(edge), width=9 * ss)
+    else:
+        d.ellipse((inset, inset + 6 * ss, big - inset, big - inset + 4 * ss), fill=rgba(SHADOW, 60))
+        d.ellipse((inset, inset, big - inset, big - inset), fill=rgba(edge))
+        d.ellipse((inset + 9 * ss, inset + 9 * ss, big - inset - 9 * ss, big - inset - 9 * ss), fill=WHITE)
+    font = ImageFont.truetype(DEJAVU_BOLD, int(160 * ss))
+    text = str(n)
+    box = d.textbbox((0, 0), text, font=font, stroke_width=6 * ss)
+    x = (big - (box[2] - box[0])) / 2 - box[0]
+    y = (big - (box[3] - box[1])) / 2 - box[1]
+    if place:
+        d.text((x, y), text, font=font, fill=rgba(colour, 70), stroke_width=3 * ss, stroke_fill=rgba(edge, 110))
+    else:
+        d.text((x, y), text, font=font, fill=rgba(colour), stroke_width=5 * ss, stroke_fill=rgba(shade(colour, 0.45)))
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def make_number_sprites(out_dir):
+    for n in range(10):
+        save_png(draw_number(n, False), os.path.join(out_dir, f"number_{n}.png"))
+        save_png(draw_number(n, True), os.path.join(out_dir, f"number_place_{n}.png"))
+
+
 def make_sprites(out_dir):
     os.makedirs(out_dir)
     emoji = EmojiRenderer()
@@ -1166,6 +1214,7 @@ def make_sprites(out_dir):
     for name, img in draw_particles().items():
         save_png(img, os.path.join(out_dir, f"{name}.png"))
     make_letter_sprites(out_dir)
+    make_number_sprites(out_dir)
 
 
 # ---------------------------------------------------------------- fonts, notes
@@ -1254,6 +1303,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | effects | `sounds/<name>.wav` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | 0.05-1.4 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud |
 | music | `sounds/music_loop.wav` | — | {loop_seconds:.2f} s seamless loop (8 bars, C major, melody over bass), peak -6 dBFS |
 | letter cards | `sprites/letter_capital_<a..z>.png`, `sprites/letter_small_<a..z>.png` | a ... z | 256x256: capitals white on a coloured rounded square, small letters coloured on a white disc; DejaVu Sans Bold with a rounded outline |
+| number cards | `sprites/number_<0..9>.png`, `sprites/number_place_<0..9>.png` | 0 ... 9 | 256x256: a coloured digit on a white disc (the piece), and its pale dashed place |
 | letters | `sounds/letters/<a..z>.wav` | a ... z | the letter's name, espeak-ng en-us+f3, speed 130 |
 | words | `sounds/words/<name>.wav` | every fruit, vegetable and animal above | same voice |
 | numbers | `sounds/numbers/<n>.wav` | 0 ... 10 | same voice |
@@ -1279,6 +1329,7 @@ Nothing was downloaded or taken from another game.
 | `fonts/NotoColorEmoji.ttf` | {font_line}, Debian package fonts-noto-color-emoji | SIL Open Font License 1.1, below |
 | `fonts/DejaVuSans-Bold.ttf` | unmodified copy, Debian package fonts-dejavu-core | Bitstream Vera licence (DejaVu changes are public domain), below |
 | drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*) | drawn by tools/make_assets.py with Pillow | our own work |
+| number cards (number_*, number_place_*) | drawn by tools/make_assets.py with Pillow, digits set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | letter cards (letter_capital_*, letter_small_*) | drawn by tools/make_assets.py with Pillow, letters set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |
 | speech (letters, words, numbers, phrases) | spoken by espeak-ng (voice en-us+f3) | our own recordings; espeak-ng (GPL-3) is only the tool and puts no licence on its output |

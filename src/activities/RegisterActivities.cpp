@@ -1,4 +1,11 @@
 #include "activities/ColliderHandler.h"
+#include "activities/FruiteScene.h"
+#include "activities/NewClass.h"
+#include "activities/OnTrigger.h"
+#include "activities/OnTrigger1.h"
+#include "activities/OnTrigger2.h"
+#include "activities/SceneHandle.h"
+#include "activities/Shake.h"
 #include "activities/Level6.h"
 #include "activities/Level7.h"
 #include "activities/RowLayout.h"
@@ -10,6 +17,40 @@
 #include "platform/core/Reflect.h"
 
 namespace kg {
+namespace {
+
+// The fruit and vegetable hubs, the drop targets of the fruit games and their small controllers.
+template <class Hub>
+void RegisterHub(const char* type, const char* scene) {
+    SceneFinish::AddTrio(Reflect<Hub>(type)
+                             .Field("WatchAdsPop", &Hub::WatchAdsPop)
+                             .Field("AdsObj", &Hub::AdsObj)
+                             .Method("LoadMiniGame1", &Hub::LoadMiniGame1)
+                             .Method("LoadMiniGame2", &Hub::LoadMiniGame2)
+                             .Method("LoadSurpriseBoxes", &Hub::LoadSurpriseBoxes)
+                             .Method("LoadSticker", &Hub::LoadSticker)
+                             .Method("WatchAdsPopOpen", &Hub::WatchAdsPopOpen)
+                             .Method("WatchAdsPopClose", &Hub::WatchAdsPopClose)
+                             .Method("home", &Hub::home));
+    UnlockScenes::Add<Hub>(scene, &FruiteScene::_refAdsPopObj);
+}
+
+void RegisterFruitWorld() {
+    RegisterHub<FruiteScene>("FruiteScene", "FruitScene");
+    RegisterHub<NewClass>("NewClass", "VegitableScene");
+    SceneFinish::AddTrio(Reflect<OnTrigger>("OnTrigger"));
+    SceneFinish::AddTrio(Reflect<OnTrigger1>("OnTrigger1"));
+    SceneFinish::AddTrio(Reflect<OnTrigger2>("OnTrigger2"));
+    SceneFinish::AddTrio(Reflect<SceneHandle>("SceneHandle")
+                             .Field("sp1", &SceneHandle::sp1)
+                             .Field("sp2", &SceneHandle::sp2)
+                             .Method("Sparow1", &SceneHandle::Sparow1)
+                             .Method("Sparow2", &SceneHandle::Sparow2)
+                             .Method("home", &SceneHandle::home));
+    SceneFinish::AddTrio(Reflect<Shake>("Shake").Field("tym", &Shake::tym).Method("Effect", &Shake::Effect));
+}
+
+}  // namespace
 
 void RegisterActivities() {
     SceneFinish::AddTrio(Reflect<ScoreHandling>("ScoreHandling")
@@ -68,6 +109,7 @@ void RegisterActivities() {
     UnlockScenes::Add<ToyScene>("ToyStikerScene", &ToyScene::_refAdsPopObj);
     Reflect<ColliderHandler>("ColliderHandler").Field("_IsExit", &ColliderHandler::_IsExit);
     Reflect<RowLayout>("RowLayout").Field("spacing", &RowLayout::spacing);
+    RegisterFruitWorld();
 }
 
 }  // namespace kg

@@ -45,6 +45,9 @@ const char* SelectionScene::ActivityScene(int no) {
 }
 
 void SelectionScene::LoadScene(int no) {
+    // The fruit and vegetable entries record the world chosen, so that the games reached from
+    // its hub (numbered pieces, sticker shop) return to that hub.
+    if (no == 1 || no == 2) SaveSceneNO = no;
     if (auto click = FindObject("btnClick"))
         if (auto audio = click->GetComponent<AudioSource>()) audio->Play();
     StartCoroutine(SceneHandling(no));

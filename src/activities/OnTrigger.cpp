@@ -1,0 +1,44 @@
+#include "activities/OnTrigger.h"
+
+#include "activities/DropSound.h"
+#include "activities/ScoreHandling.h"
+#include "garden/GameManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace kg {
+
+void OnTrigger::Awake() {
+    if (auto manager = GameManager::Instance()) manager->fruitcount = 0;
+}
+
+void OnTrigger::OnTriggerEnter(Collider* other) {
+    if (!other || !other->Owner() || other->Owner()->tag != "fruit") return;
+    GameObject& fruit = *other->Owner();
+    Log::Write("Objcollect");
+    DropSound::PlayRandom();
+    if (auto star = FindObject("star"))
+        if (auto burst = star->GetComponent<ParticleSystem>()) burst->Play();
+    auto manager = GameManager::Instance();
+    const int count = manager ? ++manager->fruitcount : kBasketHolds + 1;
+    if (ScoreHandling::instance) ScoreHandling::instance->AddScore(2);
+    if (count > kBasketHolds) Destroy(&fruit);
+    else Keep(fruit);
+}
+
+void OnTrigger::Keep(GameObject& fruit) {
+    if (auto body = fruit.GetComponent<Rigidbody2D>()) Destroy(body.get());
+    // A kept fruit no longer collides: fruit falling later must not bounce off the pile.
+    for (auto& shape : fruit.GetComponents<Collider2D>()) shape->SetEnabled(false);
+    fruit.SetParent(Owner());
+    fruit.transform().SetLocalPosition(
+        {Random::Range(-0.409f, 0.305f), Random::Range(-0.03f, 0.4f), transform().Position().z});
+}
+
+}  // namespace kg

@@ -1,0 +1,33 @@
+#include "activities/SceneHandle.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+
+namespace kg {
+
+void SceneHandle::Start() {
+    if (SceneManager::GetActiveScene().name() == "MiniGame1") StartCoroutine(Sparow1());
+}
+
+void SceneHandle::Update() {
+    if (Input::GetKeyUp(KeyCode::Escape)) home();  // back leaves the game (it has no pop-up)
+}
+
+Routine SceneHandle::Sparow1() {
+    co_await WaitForSeconds(0.3);
+    if (sp1) sp1->SetActive(true);
+    if (sp2) sp2->SetActive(false);
+    co_await WaitForSeconds(0.1);
+    Sparow2();
+}
+
+void SceneHandle::Sparow2() {
+    if (sp1) sp1->SetActive(false);
+    if (sp2) sp2->SetActive(true);
+    StartCoroutine(Sparow1());
+}
+
+void SceneHandle::home() { SceneManager::LoadScene("Selection"); }
+
+}  // namespace kg

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The fruit catching game's frame: the sparrow flaps (two pictures, 0.4 s a beat) in
+// "MiniGame1" only, and home (or back) leads to the activity selection.
+class SceneHandle : public Component {
+public:
+    Ref<GameObject> sp1;
+    Ref<GameObject> sp2;
+
+    void Start() override;
+    void Update() override;
+    Routine Sparow1();
+    void Sparow2();
+    void home();
+};
+
+}  // namespace kg

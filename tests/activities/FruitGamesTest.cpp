@@ -1,0 +1,191 @@
+// The fruit world's controllers: the sparrow's flapping, the fruit dropper on real time, the
+// numbered pieces' home control, and the hubs' pictures and doors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "Finger.h"
+#include "activities/FruiteScene.h"
+#include "minigames/MiniGame1.h"
+#include "minigames/MiniGame2.h"
+#include "navigation/SelectionScene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "support/TestWorld.h"
+
+namespace kg::test {
+namespace {
+
+const char* kSparrowDocument = R"({"objects": [
+  {"name": "SceneHandle", "components": [{"type": "SceneHandle", "sp1": "Sparrow/sp1", "sp2": "Sparrow/sp2"}]},
+  {"name": "Sparrow", "children": [{"name": "sp1", "active": false}, {"name": "sp2"}]}
+]})";
+
+TEST(Sparrow, FlapsEveryFourTenthsOfASecondInTheFruitCatchingSceneOnly) {
+    TestWorld w;
+    w.LoadDocument(kSparrowDocument, "MiniGame1");
+    auto sp1 = w.FindAny("Sparrow/sp1"), sp2 = w.FindAny("Sparrow/sp2");
+    const double start = w.Now();
+    auto at = [&](double t) { w.AdvanceUntil(start + t); };
+    at(0.29);
+    EXPECT_FALSE(sp1->activeSelf());  // the scene's own picture until the first beat
+    EXPECT_TRUE(sp2->activeSelf());
+    at(0.31);
+    EXPECT_TRUE(sp1->activeSelf());
+    EXPECT_FALSE(sp2->activeSelf());
+    at(0.41);
+    EXPECT_FALSE(sp1->activeSelf());
+    EXPECT_TRUE(sp2->activeSelf());
+    at(0.71);
+    EXPECT_TRUE(sp1->activeSelf());
+    at(4.01 + 0.3);  // still beating ten periods later
+    EXPECT_TRUE(sp1->activeSelf());
+    EXPECT_FALSE(sp2->activeSelf());
+
+    TestWorld other;
+    other.LoadDocument(kSparrowDocument, "MiniGame2");
+    other.Advance(2);
+    EXPECT_FALSE(other.FindAny("Sparrow/sp1")->activeSelf());
+    EXPECT_TRUE(other.FindAny("Sparrow/sp2")->activeSelf());
+}
+
+const char* kDropperDocument = R"({"objects": [
+  {"name": "Dropper", "position": [0, 4, 1], "components": [
+    {"type": "BoxCollider", "size": [10, 1, 1], "isTrigger": true},
+    {"type": "MiniGame1", "AllFruit": ["Falling_apple", "Falling_pear"], "coll": "Dropper"}]}
+]})";
+
+int CountFruit(TestWorld& w) {
+    int n = 0;
+    for (auto& root : w.engine().ActiveScene().Roots())
+        if (root->tag == "fruit" && !root->PendingDestroy()) ++n;
+    return n;
+}
+
+TEST(Dropper, DropsAcrossItsColliderOnRealTimeEvenWithTimeStopped) {
+    TestWorld w;
+    w.LoadDocument(kDropperDocument);
+    auto dropper = w.engine().FindObjectOfType<MiniGame1>();
+    EXPECT_FLOAT_EQ(dropper->x1, -5);
+    EXPECT_FLOAT_EQ(dropper->x2, 5);
+    Time::SetTimeScale(0);
+    const double start = Time::realtimeSinceStartup();
+    auto realFrames = [&](double until) {
+        while (Time::realtimeSinceStartup() < start + until - 1e-9) w.Frame();
+    };
+    realFrames(0.98);
+    EXPECT_EQ(CountFruit(w), 0);
+    realFrames(1.03);
+    EXPECT_EQ(CountFruit(w), 1);
+    realFrames(31);
+    const int dropped = CountFruit(w);
+    EXPECT_GE(dropped, 16);  // then one every 1 to 2 s: 15 to 30 in 30 s, plus the first
+    EXPECT_LE(dropped, 31);
+    for (auto& root : w.engine().ActiveScene().Roots()) {
+        if (root->tag != "fruit") continue;
+        const Vector3 p = root->transform().Position();
+        EXPECT_GE(p.x, -5);
+        EXPECT_LE(p.x, 5);
+        EXPECT_FLOAT_EQ(p.y, 4);
+        EXPECT_FLOAT_EQ(p.z, 1);
+    }
+    Time::SetTimeScale(1);
+}
+
+struct HomeCase {
+    int saveSceneNo;       // 0: the selection has not run in this run
+    const char* home;      // where the home control leads ("" stays)
+    const char* back;      // where back leads
+};
+
+void PrintTo(const HomeCase& c, std::ostream* os) { *os << "SaveSceneNO " << c.saveSceneNo; }
+
+class NumbersHome : public ::testing::TestWithParam<HomeCase> {};
+
+// The game is entered from the vegetable hub's door in each case.
+TEST_P(NumbersHome, ReturnsToTheWorldChosenInTheSelection) {
+    const auto& c = GetParam();
+    for (bool useBack : {false, true}) {
+        FingerWorld w;
+        if (c.saveSceneNo != 0) {
+            w.LoadDocument(R"({"objects": [{"name": "Selection", "components": [{"type": "SelectionScene", "SaveSceneNO": )" +
+                               std::to_string(c.saveSceneNo) + "}]}]}",
+                           "Selection");
+        }
+        w.Load("VegitableScene");
+        w.engine().Prefs().SetInt("SelectionLockPieces", 1);
+        w.engine().FindObjectOfType<FruiteScene>()->LoadMiniGame2();
+        w.Frame();
+        ASSERT_EQ(w.SceneName(), "MiniGame2");
+        if (useBack) w.Back();
+        else w.engine().FindObjectOfType<MiniGame2>()->home();
+        w.Advance(0.05);
+        const std::string expected = useBack ? c.back : (*c.home ? c.home : "MiniGame2");
+        EXPECT_EQ(w.SceneName(), expected) << (useBack ? "back" : "home");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, NumbersHome,
+                         ::testing::Values(HomeCase{1, "FruitScene", "FruitScene"},
+                                           HomeCase{2, "VegitableScene", "VegitableScene"},
+                                           HomeCase{3, "", "VegitableScene"},
+                                           HomeCase{0, "VegitableScene", "VegitableScene"}));
+
+TEST(Selection, TheFruitAndVegetableEntriesRecordTheWorldChosen) {
+    FingerWorld w;
+    w.Load("Selection");
+    w.Advance(2.5);
+    w.TapObject(*w.Find("Entries/vegetable"));
+    w.Advance(1.1);
+    EXPECT_EQ(w.SceneName(), "VegitableScene");
+    EXPECT_EQ(SelectionScene::instance.get()->SaveSceneNO, 2);
+}
+
+TEST(Hubs, APictureSaysItsNameAndHopsAndTheDoorsLeadOn) {
+    for (const char* hub : {"FruitScene", "VegitableScene"}) {
+        FingerWorld w;
+        w.Load(hub);
+        w.Advance(3);  // every picture has hopped once
+        auto pictures = w.Find("Pictures");
+        ASSERT_GE(pictures->Children().size(), 8u) << hub;
+        auto picture = Ref<GameObject>(pictures->Children().front());
+        const Vector3 rest = picture->transform().LocalPosition();
+        const size_t before = AudioSource::PlayedObjects().size();
+        w.TapObject(*picture);
+        const auto played = AudioSource::PlayedObjects();
+        ASSERT_GT(played.size(), before) << hub;
+        EXPECT_EQ(played[before], picture->name()) << hub;
+        w.Advance(0.2);
+        EXPECT_GT(picture->transform().LocalPosition().y, rest.y + 0.05f) << hub << ": it hops";
+        w.Advance(1.0);
+        EXPECT_NEAR(picture->transform().LocalPosition().y, rest.y, 1e-4f) << hub;
+        w.TapObject(*w.Find("Doors/Catch"));
+        w.Advance(0.05);
+        EXPECT_EQ(w.SceneName(), "MiniGame1") << hub;
+    }
+}
+
+TEST(Hubs, TheNumbersDoorUsesTheSelectionsVideoLock) {
+    FingerWorld w;
+    w.Load("FruitScene");
+    w.Tap(FingerWorld::At(*w.Find("Doors/Numbers")));
+    w.Advance(0.05);
+    EXPECT_EQ(w.SceneName(), "FruitScene") << "locked until a video was watched";
+    EXPECT_TRUE(w.Find("Canvas/WatchAdsPop")) << "the lock offers the video";
+    w.Back();
+    EXPECT_FALSE(w.Find("Canvas/WatchAdsPop")) << "back closes the offer first";
+    EXPECT_EQ(w.SceneName(), "FruitScene");
+    FingerWorld again;
+    again.engine().Prefs().SetInt("SelectionLockPieces", 1);
+    again.Load("FruitScene");
+    EXPECT_FALSE(again.Find("Doors/Numbers/SelectionLockPieces"));
+    again.TapObject(*again.Find("Doors/Numbers"));
+    again.Advance(0.05);
+    EXPECT_EQ(again.SceneName(), "MiniGame2");
+}
+
+}  // namespace
+}  // namespace kg::test

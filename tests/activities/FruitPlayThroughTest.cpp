@@ -1,0 +1,81 @@
+// A whole visit of the fruit world, headless, with the finger: the selection, the fruit hub,
+// fruit caught in the basket for coins, home, the numbered pieces all placed, the celebration,
+// and home to the fruit hub.
+#include <gtest/gtest.h>
+
+#include "Finger.h"
+#include "activities/ScoreHandling.h"
+#include "effects/rightarrow.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace kg::test {
+namespace {
+
+// The lowest falling fruit, or null.
+Ref<GameObject> NextFruit(FingerWorld& w) {
+    Ref<GameObject> best;
+    for (auto& root : w.engine().ActiveScene().Roots()) {
+        if (root->tag != "fruit" || root->PendingDestroy()) continue;
+        if (!best || root->transform().Position().y < best->transform().Position().y) best = Ref<GameObject>(root);
+    }
+    return best;
+}
+
+TEST(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHome) {
+    FingerWorld w;
+    w.prefs().SetInt("SelectionLockPieces", 1);  // the video was watched on an earlier day
+    w.Load("Selection");
+    w.Advance(2.5);
+    w.TapObject(*w.Find("Entries/fruit"));
+    w.Advance(1.1);
+    ASSERT_EQ(w.SceneName(), "FruitScene");
+
+    w.TapObject(*w.Find("Doors/Catch"));
+    w.Advance(0.05);
+    ASSERT_EQ(w.SceneName(), "MiniGame1");
+    // Follow each fruit with the basket until five are caught.
+    for (int i = 0; i < 6000 && w.CountLogged("Objcollect") < 5; ++i) {
+        auto fruit = NextFruit(w);
+        auto basket = w.Find("baskit");
+        if (fruit && std::abs(fruit->transform().Position().x - basket->transform().Position().x) > 0.3f)
+            w.Drag(FingerWorld::At(*basket), {fruit->transform().Position().x, -2.43f});
+        else
+            w.Frame();
+    }
+    EXPECT_EQ(w.CountLogged("Objcollect"), 5);
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 10);
+    EXPECT_EQ(w.Find("baskit")->Children().size(), 6u);  // the star and five fruit
+
+    w.TapObject(*w.Find("Home"));
+    w.Advance(0.05);
+    ASSERT_EQ(w.SceneName(), "Selection");
+    w.Advance(2.5);
+    w.TapObject(*w.Find("Entries/fruit"));
+    w.Advance(1.1);
+    ASSERT_EQ(w.SceneName(), "FruitScene");
+    w.TapObject(*w.Find("Doors/Numbers"));
+    w.Advance(0.05);
+    ASSERT_EQ(w.SceneName(), "MiniGame2");
+    for (int n = 0; n < 10; ++n) {
+        const std::string digit = std::to_string(n);
+        auto piece = w.Find("Pieces/" + digit);
+        ASSERT_TRUE(piece) << digit;
+        w.Drag(FingerWorld::At(*piece), FingerWorld::At(*w.Find("Places/" + digit)));
+        w.Advance(0.2);
+    }
+    w.Advance(0.6);
+    EXPECT_GE(w.CountLogged("LevelComplete"), 1);
+    EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying());
+    EXPECT_TRUE(w.Find("Pieces")->Children().empty());
+    w.Advance(1.2);
+    EXPECT_NEAR(w.Find("next")->transform().Position().x, 8.91f, 0.3f) << "the celebration's arrow came in";
+    EXPECT_EQ(w.Find("next")->GetComponents<rightarrow>().size(), 1u) << "one celebration";
+    w.TapObject(*w.Find("Home"));
+    w.Advance(0.05);
+    EXPECT_EQ(w.SceneName(), "FruitScene");
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -58,6 +58,14 @@ TEST_F(BootChain, ScriptedPlayThroughTitleMenusAndSelection) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "selection.png"));
 }
 
+TEST_F(BootChain, ScriptedPlayThroughTheFruitWorld) {
+    std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/fruit.txt";
+    auto r = RunGame("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() + " --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "numbers-done.png"));
+}
+
 TEST_F(BootChain, BackClosesTheTopPopUpOrLeavesTheScreenEverywhere) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/back.txt";
     auto r = RunGame("--data-dir " + dir_.string() + " --script " + script);

@@ -3,6 +3,7 @@
 #include "activities/DropSound.h"
 #include "activities/ScoreHandling.h"
 #include "garden/GameManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -30,6 +31,10 @@ void OnTrigger::OnTriggerEnter(Collider* other) {
     if (ScoreHandling::instance) ScoreHandling::instance->AddScore(2);
     if (count > kBasketHolds) Destroy(&fruit);
     else Keep(fruit);
+    // A full basket earns a word of praise.
+    if (count == kBasketHolds)
+        if (auto praise = FindObject("praise"))
+            if (auto audio = praise->GetComponent<AudioSource>()) audio->Play();
 }
 
 void OnTrigger::Keep(GameObject& fruit) {

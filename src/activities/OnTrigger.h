@@ -4,7 +4,7 @@
 namespace kg {
 
 // The basket of the fruit catching game: every fruit that falls in pays 2 coins and sparkles;
-// the first nine stay in the basket at random spots, later ones vanish. The catch count starts
+// the first nine stay in the basket at random spots (the ninth brings praise), later ones vanish. The catch count starts
 // at zero with each visit of the scene, so the basket fills up again every time.
 class OnTrigger : public Component {
 public:

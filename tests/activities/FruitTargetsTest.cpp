@@ -6,6 +6,7 @@
 
 #include "activities/ScoreHandling.h"
 #include "garden/GameManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
@@ -28,6 +29,7 @@ std::string CatchDocument() {
        "children": [{"name": "star", "components": [{"type": "ParticleSystem", "playOnAwake": false}]}]},
       {"name": "Ground", "position": [0, -10, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 1], "isTrigger": true}, {"type": "OnTrigger1"}]},
       {"name": "CoinText", "components": [{"type": "ScoreHandling"}]},
+      {"name": "praise", "components": [{"type": "AudioSource", "clip": "sounds/phrases/great_catch.wav"}]},
       {"name": "rock", "tag": "Untagged", "position": [20, 0, 0], "components": [{"type": "CircleCollider2D", "radius": 0.4}, {"type": "Rigidbody2D", "gravityScale": 0}]})" +
            fruit + "]}";
 }
@@ -45,7 +47,10 @@ struct Catching : ::testing::Test {
 };
 
 TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
-    for (int i = 0; i < 9; ++i) Drop("f" + std::to_string(i), {0, 0, 0});
+    for (int i = 0; i < 8; ++i) Drop("f" + std::to_string(i), {0, 0, 0});
+    EXPECT_FALSE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying());
+    Drop("f8", {0, 0, 0});
+    EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying()) << "a full basket is praised";
     EXPECT_EQ(Coins(), 18);
     EXPECT_EQ(w.Find("baskit")->Children().size(), 10u);  // the star and nine fruit
     for (int i = 0; i < 9; ++i) {

@@ -2,6 +2,7 @@
 // numbered pieces' home control, and the hubs' pictures and doors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {
@@ -185,6 +187,29 @@ TEST(Hubs, TheNumbersDoorUsesTheSelectionsVideoLock) {
     again.TapObject(*again.Find("Doors/Numbers"));
     again.Advance(0.05);
     EXPECT_EQ(again.SceneName(), "MiniGame2");
+}
+
+TEST(TapThenTap, APieceTappedThenItsPlaceTappedIsPlaced) {
+    FingerWorld w;
+    w.Load("MiniGame2");
+    Ref<GameObject> piece = w.Find("Pieces/5");
+    w.Tap(FingerWorld::At(*piece));
+    w.Tap(FingerWorld::At(*w.Find("Places/5")));
+    w.Advance(0.6);
+    EXPECT_FALSE(piece);
+    EXPECT_EQ(w.Find("Places/5")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_5.png");
+}
+
+TEST(TapBeside, ATapBesideTheBasketSlidesItThereWithinItsReach) {
+    FingerWorld w;
+    w.Load("MiniGame1");
+    auto basket = w.Find("baskit");
+    for (float x : {3.0f, 7.5f, -6.0f}) {
+        w.Tap({x, 1.5f});
+        w.Advance(0.5);
+        EXPECT_NEAR(basket->transform().Position().x, std::clamp(x, -4.0f, 4.0f), 1e-3f) << x;
+        EXPECT_NEAR(basket->transform().Position().y, -2.43f, 1e-4f);
+    }
 }
 
 }  // namespace

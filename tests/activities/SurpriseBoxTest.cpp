@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -180,9 +181,21 @@ TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
     EXPECT_EQ(level->CountImg, 0);
     w.AdvanceUntil(dropped + 1.0);
     EXPECT_TRUE(Spoke("praise"));
-    w.AdvanceUntil(dropped + 3.4);
-    for (auto& box : level->_Box) EXPECT_NEAR(box->transform().LocalScale().x, 0, 1e-3f);
+    // Each box starts shrinking after a random delay of up to 1.5 s and takes 1 s: the last can
+    // reach nothing only in the frame the next puzzle starts, so follow them frame by frame.
+    std::vector<float> smallest(level->_Box.size(), 1.0f);
+    while (w.Now() < dropped + 3.4) {
+        w.Frame();
+        for (size_t i = 0; i < smallest.size(); ++i)
+            smallest[i] = std::min(smallest[i], std::fabs(level->_Box[i]->transform().LocalScale().x));
+    }
     EXPECT_FALSE(w.Logged("Counter On::2"));
+    while (!w.Logged("Counter On::2") && w.Now() < dropped + 3.6) {
+        for (size_t i = 0; i < smallest.size(); ++i)
+            smallest[i] = std::min(smallest[i], std::fabs(level->_Box[i]->transform().LocalScale().x));
+        w.Frame();
+    }
+    for (float s : smallest) EXPECT_LT(s, 0.1f) << "every box shrinks to (almost) nothing before the next puzzle";
     w.AdvanceUntil(dropped + 3.6);
     EXPECT_TRUE(w.Logged("Counter On::2"));
     EXPECT_EQ(Pieces().size(), 3u);

@@ -15,7 +15,7 @@
 #include "platform/Services.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/render/RenderService.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 
@@ -76,14 +76,14 @@ Run Start(std::string& error) {
     run.services = kg::PlatformServices::Install(*run.engine, ps);
     kg::Viewport::Current().SetOutputSize(kWidth, kHeight);
     auto image = kg::SdlBackend::CreateImage(kWidth, kHeight, run.engine->ContentRoot() / "assets", error);
-    if (image) kg::RenderService::Of(*run.engine).SetBackend(std::move(image), kg::RenderService::Mode::EveryChange);
+    if (image) kg::RenderServer::Of(*run.engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
     return run;
 }
 
 // Frame times of `frames` frames; `full` redraws everything every frame. In the fixture one
 // sprite circles, as a decoration would.
 std::vector<double> Frames(kg::Engine& engine, bool full, int frames) {
-    auto& render = kg::RenderService::Of(engine);
+    auto& render = kg::RenderServer::Of(engine);
     auto mover = engine.Find("S33");
     std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
@@ -96,8 +96,8 @@ std::vector<double> Frames(kg::Engine& engine, bool full, int frames) {
     return ms;
 }
 
-void Report(const char* what, const std::vector<double>& ms, const kg::RenderService::Stats& before,
-            const kg::RenderService::Stats& after) {
+void Report(const char* what, const std::vector<double>& ms, const kg::RenderServer::Stats& before,
+            const kg::RenderServer::Stats& after) {
     std::printf("  %-30s median %6.2f ms   p99 %6.2f ms   (full %llu, partial %llu, skipped %llu)\n", what,
                 Percentile(ms, 0.5), Percentile(ms, 0.99), static_cast<unsigned long long>(after.full - before.full),
                 static_cast<unsigned long long>(after.partial - before.partial),
@@ -106,7 +106,7 @@ void Report(const char* what, const std::vector<double>& ms, const kg::RenderSer
 
 // Loads a scene of the build by name (or the fixture document) and prints its frame times.
 bool Measure(kg::Engine& engine, const char* what, const std::string& fixture) {
-    auto& render = kg::RenderService::Of(engine);
+    auto& render = kg::RenderServer::Of(engine);
     const std::string error = fixture.empty() ? engine.RequestLoad(what)
                                               : engine.RequestLoadDocument("Fixture", nlohmann::json::parse(fixture));
     if (!error.empty()) {
@@ -136,7 +136,7 @@ int main() {
         std::fprintf(stderr, "bench_frontend: %s\n", error.c_str());
         return 1;
     }
-    auto& render = kg::RenderService::Of(*run.engine);
+    auto& render = kg::RenderServer::Of(*run.engine);
     run.engine->RequestLoad(0);
     run.engine->Frame(0);
     while (!render.PresentedLastFrame()) run.engine->Frame(kStep);

@@ -21,7 +21,7 @@
 #include "platform/input/PlayScript.h"
 #include "platform/input/ScriptRunner.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/render/RenderService.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SdlWindow.h"
 #include "platform/render/Viewport.h"
@@ -218,7 +218,7 @@ bool Run::SetUpScript() {
 }
 
 void Run::SetUpRendering() {
-    auto& render = kg::RenderService::Of(*engine_);
+    auto& render = kg::RenderServer::Of(*engine_);
     const auto assets = engine_->ContentRoot() / "assets";
     std::string error;
     if (window_) {
@@ -228,14 +228,14 @@ void Run::SetUpRendering() {
             return;
         }
         kg::Viewport::Current().SetOutputSize(backend->Width(), backend->Height());
-        render.SetBackend(std::move(backend), kg::RenderService::Mode::EveryChange);
+        render.SetBackend(std::move(backend), kg::RenderServer::Mode::EveryChange);
         return;
     }
     // Headless: pictures only when a screenshot is due, drawn as the window would draw them.
     kg::Viewport::Current().SetOutputSize(o_.width, o_.height);
     if (runner_ || !o_.screenshotDir.empty()) {
         auto image = kg::SdlBackend::CreateImage(o_.width, o_.height, assets, error);
-        if (image) render.SetBackend(std::move(image), kg::RenderService::Mode::OnRequest);
+        if (image) render.SetBackend(std::move(image), kg::RenderServer::Mode::OnRequest);
         else std::cerr << "kidsgame: " << error << "\n";
     }
 }
@@ -287,7 +287,7 @@ int Run::HeadlessLoop() {
 
 int Run::WindowLoop() {
     kg::InputSystem& input = engine_->Input();
-    kg::RenderService& render = kg::RenderService::Of(*engine_);
+    kg::RenderServer& render = kg::RenderServer::Of(*engine_);
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool paused = false;
@@ -322,13 +322,13 @@ int Run::WindowLoop() {
 void Run::SaveScreenshot(const std::string& name) {
     const std::filesystem::path dir = o_.screenshotDir.empty() ? "." : o_.screenshotDir;
     std::string error;
-    if (kg::RenderService::Of(*engine_).Screenshot(dir / name, error)) std::cerr << "kidsgame: saved " << (dir / name).string() << "\n";
+    if (kg::RenderServer::Of(*engine_).Screenshot(dir / name, error)) std::cerr << "kidsgame: saved " << (dir / name).string() << "\n";
     else std::cerr << "kidsgame: " << error << "\n";
 }
 
 int Run::Finish() {
     if (window_) {
-        const auto& st = kg::RenderService::Of(*engine_).GetStats();
+        const auto& st = kg::RenderServer::Of(*engine_).GetStats();
         std::cerr << "kidsgame: " << st.frames << " frames: " << st.full << " drawn in full, " << st.partial
                   << " in part, " << st.frames - st.full - st.partial << " needed no drawing\n";
     }

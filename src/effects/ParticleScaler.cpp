@@ -1,17 +1,15 @@
 #include "effects/ParticleScaler.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/VisualChanges.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace kg {
 
 void ParticleScaler::ScaleTrailRenderers(float scaleFactor) {
     for (auto& trail : Owner()->GetComponentsInChildren<TrailRenderer>()) {
-        trail->startWidth *= scaleFactor;
-        trail->endWidth *= scaleFactor;
+        trail->SetStartWidth(trail->GetStartWidth() * scaleFactor);
+        trail->SetEndWidth(trail->GetEndWidth() * scaleFactor);
     }
-    VisualChanges::Mark();
 }
 
 }  // namespace kg

@@ -9,8 +9,8 @@ namespace kg {
 void Menu::Awake() {
     _animtor = GetComponent<Animator>();
     if (auto rect = GetComponent<RectTransform>()) {
-        rect->offsetMin = {0, 0};
-        rect->offsetMax = {0, 0};
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
     }
 }
 

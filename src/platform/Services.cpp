@@ -1,6 +1,9 @@
 #include "platform/Services.h"
 
+#include "platform/ads/SimulatedAdCard.h"
 #include "platform/ads/SimulatedPrimaryNetwork.h"
+#include "platform/device/ToastCard.h"
+#include "platform/render/RenderServer.h"
 #include "platform/ads/SimulatedSecondaryNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -47,14 +50,22 @@ PlatformServices::PlatformServices(Engine& engine, ServiceSettings settings, boo
       primary_(std::make_unique<SimulatedPrimaryNetwork>(adServer_)),
       secondary_(std::make_unique<SimulatedSecondaryNetwork>(adServer_)),
       remoteConfig_(std::make_unique<RemoteConfigService>(settings_.remoteConfig, engine.Queue())),
-      device_(std::make_unique<DeviceServices>(DeviceOptions(settings_, headless))) {}
+      device_(std::make_unique<DeviceServices>(DeviceOptions(settings_, headless))),
+      adCard_(std::make_unique<SimulatedAdCard>(engine)),
+      toastCard_(std::make_unique<ToastCard>()) {}
 
 PlatformServices::~PlatformServices() = default;
 
 std::shared_ptr<PlatformServices> PlatformServices::Install(Engine& engine, const PlatformSettings& settings) {
-    if (auto* old = engine.FindPlatform()) old->retired_ = true;
+    if (auto* old = engine.FindPlatform()) {
+        old->retired_ = true;
+        old->adCard_->Item().Unregister();
+        old->toastCard_->Item().Unregister();
+    }
     std::shared_ptr<PlatformServices> services(new PlatformServices(engine, Resolve(settings), settings.headless));
     engine.SetPlatform(services);
+    RenderServer::Of(engine).Add(services->adCard_->Item(), nullptr);
+    RenderServer::Of(engine).Add(services->toastCard_->Item(), nullptr);
     // The hook holds a share: replaced services stay alive (and quiet) until the engine ends.
     engine.AddPhaseHook(FramePhase::Services, [services, &engine] { services->Tick(engine); });
     return services;

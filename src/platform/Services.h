@@ -14,6 +14,8 @@ class SimulatedPrimaryNetwork;
 class SimulatedSecondaryNetwork;
 class RemoteConfigService;
 class DeviceServices;
+class SimulatedAdCard;
+class ToastCard;
 
 // What the executable (or a test) tells the platform services about the run.
 struct PlatformSettings {
@@ -61,6 +63,9 @@ private:
     std::unique_ptr<SimulatedSecondaryNetwork> secondary_;
     std::unique_ptr<RemoteConfigService> remoteConfig_;
     std::unique_ptr<DeviceServices> device_;
+    // What the simulated ads and the toasts put on screen, registered with the engine's renderer.
+    std::unique_ptr<SimulatedAdCard> adCard_;
+    std::unique_ptr<ToastCard> toastCard_;
 };
 
 }  // namespace kg

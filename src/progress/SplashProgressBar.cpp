@@ -15,7 +15,7 @@ void SplashProgressBar::Update() {
     if (!image) return;
     float fill = seconds <= 0 ? 1.0f : static_cast<float>((Time::time() - startedAt_) / seconds);
     fill = std::clamp(fill, 0.0f, 1.0f);
-    if (fill != image->fillAmount) image->SetFillAmount(fill);
+    if (fill != image->GetFillAmount()) image->SetFillAmount(fill);
 }
 
 }  // namespace kg

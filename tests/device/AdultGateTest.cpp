@@ -46,7 +46,7 @@ protected:
         Key(number / 10);
         Key(number % 10);
     }
-    std::string Typed() { return w->Find("AdultGate/Panel/Typed/Digits")->GetComponent<Text>()->text; }
+    std::string Typed() { return w->Find("AdultGate/Panel/Typed/Digits")->GetComponent<Text>()->GetText(); }
 };
 
 TEST_F(AdultGateTest, AsksAGrownUpToTypeTheNumberInWordsAndOpensOnTheRightAnswer) {
@@ -61,7 +61,7 @@ TEST_F(AdultGateTest, AsksAGrownUpToTypeTheNumberInWordsAndOpensOnTheRightAnswer
     ASSERT_GE(answer, 21);
     ASSERT_LE(answer, 99);
     EXPECT_NE(answer / 10, answer % 10);
-    EXPECT_EQ(w->Find("AdultGate/Panel/Question")->GetComponent<Text>()->text,
+    EXPECT_EQ(w->Find("AdultGate/Panel/Question")->GetComponent<Text>()->GetText(),
               "For grown-ups: type " + AdultGate::NumberInWords(answer));
     EXPECT_EQ(Typed(), "_ _");
     Key(answer / 10);

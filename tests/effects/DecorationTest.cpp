@@ -116,7 +116,7 @@ TEST(Decorations, BlinkAlternatesInvisibleAndOpaqueAfterEachRandomWait) {
     auto star = w.Find("Star");
     auto sprite = star->GetComponent<Tk2dSprite>();
     auto blink = star->GetComponent<BlinkEffect>();
-    EXPECT_EQ(sprite->color, (Color{1, 1, 1, 0}));
+    EXPECT_EQ(sprite->GetColor(), (Color{1, 1, 1, 0}));
     float expectedAlpha = 0;
     double phaseStart = w.Now();
     for (int phases = 0; phases < 12;) {
@@ -124,12 +124,12 @@ TEST(Decorations, BlinkAlternatesInvisibleAndOpaqueAfterEachRandomWait) {
         ASSERT_GE(wait, 0.f);
         ASSERT_LE(wait, 1.f);
         w.Frame();
-        if (sprite->color.a != expectedAlpha) {
+        if (sprite->GetColor().a != expectedAlpha) {
             // The phase flipped: no sooner than its wait, and within a frame of it.
             EXPECT_GE(w.Now() + 1e-6, phaseStart + wait);
             EXPECT_LE(w.Now(), phaseStart + wait + 0.01 + 1e-6);
             expectedAlpha = 1 - expectedAlpha;
-            EXPECT_EQ(sprite->color, (Color{1, 1, 1, expectedAlpha}));
+            EXPECT_EQ(sprite->GetColor(), (Color{1, 1, 1, expectedAlpha}));
             phaseStart = w.Now();
             ++phases;
         }
@@ -150,7 +150,7 @@ TEST(Decorations, ScrollingFollowsGameTimeWrappedIntoOneTextureWidth) {
     for (const char* name : {"collision", "partical1"}) {
         auto ps = w.Find(name)->GetComponent<ParticleSystem>();
         EXPECT_TRUE(ps->isPlaying()) << name;
-        EXPECT_EQ(ps->sortingOrder, 50) << name;
+        EXPECT_EQ(ps->GetSortingOrder(), 50) << name;
     }
     auto& hills = w.Find("Hills")->GetComponent<MeshRenderer>()->sharedMaterial();
     w.AdvanceUntil(3);
@@ -199,11 +199,11 @@ TEST(Decorations, ParticleScalerScalesTheTrailsOfItsObjectAndActiveChildren) {
     auto own = fx->GetComponent<TrailRenderer>();
     auto spark = w.FindAny("Fx/Spark")->GetComponent<TrailRenderer>();
     auto off = w.FindAny("Fx/Off")->GetComponent<TrailRenderer>();
-    EXPECT_FLOAT_EQ(own->startWidth, 1);
-    EXPECT_FLOAT_EQ(own->endWidth, 0.5f);
-    EXPECT_FLOAT_EQ(spark->startWidth, 0.5f);
-    EXPECT_FLOAT_EQ(spark->endWidth, 0.25f);
-    EXPECT_FLOAT_EQ(off->startWidth, 1);
+    EXPECT_FLOAT_EQ(own->GetStartWidth(), 1);
+    EXPECT_FLOAT_EQ(own->GetEndWidth(), 0.5f);
+    EXPECT_FLOAT_EQ(spark->GetStartWidth(), 0.5f);
+    EXPECT_FLOAT_EQ(spark->GetEndWidth(), 0.25f);
+    EXPECT_FLOAT_EQ(off->GetStartWidth(), 1);
 }
 
 TEST(Decorations, AnimationEventDestroysTheObjectAndColorButtonJustHoldsItsColour) {

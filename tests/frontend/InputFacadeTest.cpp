@@ -5,7 +5,7 @@
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdServer.h"
 #include "platform/input/Input.h"
-#include "platform/render/AdOverlay.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/render/Camera.h"
 
 namespace kg::test {

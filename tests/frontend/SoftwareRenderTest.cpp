@@ -14,8 +14,7 @@
 #include "platform/device/Screen.h"
 #include "platform/device/ToastDisplay.h"
 #include "platform/render/Animator.h"
-#include "platform/render/RenderService.h"
-#include "platform/render/SceneDrawList.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Viewport.h"
@@ -104,7 +103,7 @@ protected:
         image = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
         ASSERT_TRUE(image) << error;
     }
-    void Draw() { image->Draw(SceneDrawList::Build(w.engine(), TrailHistory{}).list, nullptr); }
+    void Draw() { image->Draw(RenderServer::Of(w.engine()).BuildFrame().list, nullptr); }
 
     TestWorld w;
     std::unique_ptr<SdlBackend> image;
@@ -199,7 +198,7 @@ TEST_F(SoftwareRender, AFullScreenAdCardCoversTheGameAndTheToastSitsAtTheBottom)
     ASSERT_TRUE(w.engine().Platform().AdServer().OpenFullScreen(show));
     ToastDisplay::Show("Sorry,No Video Available");
     w.Frame();
-    const SceneFrame frame = SceneDrawList::Build(w.engine(), TrailHistory{});
+    const SceneFrame frame = RenderServer::Of(w.engine()).BuildFrame();
     EXPECT_TRUE(frame.animating) << "the countdown runs";
     bool badge = false, countdown = false, toast = false;
     for (auto& it : frame.list) {
@@ -213,12 +212,12 @@ TEST_F(SoftwareRender, AFullScreenAdCardCoversTheGameAndTheToastSitsAtTheBottom)
     EXPECT_TRUE(Near(At(*image, -8.5f, 0), {26, 31, 61})) << "the card's backdrop";
 }
 
-TEST(RenderService, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {
+TEST(RenderServer, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {
     TestWorld w(1.0 / 60.0, FixtureRoot());
     w.LoadDocument(kScene);
     std::string error;
-    auto& render = RenderService::Of(w.engine());
-    render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderService::Mode::EveryChange);
+    auto& render = RenderServer::Of(w.engine());
+    render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
     w.Frame();
     EXPECT_TRUE(render.PresentedLastFrame());
     w.Frame();
@@ -241,12 +240,12 @@ TEST(RenderService, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {
     EXPECT_EQ(differ, 0);
 }
 
-TEST(RenderService, OnRequestDrawsNothingUntilAScreenshotWhichSavesThePicture) {
+TEST(RenderServer, OnRequestDrawsNothingUntilAScreenshotWhichSavesThePicture) {
     TestWorld w(1.0 / 60.0, FixtureRoot());
     w.LoadDocument(kScene);
-    auto& render = RenderService::Of(w.engine());
+    auto& render = RenderServer::Of(w.engine());
     w.Frame();
-    EXPECT_EQ(render.GetStats().built, 0u) << "headless frames draw nothing";
+    EXPECT_EQ(render.GetStats().full + render.GetStats().partial, 0u) << "headless frames draw nothing";
     const fs::path png = FixtureRoot() / "shot.png";
     std::string error;
     ASSERT_TRUE(render.Screenshot(png, error)) << error;

@@ -39,7 +39,7 @@ struct CanvasWorld {
     }
     Ref<GameObject> Obj(const std::string& path) { return w.FindAny(path); }
     bool Open(const std::string& path) { return Obj(path)->GetComponent<Menu>()->IsOpen(); }
-    std::string TextAt(const std::string& path) { return Obj(path)->GetComponent<Text>()->text; }
+    std::string TextAt(const std::string& path) { return Obj(path)->GetComponent<Text>()->GetText(); }
 };
 
 const std::string kMsg = "Canvas/PopUps/PopUpMessage";
@@ -49,8 +49,8 @@ const std::string kBody = kMsg + "/AnimationHolder/Body/ContentHolder/TextBG/Tex
 TEST(Menu, PanelFillsItsAnchorsAndDisabledObjectsGoOffOnTheFirstFrame) {
     CanvasWorld c;
     auto rect = c.Obj("Canvas/MenuA")->GetComponent<RectTransform>();
-    EXPECT_EQ(rect->offsetMin, (Vector2{0, 0}));
-    EXPECT_EQ(rect->offsetMax, (Vector2{0, 0}));
+    EXPECT_EQ(rect->GetOffsetMin(), (Vector2{0, 0}));
+    EXPECT_EQ(rect->GetOffsetMax(), (Vector2{0, 0}));
     EXPECT_FALSE(c.Obj("Canvas/Hidden")->activeSelf());
 }
 

@@ -155,12 +155,12 @@ TEST(MainMenuButtons, SoundToggleSetsTheVolumeAndTheButtonsNextNumber) {
     m.buttons->SoundHandle(1);
     EXPECT_EQ(AudioListener::volume(), 0.0f);
     EXPECT_EQ(toolkit->ObjectNumber, 2);
-    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->sprite.path, "sprites/ui_button_sound_off.png");
+    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->GetSprite().path, "sprites/ui_button_sound_off.png");
     m.buttons->SoundHandle(2);
     m.buttons->SoundHandle(2);
     EXPECT_EQ(AudioListener::volume(), 1.0f) << "the operation sets; it does not flip by itself";
     EXPECT_EQ(toolkit->ObjectNumber, 1);
-    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->sprite.path, "sprites/ui_button_sound_on.png");
+    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->GetSprite().path, "sprites/ui_button_sound_on.png");
     m.buttons->SoundHandle(7);
     EXPECT_EQ(toolkit->ObjectNumber, 1);
 }
@@ -174,7 +174,7 @@ TEST(MainMenuButtons, SoundButtonShowsTheActualStateAfterAVisitElsewhereAndTheMu
     m.w.LoadDocument(R"({"objects": []})", "Selection");
     m.w.LoadDocument(kMainMenu, "MainMenu");
     auto button = m.w.Find("sound-");
-    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->sprite.path, "sprites/ui_button_sound_off.png");
+    EXPECT_EQ(button->GetComponent<Tk2dSprite>()->GetSprite().path, "sprites/ui_button_sound_off.png");
     EXPECT_EQ(button->GetComponent<Tk2dButton>()->ObjectNumber, 2) << "the next press turns the sound on";
     EXPECT_EQ(AudioListener::volume(), 0.0f);
 

@@ -36,6 +36,8 @@ public:
     virtual void OnMouseUp() {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
+    // The object or an ancestor moved, turned or scaled (`hierarchy`: it got a new parent).
+    virtual void OnTransformChanged(bool /*hierarchy*/) {}
 
     // --- what the component is ---
     Ref<GameObject> gameObject() const;

@@ -6,7 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/core/VisualChanges.h"
 
 namespace kg {
 
@@ -29,7 +28,6 @@ void GameObject::SetActive(bool on) {
     if (!Alive() || activeSelf_ == on) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = on;
-    VisualChanges::Mark();
     if (!live || !Engine::HasCurrent()) return;
     bool nowActive = activeInHierarchy();
     if (!wasActive && nowActive) Engine::Current().OnBecameActive(*this);
@@ -68,11 +66,16 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetEulerAngles(worldEuler);
     }
-    VisualChanges::Mark();
+    NotifyTransformChanged(true);
     if (!live || !Engine::HasCurrent()) return;
     bool nowActive = activeInHierarchy();
     if (!wasActive && nowActive) Engine::Current().OnBecameActive(*this);
     else if (wasActive && !nowActive) Engine::Current().OnBecameInactive(*this);
+}
+
+void GameObject::NotifyTransformChanged(bool hierarchy) {
+    for (auto& c : components_) c->OnTransformChanged(hierarchy);
+    for (auto& ch : children_) ch->NotifyTransformChanged(hierarchy);
 }
 
 Ref<GameObject> GameObject::FindChild(const std::string& path) const {

@@ -41,6 +41,9 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& Children() const { return children_; }
     // Re-parents; keeps the world position when asked (null parent = scene root).
     void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // Tells the components of this object and of everything below it that their world frame
+    // changed (what they show follows it).
+    void NotifyTransformChanged(bool hierarchy = false);
     // Child by path "a/b/c" below this object, also inactive ones.
     Ref<GameObject> FindChild(const std::string& path) const;
     // "Root/Child/..." from the scene root, for messages.

@@ -1,7 +1,6 @@
 #include "platform/core/Transform.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/VisualChanges.h"
 
 namespace kg {
 namespace {
@@ -12,7 +11,7 @@ Vector3 RotateZ(Vector3 v, float degrees) {
 }
 }  // namespace
 
-void Transform::Changed() { VisualChanges::Mark(); }
+void Transform::Changed() { owner_.NotifyTransformChanged(); }
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;

@@ -1,7 +1,6 @@
 #include "platform/device/Screen.h"
 
 #include "platform/core/RunStatic.h"
-#include "platform/core/VisualChanges.h"
 
 namespace kg {
 namespace {
@@ -12,12 +11,10 @@ RunStatic<bool> g_keepAwake{false};
 
 bool Screen::fullScreen() { return g_fullScreen; }
 void Screen::SetFullScreen(bool on) {
-    if (g_fullScreen.get() != on) VisualChanges::Mark();
     g_fullScreen = on;
 }
 ScreenOrientation Screen::orientation() { return g_orientation; }
 void Screen::SetOrientation(ScreenOrientation o) {
-    if (g_orientation.get() != o) VisualChanges::Mark();
     g_orientation = o;
 }
 bool Screen::keepAwake() { return g_keepAwake; }

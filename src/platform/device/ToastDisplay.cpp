@@ -3,7 +3,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
-#include "platform/core/VisualChanges.h"
 
 namespace kg {
 namespace {
@@ -15,7 +14,6 @@ double Now() { return Engine::HasCurrent() ? Engine::Current().realTime() : 0; }
 
 void ToastDisplay::Show(const std::string& text, double seconds) {
     g_toast = Toast{text, Now(), seconds > 0 ? seconds : kDefaultSeconds};
-    VisualChanges::Mark();
     if (!g_drawn) Log::Write("Toast: " + text);
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/render/AdOverlay.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/render/Viewport.h"
 
 namespace kg {

@@ -8,7 +8,6 @@
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawContext.h"
-#include "platform/render/ImageInfo.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tk2dButton.h"
 #include "platform/render/Tk2dSprite.h"
@@ -21,7 +20,7 @@ namespace kg {
 namespace {
 
 bool TakesPointer(const GameObject& go) {
-    if (auto img = go.GetComponent<Image>(); img && img->enabled() && img->raycastTarget) return true;
+    if (auto img = go.GetComponent<Image>(); img && img->enabled() && img->GetRaycastTarget()) return true;
     if (auto b = go.GetComponent<Button>(); b && b->enabled()) return true;
     return false;
 }
@@ -53,9 +52,9 @@ bool ButtonSpriteHolds(const GameObject& go, Vector2 world, float margin) {
     auto button = go.GetComponent<Tk2dButton>();
     if (!button || !button->enabled() || go.GetComponent<Collider>()) return false;
     Vector2 size;
-    if (auto s = go.GetComponent<SpriteRenderer>(); s && s->enabled()) size = s->size;
-    else if (auto t = go.GetComponent<Tk2dSprite>(); t && t->enabled() && t->sprite)
-        if (auto px = ImageInfo::Size(Engine::Current().AssetPath(t->sprite.path))) size = {px->w / 100.0f, px->h / 100.0f};
+    if (auto s = go.GetComponent<SpriteRenderer>(); s && s->enabled()) size = s->GetSize();
+    else if (auto t = go.GetComponent<Tk2dSprite>(); t && t->enabled())
+        if (auto world = t->WorldSize()) size = *world;
     if (size.x <= 0 || size.y <= 0) return false;
     UiElement box;  // the same rectangle test as UI elements, in the object's frame
     box.toWorld = DrawContext::ObjectFrame(go);

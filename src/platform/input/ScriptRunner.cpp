@@ -7,8 +7,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptTargets.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/render/AdOverlay.h"
-#include "platform/render/RenderService.h"
+#include "platform/ads/AdOverlay.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/Viewport.h"
 
 namespace kg {
@@ -265,7 +265,7 @@ ScriptRunner::Result ScriptRunner::RunScreenshot(const ScriptStep& s) {
     std::filesystem::path path = s.args[0];
     if (path.is_relative() && !options_.screenshotDir.empty()) path = options_.screenshotDir / path;
     std::string error;
-    if (!RenderService::Of(engine_).Screenshot(path, error)) {
+    if (!RenderServer::Of(engine_).Screenshot(path, error)) {
         reason_ = error;
         return Result::Fail;
     }

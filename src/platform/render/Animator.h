@@ -38,6 +38,7 @@ public:
     void Awake() override;
 
 private:
+    void ShowChange();
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
     std::string current_;

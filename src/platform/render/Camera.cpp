@@ -1,7 +1,6 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/VisualChanges.h"
 #include "platform/render/Viewport.h"
 
 namespace kg {
@@ -28,12 +27,10 @@ float Camera::aspect() const { return aspect_ ? *aspect_ : Viewport::Current().A
 
 void Camera::SetAspect(float a) {
     if (a > 0) aspect_ = a;
-    VisualChanges::Mark();
 }
 
 void Camera::ResetAspect() {
     aspect_.reset();
-    VisualChanges::Mark();
 }
 
 Vector3 Camera::Center() const { return Owner() ? transform().Position() : Vector3{0, 0, 0}; }

@@ -12,6 +12,7 @@ class Camera : public Component {
 public:
     float orthographicSize = 5;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    Color GetBackgroundColor() const { return backgroundColor; }
 
     // The scene's camera: the one on an object tagged "MainCamera", else the first camera of the
     // loaded scenes, else a built-in one at the origin. Never null.

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Tk2dButton.h"
 
 namespace kg {
 
@@ -42,6 +43,25 @@ Affine2D DrawContext::ObjectFrame(const GameObject& go) {
     const Transform& t = go.transform();
     const Vector3 p = t.Position(), s = t.LossyScale();
     return Affine2D::Translate(p.x, p.y) * Affine2D::Rotate(t.EulerAngles().z) * Affine2D::Scale(s.x, s.y);
+}
+
+Affine2D DrawContext::PressedFrame(const GameObject& go) {
+    constexpr float kPressedScale = 0.92f;
+    Affine2D frame = ObjectFrame(go);
+    for (auto& b : go.GetComponents<Tk2dButton>())
+        if (b->IsPressed()) return frame * Affine2D::Scale(kPressedScale, kPressedScale);
+    return frame;
+}
+
+DrawItem DrawContext::Picture(const GameObject& go, unsigned part, const std::string& image, const Affine2D& frame,
+                              Vector2 size, Color color) const {
+    DrawItem it;
+    it.kind = DrawItem::Kind::Image;
+    it.key = Key(go, part);
+    it.image = image;
+    it.color = color;
+    it.quad = Quad(frame, {-size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2});
+    return it;
 }
 
 std::uint64_t DrawContext::Key(const GameObject& go, unsigned part) { return (go.InstanceId() << 12) | (part & 0xFFF); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 #include "platform/render/Affine2D.h"
 #include "platform/render/DrawList.h"
@@ -25,8 +26,13 @@ struct DrawContext {
     DrawQuad Quad(const Affine2D& toWorld, Vector2 rectMin, Vector2 rectMax) const;
     // The world frame of an object: position, turn about z, and scale.
     static Affine2D ObjectFrame(const GameObject& go);
+    // The same, a little smaller while a toolkit button on the object is held down.
+    static Affine2D PressedFrame(const GameObject& go);
     // Identity of an object's drawn part across frames.
     static std::uint64_t Key(const GameObject& go, unsigned part);
+    // A picture of `size` world units centred on the frame's origin.
+    DrawItem Picture(const GameObject& go, unsigned part, const std::string& image, const Affine2D& frame, Vector2 size,
+                     Color color) const;
 };
 
 }  // namespace kg

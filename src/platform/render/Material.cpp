@@ -1,7 +1,9 @@
 #include "platform/render/Material.h"
 
+#include <algorithm>
+
 #include "platform/core/RunStatic.h"
-#include "platform/core/VisualChanges.h"
+#include "platform/render/RenderItem.h"
 
 namespace kg {
 namespace {
@@ -18,7 +20,7 @@ Vector2 Material::GetTextureOffset(const std::string& property) const {
 
 void Material::SetTextureOffset(const std::string& property, Vector2 offset) {
     offsets_[property] = offset;
-    VisualChanges::Mark();
+    for (RenderItem* item : users_) item->MarkDirty();
 }
 
 std::shared_ptr<Material> Material::Shared(const std::string& name) {
@@ -26,5 +28,11 @@ std::shared_ptr<Material> Material::Shared(const std::string& name) {
     if (!slot) slot = std::make_shared<Material>(name);
     return slot;
 }
+
+void Material::AddUser(RenderItem& item) {
+    if (std::find(users_.begin(), users_.end(), &item) == users_.end()) users_.push_back(&item);
+}
+
+void Material::RemoveUser(RenderItem& item) { users_.erase(std::remove(users_.begin(), users_.end(), &item), users_.end()); }
 
 }  // namespace kg

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 
@@ -20,6 +21,9 @@ public:
     virtual void Draw(const DrawList& list, const PixelRect* clip) = 0;
     // Shows what was drawn (a window flips; an image has nothing to do).
     virtual void Present() = 0;
+    // Shows only these areas of what was drawn (whole pixels inside the output); backends that
+    // cannot show a part show everything.
+    virtual void PresentAreas(const std::vector<PixelRect>& /*areas*/) { Present(); }
     // Saves the last drawn frame as PNG; false with a reason in `error`.
     virtual bool SavePng(const std::filesystem::path& path, std::string& error) = 0;
     // The area an item covers when drawn (texts may reach past their box).

@@ -11,30 +11,30 @@ namespace kg {
 
 void RegisterRenderModelTypes() {
     Reflect<SpriteRenderer>("SpriteRenderer")
-        .Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("size", &SpriteRenderer::size);
+        .Field("sprite", &SpriteRenderer::sprite_)
+        .Field("color", &SpriteRenderer::color_)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder_)
+        .Field("flipX", &SpriteRenderer::flipX_)
+        .Field("size", &SpriteRenderer::size_);
     Reflect<Tk2dSprite>("Tk2dSprite")
-        .Field("sprite", &Tk2dSprite::sprite)
-        .Field("color", &Tk2dSprite::color)
-        .Field("sortingOrder", &Tk2dSprite::sortingOrder);
+        .Field("sprite", &Tk2dSprite::sprite_)
+        .Field("color", &Tk2dSprite::color_)
+        .Field("sortingOrder", &Tk2dSprite::sortingOrder_);
     Reflect<MeshRenderer>("MeshRenderer")
-        .Field("material", &MeshRenderer::material)
-        .Field("texture", &MeshRenderer::texture)
-        .Field("sortingOrder", &MeshRenderer::sortingOrder);
+        .Field("material", &MeshRenderer::material_)
+        .Field("texture", &MeshRenderer::texture_)
+        .Field("sortingOrder", &MeshRenderer::sortingOrder_);
     Reflect<TrailRenderer>("TrailRenderer")
-        .Field("startWidth", &TrailRenderer::startWidth)
-        .Field("endWidth", &TrailRenderer::endWidth)
-        .Field("time", &TrailRenderer::time)
-        .Field("color", &TrailRenderer::color);
+        .Field("startWidth", &TrailRenderer::startWidth_)
+        .Field("endWidth", &TrailRenderer::endWidth_)
+        .Field("time", &TrailRenderer::time_)
+        .Field("color", &TrailRenderer::color_);
     Reflect<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("loop", &ParticleSystem::loop)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
-        .Field("sortingOrder", &ParticleSystem::sortingOrder)
-        .Field("color", &ParticleSystem::color)
+        .Field("sortingOrder", &ParticleSystem::sortingOrder_)
+        .Field("color", &ParticleSystem::color_)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop);
 }

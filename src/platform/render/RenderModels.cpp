@@ -1,32 +1,17 @@
 #include "platform/core/Time.h"
-#include "platform/core/VisualChanges.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Button.h"
-#include "platform/render/Image.h"
-#include "platform/render/Text.h"
 
 namespace kg {
-
-void Image::SetSprite(const Sprite& s) {
-    sprite = s;
-    VisualChanges::Mark();
-}
-void Image::SetColor(const Color& c) {
-    color = c;
-    VisualChanges::Mark();
-}
-void Image::SetFillAmount(float f) {
-    fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f);
-    VisualChanges::Mark();
-}
 
 void Button::Click() {
     if (IsActiveAndEnabled() && interactable) onClick.Invoke();
 }
 
-void Text::SetText(const std::string& t) {
-    text = t;
-    VisualChanges::Mark();
+// A panel's look follows its animator: what it and everything below it show must be redrawn.
+void Animator::ShowChange() {
+    if (Owner()) Owner()->NotifyTransformChanged();
 }
 
 void Animator::Awake() {
@@ -41,7 +26,7 @@ void Animator::SetBool(const std::string& name, bool value) {
     bools_[name] = value;
     stateStart_ = Time::time();
     stateStartReal_ = Time::realtimeSinceStartup();
-    VisualChanges::Mark();
+    ShowChange();
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -51,7 +36,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
     triggers_[name] = true;
-    VisualChanges::Mark();
+    ShowChange();
 }
 void Animator::ResetTrigger(const std::string& name) { triggers_[name] = false; }
 bool Animator::IsTriggerSet(const std::string& name) const {
@@ -63,7 +48,7 @@ void Animator::Play(const std::string& state) {
     current_ = state;
     stateStart_ = Time::time();
     stateStartReal_ = Time::realtimeSinceStartup();
-    VisualChanges::Mark();
+    ShowChange();
 }
 
 double Animator::StateTime() const { return Time::time() - stateStart_; }

@@ -23,24 +23,24 @@ std::string ValueTypeName(const AnimatorState*) { return "state"; }
 
 void RegisterRenderTypes() {
     Reflect<RectTransform>("RectTransform")
-        .Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("offsetMin", &RectTransform::offsetMin)
-        .Field("offsetMax", &RectTransform::offsetMax)
-        .Field("pivot", &RectTransform::pivot);
+        .Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("offsetMin", &RectTransform::offsetMin_)
+        .Field("offsetMax", &RectTransform::offsetMax_)
+        .Field("pivot", &RectTransform::pivot_);
     Reflect<Image>("Image")
-        .Field("sprite", &Image::sprite)
-        .Field("color", &Image::color)
-        .Field("fillAmount", &Image::fillAmount)
-        .Field("raycastTarget", &Image::raycastTarget)
-        .Field("preserveAspect", &Image::preserveAspect)
-        .Field("sliceBorder", &Image::sliceBorder);
+        .Field("sprite", &Image::sprite_)
+        .Field("color", &Image::color_)
+        .Field("fillAmount", &Image::fillAmount_)
+        .Field("raycastTarget", &Image::raycastTarget_)
+        .Field("preserveAspect", &Image::preserveAspect_)
+        .Field("sliceBorder", &Image::sliceBorder_);
     Reflect<Text>("Text")
-        .Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize)
-        .Field("color", &Text::color)
-        .Field("alignment", &Text::alignment)
-        .Field("bold", &Text::bold);
+        .Field("text", &Text::text_)
+        .Field("fontSize", &Text::fontSize_)
+        .Field("color", &Text::color_)
+        .Field("alignment", &Text::alignment_)
+        .Field("bold", &Text::bold_);
     Reflect<Button>("Button")
         .Field("interactable", &Button::interactable)
         .Field("onClick", &Button::onClick)
@@ -50,11 +50,11 @@ void RegisterRenderTypes() {
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("backgroundColor", &Camera::backgroundColor);
     Reflect<Tk2dTextMesh>("Tk2dTextMesh")
-        .Field("text", &Tk2dTextMesh::text)
-        .Field("color", &Tk2dTextMesh::color)
-        .Field("size", &Tk2dTextMesh::size)
-        .Field("alignment", &Tk2dTextMesh::alignment)
-        .Field("sortingOrder", &Tk2dTextMesh::sortingOrder)
+        .Field("text", &Tk2dTextMesh::text_)
+        .Field("color", &Tk2dTextMesh::color_)
+        .Field("size", &Tk2dTextMesh::size_)
+        .Field("alignment", &Tk2dTextMesh::alignment_)
+        .Field("sortingOrder", &Tk2dTextMesh::sortingOrder_)
         .Method("SetText", &Tk2dTextMesh::SetText)
         .Method("Commit", &Tk2dTextMesh::Commit);
     Reflect<Tk2dButton>("Tk2dButton")

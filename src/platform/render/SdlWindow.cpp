@@ -8,7 +8,7 @@
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
-#include "platform/render/RenderService.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/Viewport.h"
 
 namespace kg {
@@ -50,7 +50,7 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindow::SyncSize(RenderService& render) {
+void SdlWindow::SyncSize(RenderServer& render) {
     int w = 0, h = 0;
     if (SDL_Renderer* r = SDL_GetRenderer(window_)) SDL_GetRendererOutputSize(r, &w, &h);
     else SDL_GetWindowSize(window_, &w, &h);
@@ -66,7 +66,7 @@ void SdlWindow::SetFullScreen(bool on) {
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void SdlWindow::FollowScreen(RenderService& render) {
+void SdlWindow::FollowScreen(RenderServer& render) {
     const bool wanted = Screen::fullScreen();
     if (wanted != lastScreenSetting_) {
         lastScreenSetting_ = wanted;
@@ -82,7 +82,7 @@ void SdlWindow::FollowScreen(RenderService& render) {
 
 void SdlWindow::WaitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
-SdlWindow::Events SdlWindow::Pump(InputSystem& input, RenderService& render) {
+SdlWindow::Events SdlWindow::Pump(InputSystem& input, RenderServer& render) {
     Events out;
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);

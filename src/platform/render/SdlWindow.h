@@ -7,7 +7,7 @@ struct SDL_Window;
 namespace kg {
 
 class InputSystem;
-class RenderService;
+class RenderServer;
 
 // The game's window: resizable, the game view letterboxed inside it, full screen on request
 // (the option, or the game's Screen setting). Its events become input, pause and quit.
@@ -34,15 +34,15 @@ public:
     SDL_Window* Handle() const { return window_; }
     // Handles the queued events: input goes to `input`; size changes reach the viewport and the
     // renderer; F11 toggles full screen.
-    Events Pump(InputSystem& input, RenderService& render);
+    Events Pump(InputSystem& input, RenderServer& render);
     // Waits for an event (while minimised, to use no processor time).
     void WaitForEvent(int milliseconds);
     // Follows the game's full-screen setting when it changes.
-    void FollowScreen(RenderService& render);
+    void FollowScreen(RenderServer& render);
 
 private:
     SdlWindow() = default;
-    void SyncSize(RenderService& render);
+    void SyncSize(RenderServer& render);
     void SetFullScreen(bool on);
 
     SDL_Window* window_ = nullptr;

@@ -9,10 +9,10 @@
 namespace kg {
 
 int SortingOrder::Of(const GameObject& go) {
-    if (auto s = go.GetComponent<SpriteRenderer>()) return s->sortingOrder;
-    if (auto s = go.GetComponent<Tk2dSprite>()) return s->sortingOrder;
-    if (auto t = go.GetComponent<Tk2dTextMesh>()) return t->sortingOrder;
-    if (auto m = go.GetComponent<MeshRenderer>()) return m->sortingOrder;
+    if (auto s = go.GetComponent<SpriteRenderer>()) return s->GetSortingOrder();
+    if (auto s = go.GetComponent<Tk2dSprite>()) return s->GetSortingOrder();
+    if (auto t = go.GetComponent<Tk2dTextMesh>()) return t->GetSortingOrder();
+    if (auto m = go.GetComponent<MeshRenderer>()) return m->GetSortingOrder();
     return 0;
 }
 

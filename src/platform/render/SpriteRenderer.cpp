@@ -1,31 +1,42 @@
 #include "platform/render/SpriteRenderer.h"
 
-#include "platform/core/VisualChanges.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/DrawContext.h"
 
 namespace kg {
 
 void SpriteRenderer::SetSprite(const Sprite& s) {
-    sprite = s;
-    VisualChanges::Mark();
+    sprite_ = s;
+    MarkDirty();
 }
 
 void SpriteRenderer::SetColor(const Color& c) {
-    color = c;
-    VisualChanges::Mark();
+    color_ = c;
+    MarkDirty();
 }
 
 void SpriteRenderer::SetSortingOrder(int order) {
-    sortingOrder = order;
-    VisualChanges::Mark();
+    sortingOrder_ = order;
+    MarkDirty();
 }
 
 void SpriteRenderer::SetFlipX(bool on) {
-    flipX = on;
-    VisualChanges::Mark();
+    flipX_ = on;
+    MarkDirty();
 }
 
-// Showing or hiding the picture is a visible change.
-void SpriteRenderer::OnEnable() { VisualChanges::Mark(); }
-void SpriteRenderer::OnDisable() { VisualChanges::Mark(); }
+void SpriteRenderer::SetSize(Vector2 size) {
+    size_ = size;
+    MarkDirty();
+}
+
+void SpriteRenderer::FillRenderItem(RenderFill& fill) {
+    fill.sortingOrder = sortingOrder_;
+    fill.hitTarget = true;
+    if (!sprite_ || color_.a <= 0) return;
+    DrawItem it = fill.ctx.Picture(*Owner(), 1, sprite_.path, DrawContext::PressedFrame(*Owner()), size_, color_);
+    if (flipX_) it.quad.flipX = !it.quad.flipX;
+    fill.primitives.push_back(std::move(it));
+}
 
 }  // namespace kg

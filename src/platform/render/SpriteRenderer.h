@@ -1,29 +1,37 @@
 #pragma once
 #include "platform/core/Assets.h"
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/render/VisualComponent.h"
 
 namespace kg {
 
-// A picture drawn in the world at its object's transform, sorted by sortingOrder (higher on top).
-// Hidden while the component is disabled.
-class SpriteRenderer : public Component {
+// A picture drawn in the world at its object's transform, sorted by sorting order (higher on
+// top). Hidden while the component is disabled.
+class SpriteRenderer : public VisualComponent {
 public:
-    Sprite sprite;
-    Color color = Color::White();
-    int sortingOrder = 0;
-    bool flipX = false;
-    Vector2 size{1, 1};  // world units before the object's scale
+    SpriteRenderer() : VisualComponent(RenderLayer::World, 0) {}
 
+    const Sprite& GetSprite() const { return sprite_; }
     void SetSprite(const Sprite& s);
-    const Sprite& GetSprite() const { return sprite; }
+    Color GetColor() const { return color_; }
     void SetColor(const Color& c);
-    const Color& GetColor() const { return color; }
+    int GetSortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
-    int GetSortingOrder() const { return sortingOrder; }
+    bool GetFlipX() const { return flipX_; }
     void SetFlipX(bool on);
-    void OnEnable() override;
-    void OnDisable() override;
+    // World units before the object's scale.
+    Vector2 GetSize() const { return size_; }
+    void SetSize(Vector2 size);
+
+    void FillRenderItem(RenderFill& fill) override;
+
+private:
+    friend void RegisterRenderModelTypes();
+    Sprite sprite_;
+    Color color_ = Color::White();
+    int sortingOrder_ = 0;
+    bool flipX_ = false;
+    Vector2 size_{1, 1};
 };
 
 }  // namespace kg

@@ -1,21 +1,20 @@
 #include "platform/render/Tk2dButton.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/VisualChanges.h"
 
 namespace kg {
 
 void Tk2dButton::Press() {
     if (!IsActiveAndEnabled()) return;
     pressed_ = true;
-    VisualChanges::Mark();
+    Owner()->NotifyTransformChanged();  // a held button shows smaller
     Notify(pressedMethod);
 }
 
 void Tk2dButton::Release(bool over) {
     const bool wasPressed = pressed_;
     pressed_ = false;
-    VisualChanges::Mark();
+    Owner()->NotifyTransformChanged();  // a held button shows smaller
     if (wasPressed && over && IsActiveAndEnabled()) Notify(releasedMethod);
 }
 

@@ -1,28 +1,43 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/render/TextAlign.h"
+#include "platform/render/VisualComponent.h"
 
 namespace kg {
 
 // A text of the sprite toolkit, drawn in the world at its object's position (scaled and turned
 // with it) and sorted with the sprites.
-class Tk2dTextMesh : public Component {
+class Tk2dTextMesh : public VisualComponent {
 public:
-    std::string text;
-    Color color = Color::White();
-    float size = 0.5f;                 // letter height in world units
-    TextAlign alignment = TextAlign::Center;  // about the object's position
-    int sortingOrder = 0;
+    Tk2dTextMesh() : VisualComponent(RenderLayer::World, 4) {}
 
+    const std::string& GetText() const { return text_; }
     // Sets the text and tells the renderer.
     void SetText(const std::string& t);
-    const std::string& GetText() const { return text; }
+    Color GetColor() const { return color_; }
     void SetColor(const Color& c);
-    // Tells the renderer that fields were changed directly.
+    // Letter height in world units.
+    float GetSize() const { return size_; }
+    void SetSize(float size);
+    // About the object's position.
+    TextAlign GetAlignment() const { return alignment_; }
+    void SetAlignment(TextAlign alignment);
+    int GetSortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order);
+    // Kept for callers that changed several things at once: every setter already tells the renderer.
     void Commit();
+
+    void FillRenderItem(RenderFill& fill) override;
+
+private:
+    friend void RegisterRenderTypes();
+    std::string text_;
+    Color color_ = Color::White();
+    float size_ = 0.5f;
+    TextAlign alignment_ = TextAlign::Center;
+    int sortingOrder_ = 0;
 };
 
 }  // namespace kg

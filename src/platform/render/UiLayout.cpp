@@ -27,19 +27,13 @@ struct Frame {
     bool animating = false;
 };
 
-void Walk(GameObject& go, const Frame* parent, const Frame& canvas, std::vector<UiElement>& out) {
-    if (!go.Alive() || go.PendingDestroy() || !go.activeSelf()) return;
+// The frame of a UI element inside its parent's (or the canvas's) frame.
+Frame Step(GameObject& go, const Frame& p, bool underUi) {
     auto rt = go.GetComponent<RectTransform>();
-    const bool ui = parent || rt || UiLayout::IsUiObject(go);
-    if (!ui) {
-        for (auto& ch : go.Children()) Walk(*ch, nullptr, canvas, out);
-        return;
-    }
-    const Frame& p = parent ? *parent : canvas;
     // An element with no RectTransform below a UI parent fills it; a lone one is a unit square.
     RectValues r;
-    if (rt) r = {rt->anchorMin, rt->anchorMax, rt->offsetMin, rt->offsetMax, rt->pivot};
-    else if (parent) r = {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}};
+    if (rt) r = {rt->GetAnchorMin(), rt->GetAnchorMax(), rt->GetOffsetMin(), rt->GetOffsetMax(), rt->GetPivot()};
+    else if (underUi) r = {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f}};
     const Vector2 psize = p.rectMax - p.rectMin;
     const Vector2 min{p.rectMin.x + r.anchorMin.x * psize.x + r.offsetMin.x,
                       p.rectMin.y + r.anchorMin.y * psize.y + r.offsetMin.y};
@@ -58,7 +52,10 @@ void Walk(GameObject& go, const Frame* parent, const Frame& canvas, std::vector<
     f.rectMax = max - pivot;
     f.alpha = p.alpha * look.alpha;
     f.animating = p.animating || look.animating;
+    return f;
+}
 
+UiElement ElementFrom(GameObject& go, const Frame& f) {
     UiElement e;
     e.object = &go;
     e.toWorld = f.toWorld;
@@ -66,8 +63,29 @@ void Walk(GameObject& go, const Frame* parent, const Frame& canvas, std::vector<
     e.rectMax = f.rectMax;
     e.alpha = f.alpha;
     e.animating = f.animating;
-    out.push_back(e);
+    return e;
+}
+
+void Walk(GameObject& go, const Frame* parent, const Frame& canvas, std::vector<UiElement>& out) {
+    if (!go.Alive() || go.PendingDestroy() || !go.activeSelf()) return;
+    const bool ui = parent || go.GetComponent<RectTransform>() || UiLayout::IsUiObject(go);
+    if (!ui) {
+        for (auto& ch : go.Children()) Walk(*ch, nullptr, canvas, out);
+        return;
+    }
+    const Frame f = Step(go, parent ? *parent : canvas, parent != nullptr);
+    out.push_back(ElementFrom(go, f));
     for (auto& ch : go.Children()) Walk(*ch, &f, canvas, out);
+}
+
+Frame CanvasFrame(const Camera& camera) {
+    Frame canvas;
+    const Vector3 c = camera.Center();
+    const Vector2 half = camera.HalfExtents();
+    canvas.toWorld = Affine2D::Translate(c.x, c.y);
+    canvas.rectMin = {-half.x, -half.y};
+    canvas.rectMax = {half.x, half.y};
+    return canvas;
 }
 
 }  // namespace
@@ -80,18 +98,28 @@ bool UiLayout::IsUiObject(const GameObject& go) {
 std::vector<UiElement> UiLayout::Build(const Camera& camera) {
     std::vector<UiElement> out;
     if (!Engine::HasCurrent()) return out;
-    Frame canvas;
-    const Vector3 c = camera.Center();
-    const Vector2 half = camera.HalfExtents();
-    canvas.toWorld = Affine2D::Translate(c.x, c.y);
-    canvas.rectMin = {-half.x, -half.y};
-    canvas.rectMax = {half.x, half.y};
+    const Frame canvas = CanvasFrame(camera);
     Engine& engine = Engine::Current();
     for (auto* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
         auto roots = scene->Roots();
         for (auto& r : roots) Walk(*r, nullptr, canvas, out);
     }
     return out;
+}
+
+UiElement UiLayout::ElementOf(GameObject& go, const Camera& camera) {
+    std::vector<GameObject*> chain;
+    for (GameObject* g = &go; g; g = g->Parent()) chain.push_back(g);
+    const Frame canvas = CanvasFrame(camera);
+    Frame f = canvas;
+    bool underUi = false;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        GameObject& g = **it;
+        if (!underUi && !g.GetComponent<RectTransform>() && !IsUiObject(g)) continue;
+        f = Step(g, underUi ? f : canvas, underUi);
+        underUi = true;
+    }
+    return ElementFrom(go, f);
 }
 
 bool UiElement::Contains(Vector2 p, float minExtent) const {

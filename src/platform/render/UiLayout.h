@@ -30,6 +30,8 @@ struct UiElement {
 class UiLayout {
 public:
     static std::vector<UiElement> Build(const Camera& camera);
+    // The laid-out element of one object (walks its ancestors only).
+    static UiElement ElementOf(GameObject& go, const Camera& camera);
     // Whether an object takes part in the canvas by itself (has a UI component).
     static bool IsUiObject(const GameObject& go);
 };

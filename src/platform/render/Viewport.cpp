@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/RunStatic.h"
-#include "platform/core/VisualChanges.h"
 #include "platform/device/Screen.h"
 
 namespace kg {
@@ -19,7 +18,6 @@ void Viewport::SetOutputSize(int width, int height) {
     if (width == outW_ && height == outH_) return;
     outW_ = width;
     outH_ = height;
-    VisualChanges::Mark();
 }
 
 bool Viewport::Portrait() {

@@ -1,70 +1,27 @@
-#include "platform/render/OverlayDrawing.h"
+#include "platform/ads/SimulatedAdCard.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/device/ToastDisplay.h"
-#include "platform/render/AdOverlay.h"
-#include "platform/render/ImageInfo.h"
+#include "platform/render/OverlayPainter.h"
 
 namespace kg {
 namespace {
 
-// Overlay items have no scene object: their keys live in a range of their own.
-constexpr std::uint64_t kOverlayKey = 0xFFFF000000000000ull;
+// Overlay primitives have no scene object: their keys live in a range of their own.
+constexpr std::uint64_t kAdKey = 0xFFFF000000000000ull;
 const Color kAdAmber{0.98f, 0.66f, 0.15f, 1};
 const Color kInk{0.13f, 0.14f, 0.18f, 1};
 const Color kBlue{0.12f, 0.53f, 0.90f, 1};
 
-class Painter {
-public:
-    Painter(const DrawContext& ctx, DrawList& out, std::uint64_t base) : ctx_(ctx), out_(out), key_(base) {}
-
-    // Rectangles are in view pixels (origin at the view's top left).
-    void Rect(PixelRect r, Color c, float radius = 0) {
-        DrawItem it;
-        it.kind = radius > 0 ? DrawItem::Kind::RoundedRect : DrawItem::Kind::Rect;
-        it.radius = radius;
-        it.color = c;
-        Put(it, r);
-    }
-    void Picture(PixelRect r, const std::string& image) {
-        if (!ImageInfo::Size(ctx_.assetRoot / image)) return;
-        DrawItem it;
-        it.kind = DrawItem::Kind::Image;
-        it.image = image;
-        Put(it, r);
-    }
-    void Label(PixelRect r, const std::string& text, float px, Color c, TextAlign align = TextAlign::Center) {
-        DrawItem it;
-        it.kind = DrawItem::Kind::Text;
-        it.text = text;
-        it.fontPx = px;
-        it.color = c;
-        it.align = align;
-        Put(it, r);
-    }
-    DrawItem& Last() { return out_.back(); }
-
-private:
-    void Put(DrawItem& it, PixelRect r) {
-        it.key = key_++;
-        it.quad = {ctx_.view.x + r.x + r.w / 2, ctx_.view.y + r.y + r.h / 2, r.w, r.h};
-        out_.push_back(std::move(it));
-    }
-    const DrawContext& ctx_;
-    DrawList& out_;
-    std::uint64_t key_;
-};
-
-void AdBadge(Painter& p, float x, float y, float h) {
+void AdBadge(OverlayPainter& p, float x, float y, float h) {
     p.Rect({x, y, h * 1.6f, h}, kAdAmber, h * 0.25f);
     p.Label({x, y, h * 1.6f, h}, "Ad", h * 0.62f, kInk);
 }
 
-void Banner(Painter& p, const AdOverlay::Banner& b, float dp) {
+void Banner(OverlayPainter& p, const AdOverlay::Banner& b, float dp) {
     const PixelRect r = b.rect;
     const float h = r.h;
     p.Rect(r, {0.98f, 0.98f, 0.97f, 1});
@@ -90,7 +47,7 @@ const char* Headline(FullScreenAdKind kind) {
     return "";
 }
 
-void FullScreen(Painter& p, const AdOnScreen& ad, float vw, float vh) {
+void FullScreen(OverlayPainter& p, const AdOnScreen& ad, float vw, float vh) {
     const float dp = AdOverlay::Dp(vw, vh);
     p.Rect({0, 0, vw, vh}, {0.10f, 0.12f, 0.24f, 1});
     const PixelRect card{vw * 0.14f, vh * 0.12f, vw * 0.72f, vh * 0.76f};
@@ -125,38 +82,38 @@ void FullScreen(Painter& p, const AdOnScreen& ad, float vw, float vh) {
     }
 }
 
-void Toast(Painter& p, const ToastDisplay::Toast& toast, double now, float vw, float vh) {
-    const double shown = now - toast.shownAt, left = toast.shownAt + toast.seconds - now;
-    const float alpha = static_cast<float>(std::clamp(std::min(shown / 0.15, left / 0.3), 0.0, 1.0));
-    const float px = vh / 26;
-    p.Label({vw * 0.1f, vh * 0.84f - px, vw * 0.8f, px * 2}, toast.text, px, {1, 1, 1, alpha});
-    DrawItem& it = p.Last();
-    it.background = {0.13f, 0.13f, 0.15f, 0.88f};
-    it.padding = px * 0.6f;
-    it.radius = -1;
-}
-
 }  // namespace
 
-void OverlayDrawing::Add(const DrawContext& ctx, DrawList& out, bool& animating) {
-    const float vw = ctx.view.w, vh = ctx.view.h;
-    const AdOverlay::State ads = AdOverlay::Read(*ctx.engine, vw, vh);
+SimulatedAdCard::SimulatedAdCard(Engine& engine) : engine_(engine), item_(*this, RenderLayer::Overlay) {
+    item_.SetTicks(true);
+}
+
+void SimulatedAdCard::RenderTick(double) {
+    const PixelRect view = Viewport::Current().View();
+    const AdOverlay::State ads = AdOverlay::Read(engine_, view.w, view.h);
+    std::vector<PixelRect> banners;
+    for (const auto& b : ads.banners) banners.push_back(b.rect);
+    const bool fullScreen = ads.fullScreen.has_value();
+    if (banners != shownBanners_ || fullScreen != shownFullScreen_) item_.MarkDirty();
+    shownBanners_ = std::move(banners);
+    shownFullScreen_ = fullScreen;
+}
+
+void SimulatedAdCard::FillRenderItem(RenderFill& fill) {
+    const float vw = fill.ctx.view.w, vh = fill.ctx.view.h;
+    const AdOverlay::State ads = AdOverlay::Read(engine_, vw, vh);
     const float dp = AdOverlay::Dp(vw, vh);
-    std::uint64_t base = kOverlayKey;
+    fill.hitTarget = true;
+    std::uint64_t base = kAdKey;
     for (const auto& b : ads.banners) {
-        Painter p(ctx, out, base);
+        OverlayPainter p(fill.ctx, fill.primitives, base);
         Banner(p, b, dp);
         base += 0x100;
     }
     if (ads.fullScreen) {
-        animating = true;  // the countdown and progress bar run
-        Painter p(ctx, out, kOverlayKey + 0x10000);
+        fill.animating = true;  // the countdown and progress bar run
+        OverlayPainter p(fill.ctx, fill.primitives, kAdKey + 0x10000);
         FullScreen(p, *ads.fullScreen, vw, vh);
-    }
-    if (auto toast = ToastDisplay::Current()) {
-        animating = true;  // it fades, then goes
-        Painter p(ctx, out, kOverlayKey + 0x20000);
-        Toast(p, *toast, ctx.engine->realTime(), vw, vh);
     }
 }
 

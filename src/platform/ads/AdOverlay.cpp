@@ -1,4 +1,4 @@
-#include "platform/render/AdOverlay.h"
+#include "platform/ads/AdOverlay.h"
 
 #include <algorithm>
 

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+namespace kg {
+
+class GameObject;
+class RenderServer;
+struct DrawContext;
+
+// Where an item draws: the world under the camera, the canvas over it, then overlays (ads, toasts).
+enum class RenderLayer { World, Canvas, Overlay };
+
+// What a visual component (or an overlay) writes into its item when the item is refreshed.
+struct RenderFill {
+    const DrawContext& ctx;
+    DrawList& primitives;       // bottom first
+    int sortingOrder = 0;       // higher on top, within the layer
+    bool animating = false;     // it moves by itself: refresh it again next frame
+    bool hitTarget = false;     // pointer hit tests may answer with it
+};
+
+// Something that fills a render item with what it shows.
+class RenderItemSource {
+public:
+    virtual ~RenderItemSource() = default;
+    virtual void FillRenderItem(RenderFill& fill) = 0;
+    // Called every frame while registered, for sources that follow something over time (a
+    // trail records where its object went). Only called when the item asks for it.
+    virtual void RenderTick(double /*now*/) {}
+};
+
+// One visual thing in the render server: the primitives its source produced, its place in the
+// drawing order and its rectangle on the output. A setter of the source marks it dirty; the
+// server refreshes dirty items once per drawn frame and redraws only the area they covered
+// before and cover now.
+class RenderItem {
+public:
+    // `rank` orders the items of one object that share layer and sorting order.
+    RenderItem(RenderItemSource& source, RenderLayer layer, GameObject* object = nullptr, int rank = 0)
+        : source_(source), object_(object), layer_(layer), rank_(rank) {}
+    ~RenderItem();
+    RenderItem(const RenderItem&) = delete;
+    RenderItem& operator=(const RenderItem&) = delete;
+
+    // Something the item shows changed: refresh it at the next frame.
+    void MarkDirty();
+    // Its place among items of the same order may have changed (a new parent, say).
+    void MarkOrderChanged();
+    // Leaves the server it is registered with (its area is redrawn without it).
+    void Unregister();
+    bool Dirty() const { return dirty_; }
+    bool Registered() const { return server_ != nullptr; }
+    RenderLayer Layer() const { return layer_; }
+    GameObject* Object() const { return object_; }
+    int SortingOrder() const { return order_; }
+    bool HitTarget() const { return hitTarget_; }
+    bool Animating() const { return animating_; }
+    const DrawList& Primitives() const { return primitives_; }
+    // The output rectangle of everything the item drew at its last refresh (empty when nothing).
+    const PixelRect& ScreenBounds() const { return bounds_; }
+    // Asks for RenderTick every frame.
+    void SetTicks(bool on) { ticks_ = on; }
+
+private:
+    friend class RenderServer;
+    RenderItemSource& source_;
+    GameObject* object_;
+    RenderServer* server_ = nullptr;
+    RenderLayer layer_;
+    int rank_;
+    DrawList primitives_;
+    std::vector<PixelRect> primitiveBounds_;
+    PixelRect bounds_;
+    int order_ = 0;
+    float z_ = 0;
+    std::uint64_t hierarchy_ = 0;  // depth-first place of its object, then its registration
+    bool dirty_ = true;
+    bool animating_ = false;
+    bool hitTarget_ = false;
+    bool orderChanged_ = true;
+    bool ticks_ = false;  // its source wants RenderTick every frame
+};
+
+}  // namespace kg

@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/DrawContext.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderItem.h"
+
+namespace kg {
+
+class Engine;
+
+// Everything the output shows, bottom to top (tests look at it).
+struct SceneFrame {
+    DrawList list;
+    bool animating = false;  // something moves by itself: the next frame will differ
+};
+
+// The renderer of one engine. It keeps the registered render items in drawing order (layer,
+// sorting order, distance from the camera, hierarchy order) and, at the end of every frame,
+// refreshes the items marked dirty and the animating ones, collects the area they covered
+// before and cover now, and (EveryChange mode) redraws and presents only that area. A frame in
+// which nothing is dirty draws and presents nothing. In OnRequest mode (headless) it draws only
+// when a screenshot asks for a picture.
+class RenderServer {
+public:
+    enum class Mode { EveryChange, OnRequest };
+    struct Stats {
+        std::uint64_t frames = 0;     // render phases seen
+        std::uint64_t refreshed = 0;  // item refreshes
+        std::uint64_t full = 0;       // complete redraws
+        std::uint64_t partial = 0;    // redraws of a changed area
+        std::uint64_t skipped = 0;    // frames that needed no drawing
+    };
+
+    // The renderer of `engine`, created on first use with the null backend in OnRequest mode.
+    static RenderServer& Of(Engine& engine);
+    static RenderServer* Find(const Engine& engine);
+    explicit RenderServer(Engine& engine);
+    ~RenderServer();
+
+    void SetBackend(std::unique_ptr<RenderBackend> backend, Mode mode);
+    RenderBackend& Backend() { return *backend_; }
+    Mode GetMode() const { return mode_; }
+
+    // --- items ---
+    void Add(RenderItem& item, GameObject* object);
+    void Remove(RenderItem& item);
+    void OnItemDirty(RenderItem& item);
+    void OnOrderChanged() { needsSort_ = true; }
+    // The registered items in drawing order (bottom first), refreshed.
+    const std::vector<RenderItem*>& Items();
+    // The place of the object's topmost item in the drawing order; -1 when it shows nothing.
+    long DrawRank(const GameObject& object);
+    // The topmost hit-target item whose screen rectangle holds the output pixel; null when none.
+    RenderItem* HitTest(Vector2 outputPixel);
+
+    // --- frames ---
+    // Draws the present state completely and saves it as PNG (an image is made for the purpose
+    // when the backend keeps no pixels). False with the reason in `error`.
+    bool Screenshot(const std::filesystem::path& path, std::string& error);
+    // The next frame draws everything (the window was resized or uncovered).
+    void Invalidate() { fullRedraw_ = true; }
+    // Whether something waits to be drawn or moves by itself: the frame loop must not rest.
+    bool Busy() const;
+    // Whether the last render phase presented a new picture, and the areas it redrew.
+    bool PresentedLastFrame() const { return presented_; }
+    const std::vector<PixelRect>& LastDamage() const { return lastDamage_; }
+    const Stats& GetStats() const { return stats_; }
+    // Everything that would be drawn now (refreshes what is dirty).
+    SceneFrame BuildFrame();
+
+private:
+    class Background;
+    class Letterbox;
+    void OnFrame();
+    // Refreshes dirty and animating items (all when `all`), adding the areas that changed.
+    void Refresh(bool all);
+    void RefreshItem(RenderItem& item);
+    void Sort();
+    void AddDamage(PixelRect r);
+    void Draw();
+    bool ContextChanged();
+
+    Engine& engine_;
+    std::unique_ptr<RenderBackend> backend_;
+    Mode mode_ = Mode::OnRequest;
+    std::unique_ptr<Background> background_;
+    std::unique_ptr<Letterbox> letterbox_;
+    std::vector<RenderItem*> items_;
+    std::vector<RenderItem*> dirty_;
+    DrawContext ctx_;
+    bool ctxValid_ = false;
+    bool needsSort_ = false;
+    bool fullRedraw_ = true;
+    bool animating_ = false;
+    std::vector<PixelRect> damage_;
+    std::vector<PixelRect> lastDamage_;
+    bool presented_ = false;
+    Stats stats_;
+};
+
+}  // namespace kg

@@ -1,6 +1,5 @@
-// kidsgame: options, settings, the chosen backend and the frame loop.
-#include <SDL.h>
-
+// kidsgame: options and settings; the chosen port runs the frames.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -12,19 +11,16 @@
 #include "platform/Services.h"
 #include "platform/audio/MixerOutput.h"
 #include "platform/core/Engine.h"
-#include "platform/core/HeadlessPacer.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/ToastDisplay.h"
-#include "platform/input/InputSystem.h"
 #include "platform/input/PlayScript.h"
 #include "platform/input/ScriptRunner.h"
+#include "platform/port/HeadlessPort.h"
+#include "platform/port/SdlPort.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/RenderServer.h"
-#include "platform/render/SdlBackend.h"
-#include "platform/render/SdlWindow.h"
-#include "platform/render/Viewport.h"
 
 namespace {
 
@@ -41,13 +37,15 @@ struct Options {
     std::string settings;
     double seconds = -1;
     long frames = -1;
+    kg::RendererChoice renderer = kg::RendererChoice::Auto;
 };
+
+// When the process started: the first presented frame is measured from here.
+const auto kStarted = std::chrono::steady_clock::now();
 
 // What a run with no display does instead of opening a window.
 const char* kDemoScript = "scripts/play/demo.txt";
 const char* kDemoScreenshots = "screenshots";
-constexpr double kHeadlessStep = 1.0 / 60.0;
-constexpr double kWindowFrame = 1.0 / 60.0;
 constexpr int kScriptFailed = 1;
 constexpr int kBadScript = 2;
 
@@ -56,6 +54,9 @@ void PrintHelp() {
                  "  --headless            run without a window (simulated clock, as fast as possible)\n"
                  "  --window WxH          window size in pixels (default 1280x720; also the headless picture size)\n"
                  "  --fullscreen          start in full screen\n"
+                 "  --renderer R          how the window is drawn: auto (default: software into the window, showing\n"
+                 "                        only what changed, where OpenGL runs on the processor such as llvmpipe;\n"
+                 "                        the accelerated renderer on a real GPU), gpu, or software\n"
                  "  --data-dir DIR        where progress is kept (default: $XDG_DATA_HOME/kidsgame)\n"
                  "  --settings FILE       JSON settings for the platform services (ads, remote configuration, ...)\n"
                  "  --offline             run as a device without internet\n"
@@ -120,6 +121,16 @@ int ParseOptions(int argc, char** argv, Options& o) {
                 std::cerr << "kidsgame: --window needs WIDTHxHEIGHT (160x90 to 8192x8192), not '" << argv[i] << "'\n";
                 return 2;
             }
+        } else if (a == "--renderer") {
+            if (!NeedValue(i, argc, "--renderer")) return 2;
+            const std::string r = argv[++i];
+            if (r == "auto") o.renderer = kg::RendererChoice::Auto;
+            else if (r == "gpu") o.renderer = kg::RendererChoice::Gpu;
+            else if (r == "software") o.renderer = kg::RendererChoice::Software;
+            else {
+                std::cerr << "kidsgame: --renderer needs auto, gpu or software, not '" << r << "'\n";
+                return 2;
+            }
         } else if (a == "--seconds" || a == "--frames") {
             if (!NeedValue(i, argc, a.c_str())) return 2;
             char* end = nullptr;
@@ -171,38 +182,44 @@ public:
     int Main();
 
 private:
-    void OpenWindow(const std::filesystem::path& contentRoot);
+    void PickPort(const std::filesystem::path& contentRoot);
     bool SetUpScript();
-    void SetUpRendering();
     void SetUpWindowServices();
     // After each frame: the script's turn and the limits. False when the run is over.
     bool AfterFrame(long frames);
-    int HeadlessLoop();
-    int WindowLoop();
     void SaveScreenshot(const std::string& name);
     int Finish();
 
     Options o_;
-    std::unique_ptr<kg::SdlWindow> window_;
+    std::unique_ptr<kg::Port> port_;
     std::unique_ptr<kg::Engine> engine_;
     std::shared_ptr<kg::PlatformServices> services_;
     std::unique_ptr<kg::ScriptRunner> runner_;
     int exitCode_ = 0;
 };
 
-void Run::OpenWindow(const std::filesystem::path& contentRoot) {
-    if (o_.headless) return;
-    if (!kg::SdlWindow::DisplayAvailable()) {
-        FallBackToHeadless(o_, contentRoot, "DISPLAY and WAYLAND_DISPLAY are not set");
-        return;
+kg::PortOptions PortOptionsOf(const Options& o) {
+    kg::PortOptions po;
+    po.width = o.width;
+    po.height = o.height;
+    po.fullScreen = o.fullScreen;
+    po.renderer = o.renderer;
+    po.started = kStarted;
+    return po;
+}
+
+// A window when there is a display, else the headless port.
+void Run::PickPort(const std::filesystem::path& contentRoot) {
+    if (!o_.headless) {
+        if (!kg::SdlPort::DisplayAvailable()) {
+            FallBackToHeadless(o_, contentRoot, "DISPLAY and WAYLAND_DISPLAY are not set");
+        } else {
+            std::string error;
+            port_ = kg::SdlPort::Open(PortOptionsOf(o_), error);
+            if (!port_) FallBackToHeadless(o_, contentRoot, "the window did not open: " + error);
+        }
     }
-    std::string error;
-    kg::SdlWindow::Options wo;
-    wo.width = o_.width;
-    wo.height = o_.height;
-    wo.fullScreen = o_.fullScreen;
-    window_ = kg::SdlWindow::Open(wo, error);
-    if (!window_) FallBackToHeadless(o_, contentRoot, "the window did not open: " + error);
+    if (!port_) port_ = std::make_unique<kg::HeadlessPort>(PortOptionsOf(o_));
 }
 
 bool Run::SetUpScript() {
@@ -217,31 +234,8 @@ bool Run::SetUpScript() {
     return true;
 }
 
-void Run::SetUpRendering() {
-    auto& render = kg::RenderServer::Of(*engine_);
-    const auto assets = engine_->ContentRoot() / "assets";
-    std::string error;
-    if (window_) {
-        auto backend = kg::SdlBackend::CreateWindow(window_->Handle(), assets, error);
-        if (!backend) {
-            std::cerr << "kidsgame: " << error << "\n";
-            return;
-        }
-        kg::Viewport::Current().SetOutputSize(backend->Width(), backend->Height());
-        render.SetBackend(std::move(backend), kg::RenderServer::Mode::EveryChange);
-        return;
-    }
-    // Headless: pictures only when a screenshot is due, drawn as the window would draw them.
-    kg::Viewport::Current().SetOutputSize(o_.width, o_.height);
-    if (runner_ || !o_.screenshotDir.empty()) {
-        auto image = kg::SdlBackend::CreateImage(o_.width, o_.height, assets, error);
-        if (image) render.SetBackend(std::move(image), kg::RenderServer::Mode::OnRequest);
-        else std::cerr << "kidsgame: " << error << "\n";
-    }
-}
-
 void Run::SetUpWindowServices() {
-    if (!window_) return;
+    if (!port_->HasWindow()) return;
     kg::ToastDisplay::SetDrawn(true);
     kg::DeviceServices& device = services_->Device();
     device.CurrentActivity().SetToastPresenter([](const std::string& text, kg::ToastLength length) {
@@ -271,54 +265,6 @@ bool Run::AfterFrame(long frames) {
     return !(o_.frames >= 0 && frames >= o_.frames);
 }
 
-int Run::HeadlessLoop() {
-    // As fast as possible, except that game time waits for real time while a download is awaited.
-    kg::HeadlessPacer pacer;
-    engine_->Frame(0);
-    long frames = 1;
-    while (AfterFrame(frames)) {
-        pacer.AfterFrame(engine_->time());
-        engine_->Frame(kHeadlessStep);
-        ++frames;
-    }
-    if (!runner_ && !o_.screenshotDir.empty()) SaveScreenshot("final.png");
-    return Finish();
-}
-
-int Run::WindowLoop() {
-    kg::InputSystem& input = engine_->Input();
-    kg::RenderServer& render = kg::RenderServer::Of(*engine_);
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool paused = false;
-    engine_->Frame(0);
-    long frames = 1;
-    for (;;) {
-        const auto events = window_->Pump(input, render);
-        if (events.quit) break;
-        if (events.minimized && !paused) engine_->SetPaused(paused = true);
-        if (events.restored && paused) {
-            engine_->SetPaused(paused = false);
-            last = SDL_GetPerformanceCounter();  // the time away does not run the game on
-        }
-        if (paused) {
-            window_->WaitForEvent(200);
-            continue;
-        }
-        window_->FollowScreen(render);
-        const Uint64 start = SDL_GetPerformanceCounter();
-        engine_->Frame((start - last) / freq);
-        last = start;
-        ++frames;
-        if (events.screenshot) SaveScreenshot("screenshot-" + std::to_string(frames) + ".png");
-        if (!AfterFrame(frames)) break;
-        // A 60 Hz cap: vsync waits when a frame is shown, and frames that show nothing must wait too.
-        const double spent = (SDL_GetPerformanceCounter() - start) / freq;
-        if (spent < kWindowFrame) SDL_Delay(static_cast<Uint32>((kWindowFrame - spent) * 1000));
-    }
-    return Finish();
-}
-
 void Run::SaveScreenshot(const std::string& name) {
     const std::filesystem::path dir = o_.screenshotDir.empty() ? "." : o_.screenshotDir;
     std::string error;
@@ -327,11 +273,7 @@ void Run::SaveScreenshot(const std::string& name) {
 }
 
 int Run::Finish() {
-    if (window_) {
-        const auto& st = kg::RenderServer::Of(*engine_).GetStats();
-        std::cerr << "kidsgame: " << st.frames << " frames: " << st.full << " drawn in full, " << st.partial
-                  << " in part, " << st.frames - st.full - st.partial << " needed no drawing\n";
-    }
+    if (!port_->HasWindow() && !runner_ && !o_.screenshotDir.empty()) SaveScreenshot("final.png");
     if (runner_) {
         for (auto& note : runner_->Notes()) std::cerr << "kidsgame: " << note << "\n";
         if (runner_->Current() == kg::ScriptRunner::State::Passed)
@@ -345,7 +287,7 @@ int Run::Finish() {
 int Run::Main() {
     std::filesystem::path contentRoot = KG_SOURCE_DIR;
     if (const char* root = std::getenv("KIDSGAME_CONTENT")) contentRoot = root;
-    OpenWindow(contentRoot);
+    PickPort(contentRoot);
 
     kg::Engine::Options eo;
     eo.contentRoot = contentRoot;
@@ -357,12 +299,13 @@ int Run::Main() {
         return 1;
     }
     kg::PlatformSettings ps;
-    ps.headless = !window_;
+    const bool window = port_->HasWindow();
+    ps.headless = !window;
     ps.offline = o_.offline;
     ps.settingsFile = o_.settings;
     ps.dataDir = dataDir;
     // Headless nobody taps an ad's close button: ads play out and close themselves, unless the settings say otherwise.
-    ps.values.simulatedAds.autoPlay = !window_;
+    ps.values.simulatedAds.autoPlay = !window;
     services_ = kg::PlatformServices::Install(*engine_, ps);
     SetUpWindowServices();
 
@@ -373,14 +316,21 @@ int Run::Main() {
         std::fflush(stdout);
         if (runner_) runner_->OnLog(line);
     });
-    SetUpRendering();
+    std::string note;
+    port_->AttachRenderer(*engine_, runner_ || !o_.screenshotDir.empty(), note);
+    if (!note.empty()) std::cerr << "kidsgame: " << note << "\n";
     std::string err = o_.startScene.empty() ? engine_->RequestLoad(0) : engine_->RequestLoad(o_.startScene);
     if (!err.empty()) {
         std::cerr << "kidsgame: " << err << "\n";
         return 1;
     }
     if (runner_) runner_->Prepare();
-    return window_ ? WindowLoop() : HeadlessLoop();
+    kg::PortHooks hooks;
+    hooks.afterFrame = [this](long frames) { return AfterFrame(frames); };
+    hooks.screenshot = [this](long frames) { SaveScreenshot("screenshot-" + std::to_string(frames) + ".png"); };
+    hooks.busy = [this] { return runner_ && runner_->Current() == kg::ScriptRunner::State::Running; };
+    port_->Run(*engine_, hooks);
+    return Finish();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include <limits>
+
 #include "platform/ads/SimulatedAdCard.h"
 #include "platform/ads/SimulatedPrimaryNetwork.h"
 #include "platform/device/ToastCard.h"
@@ -66,6 +68,14 @@ std::shared_ptr<PlatformServices> PlatformServices::Install(Engine& engine, cons
     engine.SetPlatform(services);
     RenderServer::Of(engine).Add(services->adCard_->Item(), nullptr);
     RenderServer::Of(engine).Add(services->toastCard_->Item(), nullptr);
+    // Ad timers and tasks for a later frame wake a resting loop.
+    std::weak_ptr<PlatformServices> weak = services;
+    engine.AddWakeUpQuery([weak] {
+        auto s = weak.lock();
+        if (!s || s->retired_) return std::numeric_limits<double>::infinity();
+        if (s->device_->CurrentActivity().PendingUiTasks() > 0) return 0.0;
+        return s->adServer_->SecondsUntilNextTask();
+    });
     // The hook holds a share: replaced services stay alive (and quiet) until the engine ends.
     engine.AddPhaseHook(FramePhase::Services, [services, &engine] { services->Tick(engine); });
     return services;

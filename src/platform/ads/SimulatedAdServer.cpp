@@ -1,6 +1,7 @@
 #include "platform/ads/SimulatedAdServer.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -38,6 +39,12 @@ SimulatedAdSettings Sanitized(SimulatedAdSettings s) {
 
 SimulatedAdServer::SimulatedAdServer(SimulatedAdSettings settings)
     : settings_(Sanitized(std::move(settings))), rng_(settings_.seed) {}
+
+double SimulatedAdServer::SecondsUntilNextTask() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const Task& t : tasks_) soonest = std::min(soonest, t.dueAt - now_);
+    return soonest;
+}
 
 void SimulatedAdServer::Tick(double nowSeconds) {
     if (std::isnan(nowSeconds)) return;

@@ -26,6 +26,8 @@ public:
     void Tick(double nowSeconds);
     // Time of the last Tick.
     double Now() const { return now_; }
+    // Seconds from the last Tick until the first queued task is due; infinity when none waits.
+    double SecondsUntilNextTask() const;
     // Queues a task for the first Tick at or after Now() + delaySeconds.
     void Schedule(double delaySeconds, std::function<void()> task);
 

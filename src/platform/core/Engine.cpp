@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -147,6 +148,29 @@ void Engine::Frame(double realSeconds) {
     }
     RunDestroys();
     RunHooks(FramePhase::Render);
+}
+
+double Engine::SecondsUntilWork() const {
+    if (pending_ || !pendingStart_.empty() || !queue_.Empty()) return 0;
+    if (tweens_ && tweens_->Running()) return 0;  // a running tween moves something every frame
+    double soonest = routines_.SecondsUntilDue(time_, realTime_, timeScale_);
+    auto inGameTime = [&](double due) {
+        if (timeScale_ <= 0) return std::numeric_limits<double>::infinity();
+        return std::max(0.0, (due - time_) / timeScale_);
+    };
+    for (const auto& d : delayed_) soonest = std::min(soonest, inGameTime(d.due));
+    for (const auto& d : destroys_) soonest = std::min(soonest, inGameTime(d.due));
+    if (autosaveSeconds_ > 0) soonest = std::min(soonest, std::max(0.0, lastAutosave_ + autosaveSeconds_ - realTime_));
+    for (const auto& q : wakeUpQueries_) soonest = std::min(soonest, std::max(0.0, q()));
+    return soonest;
+}
+
+void Engine::AddWakeUpQuery(std::function<double()> secondsUntilDue) { wakeUpQueries_.push_back(std::move(secondsUntilDue)); }
+
+void Engine::AdvanceIdle(double realSeconds) {
+    if (!(realSeconds > 0)) return;
+    realTime_ += realSeconds;
+    time_ += realSeconds * timeScale_;
 }
 
 void Engine::RunHooks(FramePhase phase) {

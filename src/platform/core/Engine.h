@@ -77,6 +77,17 @@ public:
     // Calls OnApplicationQuit everywhere and saves the preference store.
     void Shutdown();
 
+    // --- resting (a window loop sleeps while nothing is due) ---
+    // Real seconds until the engine next has work of its own: a delayed call, a routine's wait,
+    // a destroy, a scene load, a service's timer (see AddWakeUpQuery). 0: the next frame has
+    // work; infinity: nothing is due until input arrives.
+    double SecondsUntilWork() const;
+    // A service that waits on time tells when it next needs a frame (real seconds from now).
+    void AddWakeUpQuery(std::function<double()> secondsUntilDue);
+    // Moves both clocks on by `realSeconds` in which the loop slept and nothing was due: unlike
+    // Frame, the time is not capped, so waits end when they should.
+    void AdvanceIdle(double realSeconds);
+
     // --- time ---
     double time() const { return time_; }
     double realTime() const { return realTime_; }
@@ -229,6 +240,7 @@ private:
     std::shared_ptr<TweenEngine> tweens_;
     std::shared_ptr<PhysicsWorld> physics_;
     std::shared_ptr<PlatformServices> platform_;
+    std::vector<std::function<double()>> wakeUpQueries_;
     std::map<std::string, std::unique_ptr<nlohmann::json>> templates_;
     double time_ = 0, realTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedAccumulator_ = 0;
     double fixedStep_, maxDeltaTime_, autosaveSeconds_, lastAutosave_ = 0;

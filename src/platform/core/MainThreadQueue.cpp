@@ -3,8 +3,18 @@
 namespace kg {
 
 void MainThreadQueue::Post(std::function<void()> task) {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        wake = wake_;
+    }
+    if (wake) wake();
+}
+
+void MainThreadQueue::SetWakeUp(std::function<void()> wake) {
     std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    wake_ = std::move(wake);
 }
 
 void MainThreadQueue::Drain() {

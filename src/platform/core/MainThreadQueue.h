@@ -15,10 +15,13 @@ public:
     void Drain();
     // Whether anything waits.
     bool Empty() const;
+    // Called (from the posting thread) after each Post: a sleeping loop wakes up for the task.
+    void SetWakeUp(std::function<void()> wake);
 
 private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
+    std::function<void()> wake_;
 };
 
 }  // namespace kg

@@ -1,6 +1,9 @@
 #include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <algorithm>
 
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
@@ -93,6 +96,21 @@ void RoutineScheduler::Compact() {
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }),
                    entries_.end());
+}
+
+double RoutineScheduler::SecondsUntilDue(double gameTime, double realTime, float timeScale) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (auto& e : entries_) {
+        if (e.stopped || !e.handle || e.handle.done()) continue;
+        const Routine::Wait& w = e.handle.promise().wait;
+        double in = 0;
+        if (w.kind == Routine::Wait::Kind::GameTime)
+            in = timeScale > 0 ? (w.until - gameTime) / timeScale : std::numeric_limits<double>::infinity();
+        else if (w.kind == Routine::Wait::Kind::RealTime)
+            in = w.until - realTime;
+        soonest = std::min(soonest, std::max(in, 0.0));
+    }
+    return soonest;
 }
 
 size_t RoutineScheduler::Count() const {

@@ -22,6 +22,9 @@ public:
     // Resumes every routine whose wait is over.
     void Resume();
     size_t Count() const;
+    // Seconds of real time until the first wait may be over: 0 for waits on the next frame or a
+    // condition, infinity when no routine runs. Game-time waits stretch with the time scale.
+    double SecondsUntilDue(double gameTime, double realTime, float timeScale) const;
 
 private:
     struct Entry {

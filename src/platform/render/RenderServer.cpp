@@ -20,12 +20,16 @@ constexpr char kRenderSlot = 0;
 constexpr float kPartialLimit = 0.5f;
 // Slack that makes nearly touching areas one: fewer passes over the items.
 constexpr float kMergeSlack = 16;
+// How much larger than the two areas their common box may be for them to become one.
+constexpr float kMergeWaste = 1.3f;
 
 bool Overlap(const PixelRect& a, const PixelRect& b, float slack) {
     return a.x < b.x + b.w + slack && b.x < a.x + a.w + slack && a.y < b.y + b.h + slack && b.y < a.y + a.h + slack;
 }
 
 bool Empty(const PixelRect& r) { return !(r.w > 0 && r.h > 0); }
+
+float Area(const PixelRect& r) { return Empty(r) ? 0 : r.w * r.h; }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (Empty(a)) return b;
@@ -287,11 +291,12 @@ void RenderServer::Sort() {
 void RenderServer::AddDamage(PixelRect r) {
     r = OnOutput(r, backend_->Width(), backend_->Height());
     if (Empty(r)) return;
-    // Merge with every area it meets, until it meets none.
+    // Merge with the areas it meets where one box costs little more than two, until none is
+    // left: far apart changes stay apart, so two corners of the screen are not a full redraw.
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < damage_.size(); ++i)
-            if (Overlap(damage_[i], r, kMergeSlack)) {
+            if (Overlap(damage_[i], r, kMergeSlack) && Area(Union(damage_[i], r)) <= kMergeWaste * (Area(damage_[i]) + Area(r))) {
                 r = Union(r, damage_[i]);
                 damage_.erase(damage_.begin() + static_cast<long>(i));
                 merged = true;

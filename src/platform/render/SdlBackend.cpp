@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace kg {
 namespace {
@@ -59,11 +60,69 @@ std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(SDL_Window* window, const s
     return b;
 }
 
+std::unique_ptr<SdlBackend> SdlBackend::CreateWindowSurface(SDL_Window* window, const std::filesystem::path& assetRoot,
+                                                            std::string& error) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->window_ = window;
+    b->windowSurface_ = true;
+    b->assetRoot_ = assetRoot;
+    // Left to itself SDL backs a window surface with an OpenGL texture, which is the very cost
+    // this path avoids: ask for a plain framebuffer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    b->surface_ = SDL_GetWindowSurface(window);
+    if (b->surface_) b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    if (!b->renderer_) {
+        error = std::string("window surface: ") + SDL_GetError();
+        b->surface_ = nullptr;
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+    b->w_ = b->surface_->w;
+    b->h_ = b->surface_->h;
+    b->cache_ = std::make_unique<TextureCache>(b->renderer_, assetRoot);
+    return b;
+}
+
+std::string SdlBackend::AcceleratedRendererName() {
+    constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::string(soft) != "0")
+        return "software (LIBGL_ALWAYS_SOFTWARE)";
+    // Without a render node there is no GPU driver: OpenGL could only be Mesa's software
+    // rasteriser, and starting it just to ask would cost a hundred megabytes.
+    std::error_code ec;
+    bool renderNode = false;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        renderNode = renderNode || e.path().filename().string().rfind("renderD", 0) == 0;
+    if (!renderNode) return "software (no GPU render node)";
+#endif
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!probe) return "";
+    std::string name;
+    if (SDL_Renderer* r = SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED)) {
+        SDL_RendererInfo info;
+        const bool gl = SDL_GetRendererInfo(r, &info) == 0 && std::string(info.name).rfind("opengl", 0) == 0;
+        using GetString = const unsigned char* (*)(unsigned);
+        auto get = gl ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+        if (const unsigned char* text = get ? get(kGlRenderer) : nullptr) name = reinterpret_cast<const char*>(text);
+        else name = info.name;
+        SDL_DestroyRenderer(r);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+bool SdlBackend::IsProcessorRasteriser(const std::string& name) {
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software", "SwiftShader"})
+        if (name.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 SdlBackend::~SdlBackend() {
     cache_.reset();  // textures go before their renderer
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (surface_ && !windowSurface_) SDL_FreeSurface(surface_);  // the window owns its surface
 }
 
 void SdlBackend::MakeFrameTexture() {
@@ -80,8 +139,20 @@ void SdlBackend::Resize(int width, int height) {
     if (width == w_ && height == h_) return;
     w_ = width;
     h_ = height;
-    if (window_) {
+    if (window_ && !windowSurface_) {
         MakeFrameTexture();
+        return;
+    }
+    if (windowSurface_) {  // a resized window has a new surface, and textures belong to the renderer
+        cache_.reset();
+        SDL_DestroyRenderer(renderer_);
+        surface_ = SDL_GetWindowSurface(window_);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (!renderer_) return;
+        w_ = surface_->w;
+        h_ = surface_->h;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        cache_ = std::make_unique<TextureCache>(renderer_, assetRoot_);
         return;
     }
     // An image: a new surface and a renderer on it (textures belong to the renderer).
@@ -98,7 +169,7 @@ void SdlBackend::Resize(int width, int height) {
 void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) {
     if (!renderer_ || !cache_) return;
     // Without a kept frame a window cannot build on the last picture: draw it all.
-    if (window_ && !frame_) clip = nullptr;
+    if (window_ && !windowSurface_ && !frame_) clip = nullptr;
     if (window_ && frame_) SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (clip) {
@@ -122,12 +193,34 @@ void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) {
 
 void SdlBackend::Present() {
     if (!renderer_) return;
+    if (windowSurface_) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
     if (window_ && frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     if (window_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
+}
+
+void SdlBackend::PresentAreas(const std::vector<PixelRect>& areas) {
+    if (!windowSurface_ || !renderer_) {
+        Present();
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& a : areas) {
+        const int x0 = std::clamp(static_cast<int>(std::floor(a.x)), 0, w_);
+        const int y0 = std::clamp(static_cast<int>(std::floor(a.y)), 0, h_);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(a.x + a.w)) + 1, 0, w_);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(a.y + a.h)) + 1, 0, h_);
+        if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 SDL_Surface* SdlBackend::ReadFrame() {
@@ -147,10 +240,11 @@ bool SdlBackend::SavePng(const std::filesystem::path& path, std::string& error) 
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     SDL_RenderFlush(renderer_);
-    SDL_Surface* pixels = window_ ? ReadFrame() : surface_;
+    const bool read = window_ && !windowSurface_;
+    SDL_Surface* pixels = read ? ReadFrame() : surface_;
     const bool ok = pixels && IMG_SavePNG(pixels, path.string().c_str()) == 0;
     if (!ok) error = std::string("cannot save ") + path.string() + ": " + (pixels ? IMG_GetError() : SDL_GetError());
-    if (window_ && pixels) SDL_FreeSurface(pixels);
+    if (read && pixels) SDL_FreeSurface(pixels);
     return ok;
 }
 

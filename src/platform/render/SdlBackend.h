@@ -22,9 +22,19 @@ public:
     // Software drawing into a width x height image.
     static std::unique_ptr<SdlBackend> CreateImage(int width, int height, const std::filesystem::path& assetRoot,
                                                    std::string& error);
-    // Drawing into a window (with vsync when offered). The window must outlive the backend.
+    // Drawing into a window with SDL's accelerated renderer (with vsync when offered). The
+    // window must outlive the backend.
     static std::unique_ptr<SdlBackend> CreateWindow(SDL_Window* window, const std::filesystem::path& assetRoot,
                                                     std::string& error);
+    // Software drawing straight into the window's surface; presenting copies only the changed
+    // rectangles to the screen. What to use where OpenGL itself is drawn by the processor.
+    static std::unique_ptr<SdlBackend> CreateWindowSurface(SDL_Window* window, const std::filesystem::path& assetRoot,
+                                                           std::string& error);
+    // The OpenGL renderer's name as the driver reports it ("llvmpipe (LLVM 15.0.6, 256 bits)"),
+    // found with a small hidden window; "" when there is no accelerated renderer.
+    static std::string AcceleratedRendererName();
+    // Whether that name is a rasteriser that runs on the processor.
+    static bool IsProcessorRasteriser(const std::string& rendererName);
     ~SdlBackend() override;
 
     int Width() const override { return w_; }
@@ -32,6 +42,7 @@ public:
     void Resize(int width, int height) override;
     void Draw(const DrawList& list, const PixelRect* clip) override;
     void Present() override;
+    void PresentAreas(const std::vector<PixelRect>& areas) override;
     bool SavePng(const std::filesystem::path& path, std::string& error) override;
     PixelRect Bounds(const DrawItem& item) override;
     // The pixel at (x, y) of the last drawn frame as 0xAARRGGBB (image backends; tests read it).
@@ -58,6 +69,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // the image (software) ...
     SDL_Window* window_ = nullptr;    // ... or the window
     SDL_Texture* frame_ = nullptr;    // the window's kept frame, so a partial redraw can build on it
+    bool windowSurface_ = false;      // software drawing into the window's own surface
     std::unique_ptr<TextureCache> cache_;
     std::filesystem::path assetRoot_;
     int w_ = 0, h_ = 0;

@@ -262,6 +262,13 @@ void TweenEngine::ForObject(const GameObject& go, bool includeChildren, const st
         }
 }
 
+bool TweenEngine::Running() const {
+    for (auto* list : {&tweens_, &incoming_})
+        for (auto& t : *list)
+            if (!t->finished && !t->paused && Locked(*t)) return true;
+    return false;
+}
+
 std::size_t TweenEngine::Count() const {
     std::size_t n = 0;
     for (auto* list : {&tweens_, &incoming_})

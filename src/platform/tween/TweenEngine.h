@@ -25,6 +25,8 @@ public:
     void ForObject(const GameObject& go, bool includeChildren, const std::function<void(TweenState&)>& visit);
     // Live tweens, waiting or running.
     std::size_t Count() const;
+    // Whether a tween that is not paused still runs.
+    bool Running() const;
 
 private:
     void MergeIncoming(std::uint64_t frame);

@@ -1,0 +1,44 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace kg {
+
+class Engine;
+
+// How the window is drawn: decided by the machine (auto), or forced.
+enum class RendererChoice { Auto, Gpu, Software };
+
+// What a port needs to know about the run.
+struct PortOptions {
+    int width = 1280, height = 720;  // window size; headless, the picture size
+    bool fullScreen = false;
+    RendererChoice renderer = RendererChoice::Auto;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+};
+
+// What the app does around the frames a port runs.
+struct PortHooks {
+    // After each frame (`frames` run so far): false ends the run.
+    std::function<bool(long frames)> afterFrame;
+    // A picture of the present frame was asked for (F12 in a window).
+    std::function<void(long frames)> screenshot;
+    // Whether the app needs the next frame at once (a script is playing).
+    std::function<bool()> busy;
+};
+
+// Where a run happens: it owns the clock, the drawing backend and (in a window) the events,
+// and runs the frame loop. The SDL port opens a window; the headless port runs on a simulated
+// clock as fast as it can and draws pictures only for screenshots; the null port draws nothing.
+class Port {
+public:
+    virtual ~Port() = default;
+    virtual bool HasWindow() const = 0;
+    // Gives the engine's render server its backend. `pictures`: screenshots will be asked for.
+    virtual void AttachRenderer(Engine& engine, bool pictures, std::string& note) = 0;
+    // Runs frames until a hook ends the run or the window closes.
+    virtual void Run(Engine& engine, const PortHooks& hooks) = 0;
+};
+
+}  // namespace kg

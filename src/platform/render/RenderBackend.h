@@ -26,6 +26,8 @@ public:
     virtual void PresentAreas(const std::vector<PixelRect>& /*areas*/) { Present(); }
     // Saves the last drawn frame as PNG; false with a reason in `error`.
     virtual bool SavePng(const std::filesystem::path& path, std::string& error) = 0;
+    // Lets go of the pictures the last complete draw did not use (a scene went away).
+    virtual void ReleaseUnused() {}
     // The area an item covers when drawn (texts may reach past their box).
     virtual PixelRect Bounds(const DrawItem& item) { return item.quad.Bounds(); }
 };

@@ -331,6 +331,10 @@ SceneFrame RenderServer::BuildFrame() {
 }
 
 void RenderServer::Draw() {
+    if (&engine_.ActiveScene() != shownScene_) {
+        shownScene_ = &engine_.ActiveScene();
+        fullRedraw_ = releaseAfterDraw_ = true;
+    }
     Refresh(false);
     float total = 0;
     for (const auto& d : damage_) total += d.w * d.h;
@@ -345,6 +349,8 @@ void RenderServer::Draw() {
         for (RenderItem* item : items_) list.insert(list.end(), item->primitives_.begin(), item->primitives_.end());
         backend_->Draw(list, nullptr);
         backend_->Present();
+        if (releaseAfterDraw_) backend_->ReleaseUnused();
+        releaseAfterDraw_ = false;
         lastDamage_ = {PixelRect{0, 0, static_cast<float>(backend_->Width()), static_cast<float>(backend_->Height())}};
         ++stats_.full;
     } else {

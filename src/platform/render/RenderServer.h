@@ -12,6 +12,7 @@
 namespace kg {
 
 class Engine;
+class Scene;
 
 // Everything the output shows, bottom to top (tests look at it).
 struct SceneFrame {
@@ -97,6 +98,8 @@ private:
     bool needsSort_ = false;
     bool fullRedraw_ = true;
     bool animating_ = false;
+    const Scene* shownScene_ = nullptr;  // the scene the output showed last
+    bool releaseAfterDraw_ = false;      // a scene went: drop its pictures after the next complete draw
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> lastDamage_;
     bool presented_ = false;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <cstdlib>
 
 namespace kg {
@@ -22,6 +24,23 @@ SDL_RendererFlip Flip(const DrawQuad& q) {
 bool Intersects(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
+
+// Sides (pixels) past which a picture is never scaled or turned whole: only its visible part.
+constexpr double kLargestCopySide = 8192;
+// The most a text may be tall, in pixels: larger ones are not readable, and their glyphs would
+// take gigabytes.
+constexpr float kLargestFontPx = 2048;
+
+bool Finite(const DrawItem& item) {
+    const DrawQuad& q = item.quad;
+    for (float v : {q.cx, q.cy, q.w, q.h, q.angle, item.fontPx, item.radius, item.padding, item.sliceBorderDrawn})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// An edge beyond the output moved to just past it (by `margin`): what shows stays the same, and
+// no coordinate is too large for an int (an edge that overflowed to infinity included).
+float ClampEdge(float v, int size, float margin) { return std::clamp(v, -margin, static_cast<float>(size) + margin); }
 
 }  // namespace
 
@@ -182,10 +201,13 @@ void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) {
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderClear(renderer_);
+        fullDrawMark_ = cache_->UseMark();
     }
+    const PixelRect output{0, 0, static_cast<float>(w_), static_cast<float>(h_)};
     for (const auto& item : list) {
-        if (item.color.a <= 0.002f) continue;
-        if (clip && !Intersects(Bounds(item), *clip)) continue;
+        if (item.color.a <= 0.002f || !Finite(item)) continue;
+        const PixelRect b = Bounds(item);
+        if (!Intersects(b, output) || (clip && !Intersects(b, *clip))) continue;
         DrawItemNow(item);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -248,6 +270,10 @@ bool SdlBackend::SavePng(const std::filesystem::path& path, std::string& error) 
     return ok;
 }
 
+void SdlBackend::ReleaseUnused() {
+    if (cache_) cache_->ReleaseUnusedSince(fullDrawMark_);
+}
+
 std::uint32_t SdlBackend::PixelAt(int x, int y) {
     if (!surface_ || x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
     SDL_RenderFlush(renderer_);
@@ -280,6 +306,10 @@ void SdlBackend::DrawImage(const DrawItem& item) {
     const TextureCache::Part part{static_cast<int>(std::lround(item.u0 * t->w)), static_cast<int>(std::lround(item.v0 * t->h)),
                                   std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w))),
                                   std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
+    if (q.angle == 0 && IsHuge(q)) {
+        DrawVisiblePart(item, *t, part);
+        return;
+    }
     if (q.angle == 0) {
         // Upright: a copy scaled to the whole pixels it covers, drawn unscaled.
         const int x0 = static_cast<int>(std::lround(q.cx - q.w / 2)), x1 = static_cast<int>(std::lround(q.cx + q.w / 2));
@@ -295,7 +325,9 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         else SDL_RenderCopyEx(renderer_, use->texture, &src, &dst, 0, nullptr, Flip(q));
         return;
     }
-    // Turned: a cached turned copy at the drawn size, copied centred on the quad.
+    // Turned: a cached turned copy at the drawn size, copied centred on the quad. A turned
+    // picture larger than that is left out rather than turned whole.
+    if (IsHuge(q)) return;
     const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
     const TextureCache::Texture* turned = cache_->Turned(item.image, part, w, h, q.angle, q.flipX, q.flipY);
     if (!turned) return;
@@ -311,8 +343,44 @@ void SdlBackend::Blend(const TextureCache::Texture& t, const Color& c) {
     SDL_SetTextureBlendMode(t.texture, t.opaque && c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// Only the part of a huge upright picture that lies on the output is scaled, at the size it is
+// drawn: a sprite a hundred screens wide costs what one screen of it costs.
+void SdlBackend::DrawVisiblePart(const DrawItem& item, const TextureCache::Texture& t, TextureCache::Part part) {
+    const DrawQuad& q = item.quad;
+    const double x0 = static_cast<double>(q.cx) - q.w / 2.0, y0 = static_cast<double>(q.cy) - q.h / 2.0;
+    const double vx0 = std::max(0.0, x0), vy0 = std::max(0.0, y0);
+    const double vx1 = std::min<double>(w_, x0 + q.w), vy1 = std::min<double>(h_, y0 + q.h);
+    if (vx1 <= vx0 || vy1 <= vy0) return;
+    // The source pixels under the visible part (mirrored as drawn), rounded outwards.
+    const double sx = part.w / static_cast<double>(q.w), sy = part.h / static_cast<double>(q.h);
+    double u0 = (vx0 - x0) * sx, u1 = (vx1 - x0) * sx, v0 = (vy0 - y0) * sy, v1 = (vy1 - y0) * sy;
+    if (q.flipX) std::tie(u0, u1) = std::pair(part.w - u1, part.w - u0);
+    if (q.flipY) std::tie(v0, v1) = std::pair(part.h - v1, part.h - v0);
+    const int su0 = std::clamp(static_cast<int>(std::floor(u0)), 0, part.w - 1);
+    const int su1 = std::clamp(static_cast<int>(std::ceil(u1)), su0 + 1, part.w);
+    const int sv0 = std::clamp(static_cast<int>(std::floor(v0)), 0, part.h - 1);
+    const int sv1 = std::clamp(static_cast<int>(std::ceil(v1)), sv0 + 1, part.h);
+    // Where those whole source pixels land (a little past the output; the clip trims it).
+    double dx0 = x0 + (q.flipX ? part.w - su1 : su0) / sx, dx1 = x0 + (q.flipX ? part.w - su0 : su1) / sx;
+    double dy0 = y0 + (q.flipY ? part.h - sv1 : sv0) / sy, dy1 = y0 + (q.flipY ? part.h - sv0 : sv1) / sy;
+    const int ix0 = static_cast<int>(std::lround(std::max(dx0, -kLargestCopySide)));
+    const int ix1 = static_cast<int>(std::lround(std::min(dx1, w_ + kLargestCopySide)));
+    const int iy0 = static_cast<int>(std::lround(std::max(dy0, -kLargestCopySide)));
+    const int iy1 = static_cast<int>(std::lround(std::min(dy1, h_ + kLargestCopySide)));
+    if (ix1 <= ix0 || iy1 <= iy0 || ix1 - ix0 > 3 * kLargestCopySide || iy1 - iy0 > 3 * kLargestCopySide) return;
+    const TextureCache::Part visible{part.x + su0, part.y + sv0, su1 - su0, sv1 - sv0};
+    const TextureCache::Texture* use = cache_->Scaled(item.image, visible, ix1 - ix0, iy1 - iy0);
+    if (!use) return;
+    const SDL_Rect dst{ix0, iy0, ix1 - ix0, iy1 - iy0};
+    Blend(*use, item.color);
+    if (!q.flipX && !q.flipY) SDL_RenderCopy(renderer_, use->texture, nullptr, &dst);
+    else SDL_RenderCopyEx(renderer_, use->texture, nullptr, &dst, 0, nullptr, Flip(q));
+    (void)t;
+}
+
 void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t) {
     const DrawQuad& q = item.quad;
+    if (IsHuge(q)) return;  // a frame larger than the output many times over shows none of its border
     // Borders keep their drawn size (shrunk when the box is too small for two of them).
     const float sb = std::min({item.sliceBorder, t.w / 2.0f, t.h / 2.0f});
     const float db = std::min({item.sliceBorderDrawn, q.w / 2, q.h / 2});
@@ -341,8 +409,13 @@ void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t
 
 void SdlBackend::DrawRect(const DrawItem& item) {
     const DrawQuad& q = item.quad;
-    const SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
-    if (q.angle == 0) {  // upright: a plain fill, without blending when opaque
+    SDL_FRect dst{q.cx - q.w / 2, q.cy - q.h / 2, q.w, q.h};
+    if (q.angle == 0) {
+        const float x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+        if (dst.x < -2 || dst.y < -2 || x1 > w_ + 2 || y1 > h_ + 2) {
+            const float cx0 = ClampEdge(dst.x, w_, 2), cy0 = ClampEdge(dst.y, h_, 2);
+            dst = {cx0, cy0, ClampEdge(x1, w_, 2) - cx0, ClampEdge(y1, h_, 2) - cy0};
+        }  // upright: a plain fill, without blending when opaque
         SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                                Channel(item.color.a));
         if (item.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -350,6 +423,7 @@ void SdlBackend::DrawRect(const DrawItem& item) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
+    if (IsHuge(q)) return;  // a turned band larger than the output many times over
     const TextureCache::Texture* t = cache_->White();
     if (!t) return;
     Tint(t->texture, item.color);
@@ -363,9 +437,14 @@ void SdlBackend::DrawRoundedRect(const DrawItem& item) {
     if (!disc || !white) return;
     // Whole pixels: pieces that meet on fractions leave hairline gaps between them.
     const DrawQuad& q = item.quad;
-    const int x0 = static_cast<int>(std::lround(q.cx - q.w / 2)), x1 = static_cast<int>(std::lround(q.cx + q.w / 2));
-    const int y0 = static_cast<int>(std::lround(q.cy - q.h / 2)), y1 = static_cast<int>(std::lround(q.cy + q.h / 2));
-    const int r = std::clamp(static_cast<int>(std::lround(item.radius)), 0, std::min(x1 - x0, y1 - y0) / 2);
+    // Edges far outside move to just past the output, beyond any corner: the same pixels show.
+    const float margin = std::min(std::fabs(item.radius), static_cast<float>(kLargestCopySide)) + 2;
+    const int x0 = static_cast<int>(std::lround(ClampEdge(q.cx - q.w / 2, w_, margin)));
+    const int x1 = static_cast<int>(std::lround(ClampEdge(q.cx + q.w / 2, w_, margin)));
+    const int y0 = static_cast<int>(std::lround(ClampEdge(q.cy - q.h / 2, h_, margin)));
+    const int y1 = static_cast<int>(std::lround(ClampEdge(q.cy + q.h / 2, h_, margin)));
+    const float radius = std::clamp(item.radius, 0.0f, margin);
+    const int r = std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(x1 - x0, y1 - y0) / 2);
     Tint(disc->texture, item.color);
     Tint(white->texture, item.color);
     const int half = disc->w / 2;
@@ -388,8 +467,15 @@ PixelRect SdlBackend::TextPlace(const DrawItem& item, const TextureCache::Textur
     return {x, q.cy - t.h / 2.0f, static_cast<float>(t.w), static_cast<float>(t.h)};
 }
 
+int SdlBackend::WrapWidth(const DrawItem& item) {
+    return static_cast<int>(std::clamp<double>(item.quad.w, 0, 4 * kLargestCopySide));
+}
+
+bool SdlBackend::IsHuge(const DrawQuad& q) { return q.w > kLargestCopySide || q.h > kLargestCopySide; }
+
 void SdlBackend::DrawText(const DrawItem& item) {
-    const TextureCache::Texture* t = cache_->Text(item, static_cast<int>(item.quad.w));
+    if (item.fontPx > kLargestFontPx) return;
+    const TextureCache::Texture* t = cache_->Text(item, WrapWidth(item));
     if (!t) return;
     SDL_SetTextureColorMod(t->texture, 255, 255, 255);  // the colour is in the pixels
     SDL_SetTextureAlphaMod(t->texture, Channel(item.color.a));
@@ -410,7 +496,8 @@ void SdlBackend::DrawText(const DrawItem& item) {
 
 PixelRect SdlBackend::Bounds(const DrawItem& item) {
     if (item.kind != DrawItem::Kind::Text) return item.quad.Bounds();
-    const TextureCache::Texture* t = cache_->Text(item, static_cast<int>(item.quad.w));
+    if (!Finite(item) || item.fontPx > kLargestFontPx || !cache_) return {};
+    const TextureCache::Texture* t = cache_->Text(item, WrapWidth(item));
     if (!t) return {};
     PixelRect p = TextPlace(item, *t);
     p = {p.x - item.padding, p.y - item.padding, p.w + 2 * item.padding, p.h + 2 * item.padding};

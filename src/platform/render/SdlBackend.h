@@ -45,6 +45,9 @@ public:
     void PresentAreas(const std::vector<PixelRect>& areas) override;
     bool SavePng(const std::filesystem::path& path, std::string& error) override;
     PixelRect Bounds(const DrawItem& item) override;
+    void ReleaseUnused() override;
+    // Bytes held by scaled and turned copies (tests and benchmarks look).
+    std::size_t CachedCopyBytes() const { return cache_ ? cache_->ScaledBytes() : 0; }
     // The pixel at (x, y) of the last drawn frame as 0xAARRGGBB (image backends; tests read it).
     std::uint32_t PixelAt(int x, int y);
 
@@ -54,6 +57,11 @@ private:
     void DrawItemNow(const DrawItem& item);
     void DrawImage(const DrawItem& item);
     void DrawSliced(const DrawItem& item, const TextureCache::Texture& t);
+    void DrawVisiblePart(const DrawItem& item, const TextureCache::Texture& t, TextureCache::Part part);
+    // Larger than any picture is ever scaled or turned whole.
+    static bool IsHuge(const DrawQuad& q);
+    // A text's wrap width in whole pixels, kept to a sane range.
+    static int WrapWidth(const DrawItem& item);
     void DrawRect(const DrawItem& item);
     void DrawRoundedRect(const DrawItem& item);
     void DrawText(const DrawItem& item);
@@ -70,6 +78,7 @@ private:
     SDL_Window* window_ = nullptr;    // ... or the window
     SDL_Texture* frame_ = nullptr;    // the window's kept frame, so a partial redraw can build on it
     bool windowSurface_ = false;      // software drawing into the window's own surface
+    std::uint64_t fullDrawMark_ = 0;  // the cache's use mark when the last complete draw began
     std::unique_ptr<TextureCache> cache_;
     std::filesystem::path assetRoot_;
     int w_ = 0, h_ = 0;

@@ -13,7 +13,6 @@ namespace {
 
 // Texts change (counters, scores) and scaling tweens make new sizes: keep the caches bounded.
 constexpr std::size_t kMaxTexts = 400;
-constexpr std::size_t kMaxScaled = 600;
 constexpr int kDiscSize = 128;
 
 // Whether every pixel is fully opaque (backgrounds): such pictures are copied, not blended.
@@ -52,7 +51,7 @@ TextureCache::~TextureCache() {
     for (auto& [_, c] : scaled_)
         if (c.texture.texture) SDL_DestroyTexture(c.texture.texture);
     for (auto& [_, t] : texts_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.texture.texture) SDL_DestroyTexture(t.texture.texture);
     if (white_.texture) SDL_DestroyTexture(white_.texture);
     if (disc_.texture) SDL_DestroyTexture(disc_.texture);
 }
@@ -84,6 +83,7 @@ const TextureCache::Texture* TextureCache::Image(const std::string& path) {
         pic.texture.opaque = pic.pixels && Opaque(pic.pixels);
         it = images_.emplace(path, pic).first;
     }
+    it->second.lastUse = ++useClock_;
     return it->second.texture.texture ? &it->second.texture : nullptr;
 }
 
@@ -167,14 +167,22 @@ const TextureCache::Texture* TextureCache::Scaled(const std::string& path, Part 
     if (!Image(path) || w <= 0 || h <= 0) return nullptr;
     ScaledKey key{path, part, w, h, 0, 0};
     auto it = scaled_.find(key);
-    if (it == scaled_.end()) {
-        if (scaled_.size() >= kMaxScaled) TrimScaled();
-        ScaledCopy copy;
-        copy.texture = Make(ScaleSurface(images_[path].pixels, part, w, h));
-        copy.texture.opaque = images_[path].texture.opaque;
-        it = scaled_.emplace(key, copy).first;
+    if (it != scaled_.end()) {
+        it->second.lastUse = ++useClock_;
+        return it->second.texture.texture ? &it->second.texture : nullptr;
     }
-    it->second.lastUse = ++useClock_;
+    TrimScaled(static_cast<std::size_t>(w) * h * 4);
+    Texture t = Make(ScaleSurface(images_[path].pixels, part, w, h));
+    t.opaque = images_[path].texture.opaque;
+    return Keep(key, t);
+}
+
+const TextureCache::Texture* TextureCache::Keep(const ScaledKey& key, Texture texture) {
+    ScaledCopy copy;
+    copy.texture = texture;
+    copy.lastUse = ++useClock_;
+    scaledBytes_ += static_cast<std::size_t>(texture.w) * texture.h * 4;
+    auto it = scaled_.emplace(key, copy).first;
     return it->second.texture.texture ? &it->second.texture : nullptr;
 }
 
@@ -184,32 +192,59 @@ const TextureCache::Texture* TextureCache::Turned(const std::string& path, Part 
     const int steps = static_cast<int>(std::lround(degrees / kTurnStep));
     ScaledKey key{path, part, w, h, steps, 1 + (flipX ? 2 : 0) + (flipY ? 4 : 0)};
     auto it = scaled_.find(key);
-    if (it == scaled_.end()) {
-        if (scaled_.size() >= kMaxScaled) TrimScaled();
-        ScaledCopy copy;
-        if (SDL_Surface* scaled = ScaleSurface(images_[path].pixels, part, w, h)) {
-            copy.texture = Make(TurnSurface(scaled, steps * kTurnStep, flipX, flipY));
-            SDL_FreeSurface(scaled);
-        }
-        it = scaled_.emplace(key, copy).first;
+    if (it != scaled_.end()) {
+        it->second.lastUse = ++useClock_;
+        return it->second.texture.texture ? &it->second.texture : nullptr;
     }
-    it->second.lastUse = ++useClock_;
-    return it->second.texture.texture ? &it->second.texture : nullptr;
+    // The turned box is at most the diagonal squared.
+    TrimScaled(static_cast<std::size_t>(w + h) * (w + h) * 4);
+    Texture t;
+    if (SDL_Surface* scaled = ScaleSurface(images_[path].pixels, part, w, h)) {
+        t = Make(TurnSurface(scaled, steps * kTurnStep, flipX, flipY));
+        SDL_FreeSurface(scaled);
+    }
+    return Keep(key, t);
 }
 
-void TextureCache::TrimScaled() {
-    // Drop the least recently used half.
-    std::vector<std::uint64_t> uses;
-    for (auto& [_, c] : scaled_) uses.push_back(c.lastUse);
-    std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
-    const std::uint64_t cut = uses[uses.size() / 2];
+void TextureCache::TrimScaled(std::size_t incoming) {
+    while (!scaled_.empty() && scaledBytes_ + incoming > kScaledBudget) {
+        auto oldest = scaled_.begin();
+        for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        const Texture& t = oldest->second.texture;
+        scaledBytes_ -= std::min(scaledBytes_, static_cast<std::size_t>(t.w) * t.h * 4);
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        scaled_.erase(oldest);
+    }
+}
+
+void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (it->second.lastUse < cut) {
-            if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
-            it = scaled_.erase(it);
-        } else {
+        if (it->second.lastUse > mark) {
             ++it;
+            continue;
         }
+        const Texture& t = it->second.texture;
+        scaledBytes_ -= std::min(scaledBytes_, static_cast<std::size_t>(t.w) * t.h * 4);
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        it = scaled_.erase(it);
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastUse > mark) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+        it = texts_.erase(it);
+    }
+    for (auto it = images_.begin(); it != images_.end();) {
+        if (it->second.lastUse > mark) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+        if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
+        it = images_.erase(it);
     }
 }
 
@@ -221,12 +256,15 @@ const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int wrapWi
     if (it == texts_.end()) {
         if (texts_.size() >= kMaxTexts) {
             for (auto& [_, t] : texts_)
-                if (t.texture) SDL_DestroyTexture(t.texture);
+                if (t.texture.texture) SDL_DestroyTexture(t.texture.texture);
             texts_.clear();
         }
-        it = texts_.emplace(key, Make(raster_.Render(item.text, px, item.color, item.bold, wrapWidth, item.align))).first;
+        TextCopy copy;
+        copy.texture = Make(raster_.Render(item.text, px, item.color, item.bold, wrapWidth, item.align));
+        it = texts_.emplace(key, copy).first;
     }
-    return it->second.texture ? &it->second : nullptr;
+    it->second.lastUse = ++useClock_;
+    return it->second.texture.texture ? &it->second.texture : nullptr;
 }
 
 const TextureCache::Texture* TextureCache::White() {

@@ -46,6 +46,13 @@ public:
     // of the whole picture every frame.
     const Texture* Turned(const std::string& path, Part part, int w, int h, float degrees, bool flipX, bool flipY);
     static constexpr float kTurnStep = 0.25f;
+    // Bytes the scaled and turned copies may hold together; the least recently used go first.
+    static constexpr std::size_t kScaledBudget = 24u << 20;
+    std::size_t ScaledBytes() const { return scaledBytes_; }
+    // A mark of "now" in the order of use, and the release of every picture, copy and text
+    // not used since a mark (what the scene before this one showed).
+    std::uint64_t UseMark() const { return useClock_; }
+    void ReleaseUnusedSince(std::uint64_t mark);
     // A text; null when empty or no font.
     const Texture* Text(const DrawItem& item, int wrapWidth);
     // A white pixel, and a white anti-aliased disc for round corners.
@@ -56,8 +63,13 @@ private:
     struct Picture {
         Texture texture;
         SDL_Surface* pixels = nullptr;  // ARGB, the source of scaled copies
+        std::uint64_t lastUse = 0;
     };
     struct ScaledCopy {
+        Texture texture;
+        std::uint64_t lastUse = 0;
+    };
+    struct TextCopy {
         Texture texture;
         std::uint64_t lastUse = 0;
     };
@@ -65,7 +77,9 @@ private:
     // Path, part, size, turn in steps and mirroring (0 for the upright copies).
     using ScaledKey = std::tuple<std::string, Part, int, int, int, int>;
     Texture Make(SDL_Surface* surface, bool keepSurface = false);
-    void TrimScaled();
+    // Drops the least recently used copies until `incoming` more bytes fit the budget.
+    void TrimScaled(std::size_t incoming);
+    const Texture* Keep(const ScaledKey& key, Texture texture);
     // A new ARGB surface holding the part scaled to w x h; null on failure.
     SDL_Surface* ScaleSurface(SDL_Surface* source, Part part, int w, int h);
     const Texture* Cached(const ScaledKey& key, SDL_Surface* (*build)(SDL_Surface*, int, int), SDL_Surface* scaled);
@@ -75,7 +89,8 @@ private:
     TextRaster raster_;
     std::map<std::string, Picture> images_;
     std::map<ScaledKey, ScaledCopy> scaled_;
-    std::map<TextKey, Texture> texts_;
+    std::map<TextKey, TextCopy> texts_;
+    std::size_t scaledBytes_ = 0;
     std::uint64_t useClock_ = 0;
     Texture white_, disc_;
 };

@@ -15,7 +15,7 @@
 #include "platform/Services.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/render/RenderService.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 
@@ -53,7 +53,7 @@ Run Start(std::string& error) {
     run.services = kg::PlatformServices::Install(*run.engine, ps);
     kg::Viewport::Current().SetOutputSize(kWidth, kHeight);
     auto image = kg::SdlBackend::CreateImage(kWidth, kHeight, run.engine->ContentRoot() / "assets", error);
-    if (image) kg::RenderService::Of(*run.engine).SetBackend(std::move(image), kg::RenderService::Mode::EveryChange);
+    if (image) kg::RenderServer::Of(*run.engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
     return run;
 }
 
@@ -70,7 +70,7 @@ std::vector<double> Loads(kg::Engine& engine, const char* scene) {
 }
 
 std::vector<double> Frames(kg::Engine& engine, bool full) {
-    auto& render = kg::RenderService::Of(engine);
+    auto& render = kg::RenderServer::Of(engine);
     std::vector<double> ms;
     for (int i = 0; i < kFrames; ++i) {
         if (full) render.Invalidate();

@@ -19,7 +19,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderService.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 
@@ -49,7 +49,7 @@ void PlayerMove(kg::Engine& engine) {
 }
 
 std::vector<double> Frames(kg::Engine& engine, bool full, int frames) {
-    auto& render = kg::RenderService::Of(engine);
+    auto& render = kg::RenderServer::Of(engine);
     std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
         if (full) render.Invalidate();
@@ -96,7 +96,7 @@ int main() {
         std::fprintf(stderr, "bench_tower: %s\n", error.c_str());
         return 1;
     }
-    kg::RenderService::Of(engine).SetBackend(std::move(image), kg::RenderService::Mode::EveryChange);
+    kg::RenderServer::Of(engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
     engine.Prefs().SetInt("FoodCollectingTut", 1);
     error = engine.RequestLoad("ClimbTheTower");
     if (!error.empty()) {

@@ -16,7 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/render/RenderService.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 
@@ -48,7 +48,7 @@ void NextPuzzle(kg::Engine& engine) {
 }
 
 std::vector<double> Frames(kg::Engine& engine, bool full) {
-    auto& render = kg::RenderService::Of(engine);
+    auto& render = kg::RenderServer::Of(engine);
     std::vector<double> ms;
     for (int i = 0; i < kFrames; ++i) {
         if (i % kPuzzleEvery == 0) NextPuzzle(engine);
@@ -78,7 +78,7 @@ int main() {
         std::fprintf(stderr, "bench_letters: %s\n", error.c_str());
         return 1;
     }
-    kg::RenderService::Of(engine).SetBackend(std::move(image), kg::RenderService::Mode::EveryChange);
+    kg::RenderServer::Of(engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
     engine.Frame(0);
     engine.RequestLoad("Scene7");
     engine.Frame(kStep);

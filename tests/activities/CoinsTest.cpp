@@ -17,7 +17,7 @@ const char* kCounter = R"({"objects": [
     {"type": "ScoreHandling", "_refTemplate": "Coin", "_ScoreBar": "Bar", "_ParentObj": "Flying", "Generate_Pos": "Start"}]}
 ]})";
 
-std::string Shown(TestWorld& w) { return w.Find("Total")->GetComponent<Tk2dTextMesh>()->text; }
+std::string Shown(TestWorld& w) { return w.Find("Total")->GetComponent<Tk2dTextMesh>()->GetText(); }
 
 TEST(Coins, AFirstRunShowsZero) {
     TestWorld w;

@@ -12,7 +12,7 @@
 #include "platform/render/Tk2dButton.h"
 #include "platform/render/Tk2dSprite.h"
 #include "platform/render/Image.h"
-#include "platform/render/SortingOrder.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/UiLayout.h"
 #include "platform/render/Viewport.h"
 
@@ -71,21 +71,38 @@ std::unordered_set<const GameObject*> CollidersUnder(Vector2 world, float margin
     return out;
 }
 
-// Which of the objects under the point is on top: the drawing order decides.
+// Where an object stands in the drawing order: the sorting order of its topmost render item
+// (0 when it shows nothing), then nearer the camera, then later in the hierarchy.
+struct DrawPlace {
+    int order;
+    float z;
+    int index;
+    bool Above(const DrawPlace& o) const {
+        if (order != o.order) return order > o.order;
+        if (z != o.z) return z < o.z;
+        return index > o.index;
+    }
+};
+
+// Which of the objects under the point is on top: the render server's drawing order decides.
 GameObject* WorldAt(Vector2 world) {
     const float finger = Viewport::MinTouchWorldSize();
+    Engine& engine = Engine::Current();
+    RenderServer& render = RenderServer::Of(engine);
     for (float margin : {0.0f, finger}) {
         const auto under = CollidersUnder(world, margin);
         GameObject* best = nullptr;
-        int bestIndex = -1, index = 0;
-        Engine::Current().ForEachObject([&](GameObject& go) {
+        DrawPlace bestPlace{};
+        int index = 0;
+        engine.ForEachObject([&](GameObject& go) {
             ++index;
             const bool holds = under.count(&go) != 0 ||
                                (go.layer != Physics2D::kIgnoreRaycastLayer && ButtonSpriteHolds(go, world, margin));
             if (!holds) return;
-            if (!best || SortingOrder::Above(go, index, *best, bestIndex)) {
+            const DrawPlace place{render.SortingOrderOf(go).value_or(0), go.transform().Position().z, index};
+            if (!best || place.Above(bestPlace)) {
                 best = &go;
-                bestIndex = index;
+                bestPlace = place;
             }
         });
         if (best) return best;

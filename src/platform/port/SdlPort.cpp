@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/core/Engine.h"
+#include "platform/core/OutsideWaits.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // The longest single sleep: a wait with nothing due is simply taken again.
 constexpr double kLongestRest = 3600;
+constexpr double kOutsideWaitPoll = 0.05;
 
 double SecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -174,7 +176,10 @@ SdlPort::Events SdlPort::Pump(InputSystem& input, RenderServer& render) {
 }
 
 void SdlPort::Rest(Engine& engine) {
-    const double due = std::min(engine.SecondsUntilWork(), kLongestRest);
+    double due = std::min(engine.SecondsUntilWork(), kLongestRest);
+    // An answer from the outside world (a web request) is looked for at the device's turn of
+    // the frame: while one is awaited, look often.
+    if (OutsideWaits::Pending()) due = std::min(due, kOutsideWaitPoll);
     const auto start = std::chrono::steady_clock::now();
     // Round up: waking a little early would only find the timer not yet due and rest again.
     SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(due * 1000))));

@@ -179,8 +179,14 @@ const std::vector<RenderItem*>& RenderServer::Items() {
 long RenderServer::DrawRank(const GameObject& object) {
     const auto& items = Items();
     for (size_t i = items.size(); i-- > 0;)
-        if (items[i]->object_ == &object && !items[i]->primitives_.empty()) return static_cast<long>(i);
+        if (items[i]->object_ == &object) return static_cast<long>(i);
     return -1;
+}
+
+std::optional<int> RenderServer::SortingOrderOf(const GameObject& object) {
+    const long rank = DrawRank(object);
+    if (rank < 0) return std::nullopt;
+    return items_[static_cast<size_t>(rank)]->order_;
 }
 
 RenderItem* RenderServer::HitTest(Vector2 p) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,11 @@ public:
     void OnOrderChanged() { needsSort_ = true; }
     // The registered items in drawing order (bottom first), refreshed.
     const std::vector<RenderItem*>& Items();
-    // The place of the object's topmost item in the drawing order; -1 when it shows nothing.
+    // The place of the object's topmost item in the drawing order (shown or not: a sprite with
+    // no picture still has its sorting order); -1 when it has no visual component.
     long DrawRank(const GameObject& object);
+    // The sorting order of the object's topmost item; none when it has no visual component.
+    std::optional<int> SortingOrderOf(const GameObject& object);
     // The topmost hit-target item whose screen rectangle holds the output pixel; null when none.
     RenderItem* HitTest(Vector2 outputPixel);
 

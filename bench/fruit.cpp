@@ -14,7 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/RenderService.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 
@@ -54,7 +54,7 @@ void KeepFalling(kg::Engine& engine, bool spread) {
 }
 
 std::vector<double> Frames(kg::Engine& engine, bool full) {
-    auto& render = kg::RenderService::Of(engine);
+    auto& render = kg::RenderServer::Of(engine);
     std::vector<double> ms;
     for (int i = 0; i < kFrames; ++i) {
         KeepFalling(engine, false);
@@ -90,7 +90,7 @@ int main() {
         std::fprintf(stderr, "bench_fruit: %s\n", error.c_str());
         return 1;
     }
-    kg::RenderService::Of(engine).SetBackend(std::move(image), kg::RenderService::Mode::EveryChange);
+    kg::RenderServer::Of(engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
     error = engine.RequestLoad("MiniGame1");
     if (!error.empty()) {
         std::fprintf(stderr, "bench_fruit: %s\n", error.c_str());

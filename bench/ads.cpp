@@ -34,13 +34,13 @@ double TimeToSplash(const std::string& url, bool& adsOn) {
     kg::Engine::Options options;
     options.contentRoot = KG_SOURCE_DIR;
     kg::Engine engine(std::move(options));
-    engine.LoadBuild();
+    (void)engine.LoadBuild();
     kg::PlatformSettings settings;
     settings.headless = true;
     settings.values.remoteConfig.url = url;
     settings.values.remoteConfig.timeoutSeconds = kTimeoutSeconds;
     kg::PlatformServices::Install(engine, settings);
-    engine.RequestLoad("Boot");
+    (void)engine.RequestLoad("Boot");
     auto last = Clock::now();
     engine.Frame(0);
     const auto frame = std::chrono::microseconds(16667);

@@ -67,7 +67,7 @@ int main() {
     kg::Engine::Options o;
     o.contentRoot = content;
     kg::Engine engine(std::move(o));
-    engine.LoadBuild();
+    (void)engine.LoadBuild();
     engine.Frame(0);
 
     for (int i = 0; i < 1000; ++i) engine.CreateObject("spin")->AddComponent<Spinner>();
@@ -83,7 +83,7 @@ int main() {
                 routines.p99);
 
     auto load = Measure(30, [&] {
-        engine.RequestLoad("Big");
+        (void)engine.RequestLoad("Big");
         engine.Frame(1.0 / 60);
     });
     std::printf("loading a 500-object scene file: median %.3f ms, p99 %.3f ms\n", load.median, load.p99);

@@ -68,7 +68,7 @@ Run Start(std::string& error) {
     kg::Engine::Options o;
     o.contentRoot = KG_SOURCE_DIR;
     run.engine = std::make_unique<kg::Engine>(std::move(o));
-    error = run.engine->LoadBuild();
+    error = run.engine->LoadBuild().error();
     if (!error.empty()) return run;
     kg::PlatformSettings ps;
     ps.headless = true;
@@ -107,8 +107,9 @@ void Report(const char* what, const std::vector<double>& ms, const kg::RenderSer
 // Loads a scene of the build by name (or the fixture document) and prints its frame times.
 bool Measure(kg::Engine& engine, const char* what, const std::string& fixture) {
     auto& render = kg::RenderServer::Of(engine);
-    const std::string error = fixture.empty() ? engine.RequestLoad(what)
-                                              : engine.RequestLoadDocument("Fixture", nlohmann::json::parse(fixture));
+    const std::string error = (fixture.empty() ? engine.RequestLoad(what)
+                                               : engine.RequestLoadDocument("Fixture", nlohmann::json::parse(fixture)))
+                                  .error();
     if (!error.empty()) {
         std::fprintf(stderr, "bench_frontend: %s\n", error.c_str());
         return false;
@@ -137,7 +138,7 @@ int main() {
         return 1;
     }
     auto& render = kg::RenderServer::Of(*run.engine);
-    run.engine->RequestLoad(0);
+    (void)run.engine->RequestLoad(0);
     run.engine->Frame(0);
     while (!render.PresentedLastFrame()) run.engine->Frame(kStep);
     std::printf("front end, software rendering at %dx%d\n", kWidth, kHeight);

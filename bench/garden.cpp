@@ -46,7 +46,7 @@ Run Start(std::string& error) {
     kg::Engine::Options o;
     o.contentRoot = KG_SOURCE_DIR;
     run.engine = std::make_unique<kg::Engine>(std::move(o));
-    error = run.engine->LoadBuild();
+    error = run.engine->LoadBuild().error();
     if (!error.empty()) return run;
     kg::PlatformSettings ps;
     ps.headless = true;
@@ -62,7 +62,7 @@ std::vector<double> Loads(kg::Engine& engine, const char* scene) {
     std::vector<double> ms;
     for (int i = 0; i < kLoads; ++i) {
         const auto t = Clock::now();
-        engine.RequestLoad(scene);
+        (void)engine.RequestLoad(scene);
         engine.Frame(kStep);
         ms.push_back(Ms(Clock::now() - t));
     }
@@ -106,7 +106,7 @@ int main() {
     }
     std::printf("  frames while playing, %d frames (target median under 4 ms):\n", kFrames);
     for (const char* scene : kScenes) {
-        engine.RequestLoad(scene);
+        (void)engine.RequestLoad(scene);
         engine.Frame(kStep);
         const auto full = Frames(engine, true);
         const auto changed = Frames(engine, false);

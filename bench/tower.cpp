@@ -84,7 +84,7 @@ int main() {
     kg::Engine::Options o;
     o.contentRoot = KG_SOURCE_DIR;
     kg::Engine engine(std::move(o));
-    std::string error = engine.LoadBuild();
+    std::string error = engine.LoadBuild().error();
     kg::PlatformSettings ps;
     ps.headless = true;
     ps.offline = true;
@@ -98,7 +98,7 @@ int main() {
     }
     kg::RenderServer::Of(engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
     engine.Prefs().SetInt("FoodCollectingTut", 1);
-    error = engine.RequestLoad("ClimbTheTower");
+    error = engine.RequestLoad("ClimbTheTower").error();
     if (!error.empty()) {
         std::fprintf(stderr, "bench_tower: %s\n", error.c_str());
         return 1;
@@ -114,7 +114,7 @@ int main() {
     std::printf("  blocks stacked by the player: %d\n", game->Stacked());
 
     constexpr int kColliders = 200, kRays = 20000;
-    error = engine.RequestLoadDocument("Colliders", nlohmann::json::parse(Colliders(kColliders)));
+    error = engine.RequestLoadDocument("Colliders", nlohmann::json::parse(Colliders(kColliders))).error();
     engine.Frame(kStep);
     kg::CameraTouchRay ray;
     const float w = kg::Viewport::Current().View().w, h = kg::Viewport::Current().View().h;

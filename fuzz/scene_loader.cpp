@@ -29,8 +29,8 @@ kg::Engine& TheEngine() {
         platform.headless = true;
         platform.offline = true;
         static std::shared_ptr<kg::PlatformServices> services = kg::PlatformServices::Install(*e, platform);
-        e->LoadBuild();
-        e->RequestLoadDocument("Empty", nlohmann::json::parse(R"({"objects": []})"), "Empty.json");
+        (void)e->LoadBuild();
+        (void)e->RequestLoadDocument("Empty", nlohmann::json::parse(R"({"objects": []})"), "Empty.json");
         e->Frame(0);
         return e;
     }();
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto doc = nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) return 0;
     if (doc.is_object() && doc.contains("objects")) {
-        if (engine.RequestLoadDocument("Fuzz", doc, "Fuzz.json").empty()) {
+        if (engine.RequestLoadDocument("Fuzz", doc, "Fuzz.json").ok()) {
             engine.Frame(0);
             engine.Frame(1.0 / 60);
         }

@@ -294,8 +294,8 @@ int Run::Main() {
     const std::filesystem::path dataDir = o_.dataDir.empty() ? kg::DefaultDataDir() : std::filesystem::path(o_.dataDir);
     eo.prefs = kg::OpenPrefs(dataDir);
     engine_ = std::make_unique<kg::Engine>(std::move(eo));
-    if (auto err = engine_->LoadBuild(); !err.empty()) {
-        std::cerr << "kidsgame: " << err << "\n";
+    if (const kg::Status s = engine_->LoadBuild(); !s.ok()) {
+        std::cerr << "kidsgame: " << s.error() << "\n";
         return 1;
     }
     kg::PlatformSettings ps;
@@ -319,9 +319,9 @@ int Run::Main() {
     std::string note;
     port_->AttachRenderer(*engine_, runner_ || !o_.screenshotDir.empty(), note);
     if (!note.empty()) std::cerr << "kidsgame: " << note << "\n";
-    std::string err = o_.startScene.empty() ? engine_->RequestLoad(0) : engine_->RequestLoad(o_.startScene);
-    if (!err.empty()) {
-        std::cerr << "kidsgame: " << err << "\n";
+    const kg::Status start = o_.startScene.empty() ? engine_->RequestLoad(0) : engine_->RequestLoad(o_.startScene);
+    if (!start.ok()) {
+        std::cerr << "kidsgame: " << start.error() << "\n";
         return 1;
     }
     if (runner_) runner_->Prepare();

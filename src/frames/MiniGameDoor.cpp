@@ -8,7 +8,7 @@
 namespace kg {
 
 void MiniGameDoor::Enter() {
-    if (!SceneManager::TryLoadScene(startScene).empty()) {
+    if (!SceneManager::TryLoadScene(startScene).ok()) {
         SceneManager::LoadScene(startScene);  // logs the refusal
         return;
     }

@@ -17,9 +17,9 @@ void MiniGameReturn::Start() { StartCoroutine(GoBack()); }
 Routine MiniGameReturn::GoBack() {
     co_await WaitForSeconds(delay);
     const std::string scene = MiniGameManager::returnScene.get();
-    const std::string refused = SceneManager::TryLoadScene(scene);
-    if (refused.empty()) co_return;
-    Log::Write("Back from the mini game: " + refused + "; going to MainMenu");
+    const Status s = SceneManager::TryLoadScene(scene);
+    if (s.ok()) co_return;
+    Log::Write("Back from the mini game: " + s.error() + "; going to MainMenu");
     SceneManager::LoadScene("MainMenu");
 }
 

@@ -34,8 +34,7 @@ void MenuManager::LoadSceneBy(const std::string& levelName, bool async) {
         return;
     }
     auto op = async ? std::make_shared<AsyncOperation>() : nullptr;
-    std::string err = Engine::Current().RequestLoad(levelName, op);
-    if (!err.empty()) Log::Write("Can't load scene: " + err);
+    if (const Status s = Engine::Current().RequestLoad(levelName, op); !s.ok()) Log::Write("Can't load scene: " + s.error());
 }
 
 void MenuManager::LoadScene(const std::string& levelName) { LoadSceneBy(levelName, false); }

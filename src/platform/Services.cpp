@@ -95,4 +95,19 @@ void PlatformServices::Tick(Engine& engine) {
     device_->Tick(engine.frameCount());
 }
 
+// The engine's platform services: what Install handed over, else headless defaults.
+PlatformServices& Engine::Platform() {
+    if (!platform_) {
+        PlatformSettings defaults;
+        defaults.headless = true;  // nothing opens a browser or a window unless the app asks for it
+        PlatformServices::Install(*this, defaults);
+    }
+    return *platform_;
+}
+
+PrimaryAdNetwork& Engine::PrimaryAds() { return Platform().Primary(); }
+SecondaryAdNetwork& Engine::SecondaryAds() { return Platform().Secondary(); }
+RemoteConfigService& Engine::RemoteConfig() { return Platform().RemoteConfig(); }
+DeviceServices& Engine::Device() { return Platform().Device(); }
+
 }  // namespace kg

@@ -31,7 +31,7 @@ public:
         options.contentRoot = fs::path(KG_SOURCE_DIR) / "tests/fixtures/ads";
         options.prefs = OpenPrefs(dataDir);
         engine = std::make_unique<Engine>(std::move(options));
-        EXPECT_EQ(engine->LoadBuild(), "");
+        EXPECT_TRUE(engine->LoadBuild().ok());
         UnlockFixtureController::Install("Selection");
         PlatformSettings settings;
         settings.headless = true;
@@ -39,7 +39,7 @@ public:
         settings.values.simulatedAds.videoLengthSeconds = 2;
         settings.values.simulatedAds.autoPlay = true;  // the video plays out and closes itself
         PlatformServices::Install(*engine, settings)->Device().Network().SetProbe([] { return true; });
-        EXPECT_EQ(engine->RequestLoad("Selection"), "");
+        EXPECT_TRUE(engine->RequestLoad("Selection").ok());
         engine->Frame(0);
     }
     ~GameRun() {

@@ -221,11 +221,11 @@ TEST_F(EngineTest, RefusedLoadsKeepTheCurrentScene) {
         {"Scene7", "Scene 'Scene7' is not in the build"},
     };
     for (auto& c : cases) {
-        EXPECT_EQ(SceneManager::TryLoadScene(c.name), c.error);
+        EXPECT_EQ(SceneManager::TryLoadScene(c.name).error(), c.error);
         EXPECT_FALSE(SceneManager::LoadScene(c.name));
         EXPECT_TRUE(w.Logged(c.error + "; the load is refused"));
     }
-    EXPECT_EQ(w.engine().RequestLoad(5), "Scene build position 5 is out of range");
+    EXPECT_EQ(w.engine().RequestLoad(5).error(), "Scene build position 5 is out of range");
     w.Frame();
     EXPECT_EQ(w.SceneName(), "First");
     EXPECT_TRUE(w.Find("Local"));

@@ -51,8 +51,8 @@ TestWorld::TestWorld(double frameStep, std::filesystem::path contentRoot, std::u
     options.prefs = std::move(prefs);
     engine_ = std::make_unique<Engine>(std::move(options));
     if (std::filesystem::exists(engine_->ContentRoot() / "scenes" / "build.json")) {
-        auto err = engine_->LoadBuild();
-        EXPECT_EQ(err, "");
+        const Status s = engine_->LoadBuild();
+        EXPECT_TRUE(s.ok()) << s;
     }
 }
 
@@ -71,8 +71,8 @@ void TestWorld::Frame() {
 }
 
 void TestWorld::Load(const std::string& sceneName) {
-    auto err = engine_->RequestLoad(sceneName);
-    ASSERT_EQ(err, "") << "scene " << sceneName;
+    const Status s = engine_->RequestLoad(sceneName);
+    ASSERT_TRUE(s.ok()) << "scene " << sceneName << ": " << s;
     Frame();
 }
 
@@ -83,7 +83,7 @@ std::string TestWorld::TryLoadDocument(const std::string& json, const std::strin
     } catch (const std::exception& e) {
         return std::string("bad test JSON: ") + e.what();
     }
-    return engine_->RequestLoadDocument(name, doc, name + ".json");
+    return engine_->RequestLoadDocument(name, doc, name + ".json").error();
 }
 
 void TestWorld::LoadDocument(const std::string& json, const std::string& name) {

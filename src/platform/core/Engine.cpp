@@ -5,12 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Services.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -74,47 +71,8 @@ RunState& CurrentRunState() {
 }
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-// ---------------------------------------------------------------- services
-
-InputSystem& Engine::Input() {
-    if (!input_) {
-        input_ = std::make_shared<InputSystem>(*this);
-        AddPhaseHook(FramePhase::Input, [in = input_.get()] { in->RunFrame(); });
-    }
-    return *input_;
-}
-
-TweenEngine& Engine::Tweens() {
-    if (!tweens_) {
-        tweens_ = std::make_shared<TweenEngine>();
-        AddPhaseHook(FramePhase::Tweens, [this, tw = tweens_.get()] { tw->Advance(deltaTime_, frame_); });
-    }
-    return *tweens_;
-}
-
-PhysicsWorld& Engine::Physics() {
-    if (!physics_) {
-        physics_ = std::make_shared<PhysicsWorld>(*this);
-        AddPhaseHook(FramePhase::FixedStep, [this, ph = physics_.get()] { ph->Step(fixedStep_); });
-        // Poses reach the world once per frame, after everything that may move them.
-        AddPhaseHook(FramePhase::Render, [ph = physics_.get()] { ph->SyncTransforms(); });
-    }
-    return *physics_;
-}
-
-PlatformServices& Engine::Platform() {
-    if (!platform_) {
-        PlatformSettings defaults;
-        defaults.headless = true;  // nothing opens a browser or a window unless the app asks for it
-        PlatformServices::Install(*this, defaults);
-    }
-    return *platform_;
-}
-
-PrimaryAdNetwork& Engine::PrimaryAds() { return Platform().Primary(); }
-SecondaryAdNetwork& Engine::SecondaryAds() { return Platform().Secondary(); }
-RemoteConfigService& Engine::RemoteConfig() { return Platform().RemoteConfig(); }
-DeviceServices& Engine::Device() { return Platform().Device(); }
+// The service accessors (Input, Tweens, Physics, Platform) are defined beside their services,
+// so that the core includes none of them.
 
 void Engine::RequestQuit(int code) {
     if (!quitCode_) quitCode_ = code;
@@ -361,18 +319,18 @@ void Engine::OnComponentEnabledChanged(Component& c, bool on) {
 
 // ---------------------------------------------------------------- scenes
 
-std::string Engine::LoadBuild() {
+Status Engine::LoadBuild() {
     nlohmann::json doc;
     auto err = ReadJsonFile(contentRoot_ / "scenes" / "build.json", "scenes/build.json", doc);
-    if (!err.empty()) return err;
+    if (!err.empty()) return Status::Error(err);
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
-        return "scenes/build.json: expected {\"scenes\": [names]}";
+        return Status::Error("scenes/build.json: expected {\"scenes\": [names]}");
     build_.clear();
     for (auto& s : doc["scenes"]) {
-        if (!s.is_string()) return "scenes/build.json: scene names must be strings";
+        if (!s.is_string()) return Status::Error("scenes/build.json: scene names must be strings");
         build_.push_back(s.get<std::string>());
     }
-    return "";
+    return {};
 }
 
 int Engine::BuildIndexOf(const std::string& name) const {
@@ -381,56 +339,53 @@ int Engine::BuildIndexOf(const std::string& name) const {
     return -1;
 }
 
-std::string Engine::RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op) {
-    std::string err;
-    int index = BuildIndexOf(name);
-    if (name.empty()) err = "Scene name is empty; nothing to load";
-    else if (index < 0) err = "Scene '" + name + "' is not in the build";
-    if (err.empty()) {
-        nlohmann::json doc;
-        std::string file = "scenes/" + name + ".json";
-        err = ReadJsonFile(contentRoot_ / file, file, doc);
-        if (err.empty()) err = BuildScene(name, index, doc, file, op);
-    }
-    if (!err.empty() && op) {
-        op->error = err;
+namespace {
+// A refused load also ends the caller's asynchronous operation, with the reason.
+Status Refuse(const Status& refusal, const std::shared_ptr<AsyncOperation>& op) {
+    if (!refusal.ok() && op) {
+        op->error = refusal.error();
         op->isDone = true;
     }
-    return err;
+    return refusal;
+}
+}  // namespace
+
+Status Engine::RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op) {
+    const int index = BuildIndexOf(name);
+    if (name.empty()) return Refuse(Status::Error("Scene name is empty; nothing to load"), op);
+    if (index < 0) return Refuse(Status::Error("Scene '" + name + "' is not in the build"), op);
+    nlohmann::json doc;
+    const std::string file = "scenes/" + name + ".json";
+    if (auto err = ReadJsonFile(contentRoot_ / file, file, doc); !err.empty()) return Refuse(Status::Error(err), op);
+    return Refuse(BuildScene(name, index, doc, file, op), op);
 }
 
-std::string Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size())) {
-        std::string err = "Scene build position " + std::to_string(buildIndex) + " is out of range";
-        if (op) {
-            op->error = err;
-            op->isDone = true;
-        }
-        return err;
-    }
+Status Engine::RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(build_.size()))
+        return Refuse(Status::Error("Scene build position " + std::to_string(buildIndex) + " is out of range"), op);
     return RequestLoad(build_[buildIndex], std::move(op));
 }
 
-std::string Engine::RequestLoadDocument(const std::string& name, const nlohmann::json& doc, const std::string& file) {
+Status Engine::RequestLoadDocument(const std::string& name, const nlohmann::json& doc, const std::string& file) {
     return BuildScene(name, BuildIndexOf(name), doc, file, nullptr);
 }
 
-std::string Engine::BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
-                               std::shared_ptr<AsyncOperation> op) {
-    if (!doc.is_object() || !doc.contains("objects")) return file + ": expected {\"objects\": [...]}";
+Status Engine::BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
+                          std::shared_ptr<AsyncOperation> op) {
+    if (!doc.is_object() || !doc.contains("objects")) return Status::Error(file + ": expected {\"objects\": [...]}");
     for (auto& [key, _] : doc.items())
-        if (key != "objects" && key != "comment") return file + ": unknown key \"" + key + "\"";
+        if (key != "objects" && key != "comment") return Status::Error(file + ": unknown key \"" + key + "\"");
     LoadContext ctx;
     ctx.file = file;
     ctx.contentRoot = contentRoot_;
     auto built = SceneBuilder::Build(doc["objects"], ctx);
-    if (!built.error.empty()) return built.error;
+    if (!built.error.empty()) return Status::Error(built.error);
     auto scene = std::make_unique<Scene>(name, index);
     for (auto& r : built.roots) scene->AddRoot(r);
     if (pending_)
         for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();
     pending_ = PendingLoad{std::move(scene), std::move(op)};
-    return "";
+    return {};
 }
 
 void Engine::FinishLoad() {

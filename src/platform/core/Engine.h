@@ -14,6 +14,7 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Status.h"
 #include "platform/core/SceneLoadedEvent.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -99,16 +100,16 @@ public:
     std::uint64_t frameCount() const { return frame_; }
 
     // --- scenes ---
-    // Reads scenes/build.json. Returns an error text or "".
-    std::string LoadBuild();
+    // Reads scenes/build.json.
+    Status LoadBuild();
     const std::vector<std::string>& Build() const { return build_; }
     int BuildIndexOf(const std::string& name) const;
     // Asks for a scene load at the start of the next frame. The file is read and checked now;
-    // an error text comes back (and nothing changes) when the name or the file is bad.
-    std::string RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op = nullptr);
-    std::string RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op = nullptr);
+    // the load is refused (and nothing changes) when the name or the file is bad.
+    Status RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op = nullptr);
+    Status RequestLoad(int buildIndex, std::shared_ptr<AsyncOperation> op = nullptr);
     // Builds a scene from a document right away (tests, tools): replaces the current scene at the next frame.
-    std::string RequestLoadDocument(const std::string& name, const nlohmann::json& doc, const std::string& file = "<inline>");
+    Status RequestLoadDocument(const std::string& name, const nlohmann::json& doc, const std::string& file = "<inline>");
     bool LoadPending() const { return static_cast<bool>(pending_); }
     Scene& ActiveScene() { return *active_; }
     Scene& PersistentScene() { return *persistent_; }
@@ -206,7 +207,7 @@ private:
         std::shared_ptr<AsyncOperation> op;
     };
 
-    std::string BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
+    Status BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
                            std::shared_ptr<AsyncOperation> op);
     void FinishLoad();
     void Awaken(GameObject& go);

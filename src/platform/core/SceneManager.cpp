@@ -5,30 +5,29 @@
 namespace kg {
 
 bool SceneManager::LoadScene(const std::string& name) {
-    auto err = Engine::Current().RequestLoad(name);
-    if (!err.empty()) Log::Write(err + "; the load is refused");
-    return err.empty();
+    const Status s = Engine::Current().RequestLoad(name);
+    if (!s.ok()) Log::Write(s.error() + "; the load is refused");
+    return s.ok();
 }
 
 bool SceneManager::LoadScene(int buildIndex) {
-    auto err = Engine::Current().RequestLoad(buildIndex);
-    if (!err.empty()) Log::Write(err + "; the load is refused");
-    return err.empty();
+    const Status s = Engine::Current().RequestLoad(buildIndex);
+    if (!s.ok()) Log::Write(s.error() + "; the load is refused");
+    return s.ok();
 }
 
-std::string SceneManager::TryLoadScene(const std::string& name) { return Engine::Current().RequestLoad(name); }
+Status SceneManager::TryLoadScene(const std::string& name) { return Engine::Current().RequestLoad(name); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     auto op = std::make_shared<AsyncOperation>();
-    auto err = Engine::Current().RequestLoad(name, op);
-    if (!err.empty()) Log::Write(err + "; the load is refused");
+    if (const Status s = Engine::Current().RequestLoad(name, op); !s.ok()) Log::Write(s.error() + "; the load is refused");
     return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
-    auto err = Engine::Current().RequestLoad(buildIndex, op);
-    if (!err.empty()) Log::Write(err + "; the load is refused");
+    if (const Status s = Engine::Current().RequestLoad(buildIndex, op); !s.ok())
+        Log::Write(s.error() + "; the load is refused");
     return op;
 }
 

@@ -12,8 +12,8 @@ public:
     // Loads by name or build position; a refused load logs why and the current scene stays.
     static bool LoadScene(const std::string& name);
     static bool LoadScene(int buildIndex);
-    // As LoadScene, but returns the refusal instead of logging it ("" when accepted).
-    static std::string TryLoadScene(const std::string& name);
+    // As LoadScene, but returns the refusal instead of logging it.
+    static Status TryLoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     static Scene& GetActiveScene();

@@ -76,8 +76,7 @@ void AdultGate::Choose(int digit) {
         Engine::Current().Device().OpenUrlNow(address);
         return;
     }
-    const std::string refused = Engine::Current().RequestLoad(toLoad);
-    if (!refused.empty()) Log::Write(refused);
+    if (const Status s = Engine::Current().RequestLoad(toLoad); !s.ok()) Log::Write(s.error());
 }
 
 void AdultGate::Cancel() {

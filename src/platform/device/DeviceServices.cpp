@@ -39,8 +39,7 @@ void DeviceServices::OpenURL(const std::string& url) {
 void DeviceServices::OpenSceneBehindGate(const std::string& scene) {
     auto& engine = Engine::Current();
     if (!adultGate_) {
-        const std::string refused = engine.RequestLoad(scene);
-        if (!refused.empty()) Log::Write(refused);
+        if (const Status s = engine.RequestLoad(scene); !s.ok()) Log::Write(s.error());
         return;
     }
     if (gate_) {

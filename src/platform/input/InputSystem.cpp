@@ -134,4 +134,13 @@ void InputSystem::PointerUp(Vector2 p) {
     pressOnAdClose_ = false;
 }
 
+// The engine's input system, made on first use.
+InputSystem& Engine::Input() {
+    if (!input_) {
+        input_ = std::make_shared<InputSystem>(*this);
+        AddPhaseHook(FramePhase::Input, [in = input_.get()] { in->RunFrame(); });
+    }
+    return *input_;
+}
+
 }  // namespace kg

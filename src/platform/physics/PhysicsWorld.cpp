@@ -548,4 +548,15 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 dir, 
     return hits;
 }
 
+// The engine's physics world, made on first use.
+PhysicsWorld& Engine::Physics() {
+    if (!physics_) {
+        physics_ = std::make_shared<PhysicsWorld>(*this);
+        AddPhaseHook(FramePhase::FixedStep, [this, ph = physics_.get()] { ph->Step(fixedStep_); });
+        // Poses reach the world once per frame, after everything that may move them.
+        AddPhaseHook(FramePhase::Render, [ph = physics_.get()] { ph->SyncTransforms(); });
+    }
+    return *physics_;
+}
+
 }  // namespace kg

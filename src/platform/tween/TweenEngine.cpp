@@ -277,4 +277,13 @@ std::size_t TweenEngine::Count() const {
     return n;
 }
 
+// The engine's tween engine, made on first use.
+TweenEngine& Engine::Tweens() {
+    if (!tweens_) {
+        tweens_ = std::make_shared<TweenEngine>();
+        AddPhaseHook(FramePhase::Tweens, [this, tw = tweens_.get()] { tw->Advance(deltaTime_, frame_); });
+    }
+    return *tweens_;
+}
+
 }  // namespace kg

@@ -1,0 +1,31 @@
+#pragma once
+#include <ostream>
+#include <string>
+
+namespace kg {
+
+// The outcome of an operation that can be refused: ok, or the reason in words. Callers must
+// look at it (a refused load that nobody reads is a bug), hence [[nodiscard]].
+class [[nodiscard]] Status {
+public:
+    Status() = default;  // ok
+    static Status Error(std::string reason) {
+        Status s;
+        s.failed_ = true;
+        s.error_ = std::move(reason);
+        return s;
+    }
+    bool ok() const { return !failed_; }
+    // Why it was refused; empty when ok.
+    const std::string& error() const { return error_; }
+
+    friend std::ostream& operator<<(std::ostream& out, const Status& s) {
+        return out << (s.ok() ? std::string("ok") : "refused: " + s.error_);
+    }
+
+private:
+    bool failed_ = false;
+    std::string error_;
+};
+
+}  // namespace kg

@@ -68,7 +68,7 @@ int main() {
     kg::Engine::Options o;
     o.contentRoot = KG_SOURCE_DIR;
     kg::Engine engine(std::move(o));
-    std::string error = engine.LoadBuild();
+    std::string error = engine.LoadBuild().error();
     kg::PlatformSettings ps;
     ps.headless = true;
     auto services = kg::PlatformServices::Install(engine, ps);
@@ -80,7 +80,7 @@ int main() {
     }
     kg::RenderServer::Of(engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
     engine.Frame(0);
-    engine.RequestLoad("Scene7");
+    (void)engine.RequestLoad("Scene7");
     engine.Frame(kStep);
     const auto full = Frames(engine, true);
     const auto changed = Frames(engine, false);

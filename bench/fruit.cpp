@@ -78,7 +78,7 @@ int main() {
     kg::Engine::Options o;
     o.contentRoot = KG_SOURCE_DIR;
     kg::Engine engine(std::move(o));
-    std::string error = engine.LoadBuild();
+    std::string error = engine.LoadBuild().error();
     kg::PlatformSettings ps;
     ps.headless = true;
     ps.offline = true;
@@ -91,7 +91,7 @@ int main() {
         return 1;
     }
     kg::RenderServer::Of(engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
-    error = engine.RequestLoad("MiniGame1");
+    error = engine.RequestLoad("MiniGame1").error();
     if (!error.empty()) {
         std::fprintf(stderr, "bench_fruit: %s\n", error.c_str());
         return 1;

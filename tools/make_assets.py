@@ -1215,6 +1215,89 @@ def make_sprites(out_dir):
         save_png(img, os.path.join(out_dir, f"{name}.png"))
     make_letter_sprites(out_dir)
     make_number_sprites(out_dir)
+    make_slice_sprites(out_dir)
+
+
+# ---------------------------------------------------------------- fruit slicing
+
+PHRASES += [
+    ("slice_the_fruit", "Touch the fruit to slice it! Do not touch the bombs."),
+    ("you_sliced_lots", "Hooray! You sliced so much fruit!"),
+    ("good_try", "Good try! Let's play again!"),
+]
+
+
+def draw_bg_slice():
+    """A warm wooden board: planks with soft grain, darker at the edges so fruit stand out."""
+    W, H = 1280, 720
+    a = Art(W, H, ss=1)
+    rnd = random.Random(23)
+    base = a.mask(); base.rrect(0, 0, W, H, 0)
+    a.paint(base, a.vgrad([(0, "#b9804a"), (360, "#c98f57"), (720, "#a9703f")]))
+    plank = 160
+    for i, x in enumerate(range(0, W, plank)):
+        m = a.mask(); m.rrect(x + 3, 0, x + plank - 3, H, 0)
+        a.paint(m, "#d79c62" if i % 2 else "#cf9459", 0.55)
+        for _ in range(9):
+            gx = x + rnd.uniform(14, plank - 14)
+            y0 = rnd.uniform(-40, H - 80)
+            g = a.mask(); g.stroke([(gx, y0), (gx + rnd.uniform(-6, 6), y0 + rnd.uniform(90, 220))], 3)
+            a.paint(g, "#9a6236", 0.35)
+        knot = a.mask(); kx, ky = x + rnd.uniform(40, plank - 40), rnd.uniform(80, H - 80)
+        knot.ellipse(kx - 10, ky - 16, kx + 10, ky + 16)
+        a.paint(knot, "#8d5a31", 0.45)
+        gap = a.mask(); gap.rrect(x, 0, x + 4, H, 0)
+        a.paint(gap, "#6e4424", 0.8)
+    edge = a.mask(); edge.rrect(0, 0, W, H, 0)
+    a.paint(edge, a.radial(W / 2, H / 2, W * 0.75, rgba("#000000", 0), rgba("#000000", 110)))
+    return a.result().convert("RGB")
+
+
+def draw_splash(colour, seed):
+    """A juice splash: a round blot with droplets thrown around it."""
+    a = Art(ICON, ICON)
+    rnd = random.Random(seed)
+    m = a.mask()
+    c = ICON / 2
+    m.circle(c, c, 58)
+    for k in range(9):
+        t = 2 * math.pi * (k + rnd.uniform(-0.3, 0.3)) / 9
+        r1, r2 = rnd.uniform(62, 80), rnd.uniform(90, 112)
+        m.stroke([(c + 40 * math.cos(t), c + 40 * math.sin(t)), (c + r1 * math.cos(t), c + r1 * math.sin(t))],
+                 rnd.uniform(16, 26))
+        m.circle(c + r2 * math.cos(t + 0.2), c + r2 * math.sin(t + 0.2), rnd.uniform(7, 13))
+    a.paint(m, colour, 0.9)
+    hi = a.mask(); hi.circle(c - 18, c - 20, 16)
+    a.paint(hi, WHITE, 0.35)
+    return a.result()
+
+
+def draw_puff():
+    """The bomb's puff: a soft, friendly cloud of smoke with a few sparkles, nothing fiery."""
+    a = Art(ICON, ICON)
+    m = a.mask()
+    for dx, dy, r in ((0, 10, 62), (-52, 22, 42), (52, 22, 42), (-30, -34, 44), (32, -30, 46), (0, -58, 36),
+                      (-70, -12, 30), (70, -10, 30)):
+        m.circle(128 + dx, 128 + dy, r)
+    a.shadow(m, 0, 6, 6, alpha=50)
+    a.paint(m, "#eceff4")
+    shade_m = a.mask()
+    for dx, dy, r in ((8, 30, 52), (-48, 34, 34), (54, 34, 32)):
+        shade_m.circle(128 + dx, 128 + dy, r)
+    a.paint(shade_m.times(m), "#cfd6e0", 0.8)
+    for x, y, r in ((70, 60, 11), (190, 72, 9), (200, 190, 8), (58, 196, 10)):
+        st = a.mask(); st.rpoly(star_points(x, y, r * 1.6, r * 0.7), 1.5)
+        a.paint(st, "#ffd84d")
+    return a.result()
+
+
+def make_slice_sprites(out_dir):
+    save_png(draw_bg_slice(), os.path.join(out_dir, "bg_slice.png"))
+    for name, colour, seed in (("splash_red", "#e53935", 3), ("splash_orange", "#fb8c00", 5),
+                               ("splash_yellow", "#fdd835", 7), ("splash_green", "#7cb342", 9),
+                               ("splash_purple", "#8e44ad", 11)):
+        save_png(draw_splash(colour, seed), os.path.join(out_dir, f"{name}.png"))
+    save_png(draw_puff(), os.path.join(out_dir, "puff.png"))
 
 
 # ---------------------------------------------------------------- fonts, notes
@@ -1298,6 +1381,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | title plate | `sprites/ui_title_plate.png` | — | 960x300 ribbon banner; the title text goes in the plate's inner frame at x 150..810, y 64..206 |
 | backgrounds | `sprites/bg_<name>.png` | menu, select, splash, garden | 1280x720 opaque: menu = sky and grass hills, select = softer pastel, splash = sunburst, garden = fence and lawn |
 | tile | `sprites/bg_tile_dots.png` | — | 128x128 seamless tile |
+| fruit slicing | `sprites/bg_slice.png`, `sprites/splash_<colour>.png`, `sprites/puff.png` | red, orange, yellow, green, purple | board 1280x720 opaque; juice splashes and the bomb's soft smoke puff 256x256 |
 | particles | `sprites/particle_<name>.png` | star, star_white, sparkle, twinkle (64x64), circle (32x32) | white ones are for tinting |
 | confetti | `sprites/confetti_<shape>_<colour>.png` | rect, circle, tri; red, yellow, green, blue, pink, purple, orange, teal, white | 32x32 |
 | effects | `sounds/<name>.wav` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | 0.05-1.4 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud |
@@ -1328,7 +1412,7 @@ Nothing was downloaded or taken from another game.
 | emoji sprites (fruit, vegetables, animals, objects, nature except coin and pumpkin) | rendered from Noto Color Emoji, Debian package fonts-noto-color-emoji, Copyright 2013-2017 Google Inc. and Arjen Nienhuis | SIL Open Font License 1.1 (font); the emoji artwork is also published by Google under the Apache License 2.0 |
 | `fonts/NotoColorEmoji.ttf` | {font_line}, Debian package fonts-noto-color-emoji | SIL Open Font License 1.1, below |
 | `fonts/DejaVuSans-Bold.ttf` | unmodified copy, Debian package fonts-dejavu-core | Bitstream Vera licence (DejaVu changes are public domain), below |
-| drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*) | drawn by tools/make_assets.py with Pillow | our own work |
+| drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*, splash_*, puff) | drawn by tools/make_assets.py with Pillow | our own work |
 | number cards (number_*, number_place_*) | drawn by tools/make_assets.py with Pillow, digits set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | letter cards (letter_capital_*, letter_small_*) | drawn by tools/make_assets.py with Pillow, letters set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |

@@ -12,6 +12,7 @@ void RegisterPlatformTypes() {
     RegisterPhysicsTypes();
     RegisterInputTypes();
     RegisterDeviceTypes();
+    RegisterSlicerTypes();
 }
 
 }  // namespace kg

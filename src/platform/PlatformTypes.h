@@ -13,5 +13,6 @@ void RegisterAudioTypes();
 void RegisterPhysicsTypes();
 void RegisterInputTypes();
 void RegisterDeviceTypes();
+void RegisterSlicerTypes();
 
 }  // namespace kg

@@ -1,5 +1,7 @@
 #include "platform/input/ScriptTargets.h"
 
+#include <cstring>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/input/PointerHitTest.h"
@@ -12,6 +14,8 @@
 
 namespace kg {
 namespace {
+
+constexpr const char* kTagPrefix = "tag:";
 
 Ref<GameObject> RefTo(GameObject& go) { return Ref<GameObject>(std::static_pointer_cast<GameObject>(go.shared_from_this())); }
 
@@ -45,6 +49,11 @@ std::string ArgText(const Arg& a) {
 }  // namespace
 
 Ref<GameObject> ScriptTargets::Find(Engine& engine, const std::string& nameOrPath) {
+    if (nameOrPath.rfind(kTagPrefix, 0) == 0) {
+        for (auto& go : engine.FindAllWithTag(nameOrPath.substr(std::strlen(kTagPrefix))))
+            if (!go->PendingDestroy() && TapPoint(*go)) return go;
+        return {};
+    }
     if (auto active = engine.Find(nameOrPath)) return active;
     if (nameOrPath.find('/') != std::string::npos) {
         for (auto* scene : {&engine.ActiveScene(), &engine.PersistentScene()})

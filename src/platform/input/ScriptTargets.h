@@ -14,7 +14,8 @@ class GameObject;
 class ScriptTargets {
 public:
     // An object by child path from a scene root ("Canvas/Panel/Play") or by exact name,
-    // active or not (active ones first); null when none.
+    // active or not (active ones first); null when none. "tag:NAME" is the first active object
+    // with that tag that a tap can reach (things thrown at random, like the fruit of a game).
     static Ref<GameObject> Find(Engine& engine, const std::string& nameOrPath);
     // Where to tap an active object, in screen pixels: the centre of its UI rectangle, else of
     // its collider, else its position. Only when a tap there reaches the object itself.

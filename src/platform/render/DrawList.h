@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ struct DrawQuad {
 // One thing to draw, in order. What the backends draw, and what the renderer compares between
 // frames to find what changed.
 struct DrawItem {
-    enum class Kind { Image, Rect, RoundedRect, Text };
+    enum class Kind { Image, Rect, RoundedRect, Text, Triangle };
     Kind kind = Kind::Rect;
     std::uint64_t key = 0;  // identity across frames (object and part)
     DrawQuad quad;
@@ -44,6 +45,11 @@ struct DrawItem {
     float padding = 0;
 
     float radius = 0;  // RoundedRect (and text plate) corner radius in pixels
+
+    // Triangle: a part of `image` (texture coordinates 0..1, v down) drawn onto three output
+    // points; the quad is the upright box around them.
+    std::array<Vector2, 3> corners{};
+    std::array<Vector2, 3> uvs{};
 
     bool operator==(const DrawItem&) const = default;
 };

@@ -292,6 +292,7 @@ void SdlBackend::DrawItemNow(const DrawItem& item) {
         case DrawItem::Kind::Rect: DrawRect(item); break;
         case DrawItem::Kind::RoundedRect: DrawRoundedRect(item); break;
         case DrawItem::Kind::Text: DrawText(item); break;
+        case DrawItem::Kind::Triangle: DrawTriangle(item); break;
     }
 }
 
@@ -335,6 +336,20 @@ void SdlBackend::DrawImage(const DrawItem& item) {
     const SDL_Rect dst{static_cast<int>(std::lround(q.cx - turned->w / 2.0f)),
                        static_cast<int>(std::lround(q.cy - turned->h / 2.0f)), turned->w, turned->h};
     SDL_RenderCopy(renderer_, turned->texture, nullptr, &dst);
+}
+
+// A piece of a picture: SDL's geometry drawing maps the texture onto the triangle.
+void SdlBackend::DrawTriangle(const DrawItem& item) {
+    const TextureCache::Texture* t = cache_->Image(item.image);
+    if (!t) return;
+    const SDL_Color tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+    SDL_Vertex v[3];
+    for (int i = 0; i < 3; ++i)
+        v[i] = {{item.corners[i].x, item.corners[i].y}, tint, {item.uvs[i].x, item.uvs[i].y}};
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, 255);
+    SDL_SetTextureBlendMode(t->texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, t->texture, v, 3, nullptr, 0);
 }
 
 void SdlBackend::Blend(const TextureCache::Texture& t, const Color& c) {

@@ -15,5 +15,6 @@ void RegisterGarden();
 void RegisterFrames();
 void RegisterActivities();
 void RegisterMinigames();
+void RegisterFruitSlice();  // the fruit slicing game (from RegisterMinigames)
 
 }  // namespace kg

@@ -21,6 +21,7 @@ void RegisterMinigames() {
                              .Field("x2", &MiniGame1::x2)
                              .Method("MiniGame", &MiniGame1::MiniGame));
     SceneFinish::AddTrio(Reflect<MiniGame2>("MiniGame2").Method("home", &MiniGame2::home));
+    RegisterFruitSlice();
 }
 
 }  // namespace kg

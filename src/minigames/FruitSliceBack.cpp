@@ -1,0 +1,23 @@
+#include "minigames/FruitSliceBack.h"
+
+#include "minigames/SpriteSlicer2DDemoManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/render/Button.h"
+
+namespace kg {
+
+void FruitSliceBack::Update() {
+    if (!Input::GetKeyUp(KeyCode::Escape)) return;
+    auto manager = *SpriteSlicer2DDemoManager::instance;
+    if (manager && manager->tutorial && manager->tutorial->activeInHierarchy() && !manager->tutorialWatched) {
+        if (auto play = manager->tutorial->GetComponentInChildren<Button>()) {
+            play->Click();
+            return;
+        }
+    }
+    SceneManager::LoadScene("Selection");
+}
+
+}  // namespace kg

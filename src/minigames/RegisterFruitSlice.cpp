@@ -1,0 +1,50 @@
+#include "game/Game.h"
+#include "minigames/FadeAway.h"
+#include "minigames/FruitDestroyer.h"
+#include "minigames/FruitSliceBack.h"
+#include "minigames/FruitSpawner.h"
+#include "minigames/SpriteSlicer2DDemoManager.h"
+#include "minigames/StopwatchScript.h"
+#include "platform/core/Reflect.h"
+#include "platform/render/Text.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace kg {
+
+void RegisterFruitSlice() {
+    using Manager = SpriteSlicer2DDemoManager;
+    Reflect<Manager>("SpriteSlicer2DDemoManager")
+        .Field("scoreText", &Manager::scoreText)
+        .Field("goalText", &Manager::goalText)
+        .Field("splashTemplates", &Manager::splashTemplates)
+        .Field("explosion", &Manager::explosion)
+        .Field("tutorial", &Manager::tutorial)
+        .Field("tapToStart", &Manager::tapToStart)
+        .Method("UpdateScore", &Manager::UpdateScore)
+        .Method("UpdateGoal", &Manager::UpdateGoal)
+        .Method("EndGame", &Manager::EndGame)
+        .Method("UnlockLevelIfEnoughPoints", &Manager::UnlockLevelIfEnoughPoints)
+        .Method("UnPause", &Manager::UnPause)
+        .Method("RestartLevel", &Manager::RestartLevel)
+        // The tutorial's control switches the controller back on with this.
+        .Method("SetEnabled", &Component::SetEnabled);
+    Reflect<FruitSpawner>("FruitSpawner")
+        .Field("fruit", &FruitSpawner::fruit)
+        .Field("bombTemplate", &FruitSpawner::bombTemplate)
+        .Field("fruitSpeed", &FruitSpawner::fruitSpeed)
+        .Field("velOffset", &FruitSpawner::velOffset)
+        .Field("fruitSpawnDelay", &FruitSpawner::fruitSpawnDelay)
+        .Field("bombSpawnDelay", &FruitSpawner::bombSpawnDelay);
+    Reflect<FruitDestroyer>("FruitDestroyer");
+    Reflect<FruitSliceBack>("FruitSliceBack");
+    Reflect<FadeAway>("FadeAway")
+        .Field("startScale", &FadeAway::startScale)
+        .Field("growTime", &FadeAway::growTime)
+        .Field("delay", &FadeAway::delay)
+        .Field("fadeTime", &FadeAway::fadeTime);
+    Reflect<StopwatchScript>("StopwatchScript")
+        .Field("timerText", &StopwatchScript::timerText)
+        .Field("startingTime", &StopwatchScript::startingTime);
+}
+
+}  // namespace kg

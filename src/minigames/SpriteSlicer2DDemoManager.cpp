@@ -1,0 +1,150 @@
+#include "minigames/SpriteSlicer2DDemoManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "minigames/FruitSpawner.h"
+#include "minigames/StopwatchScript.h"
+#include "navigation/MenuManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Text.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/slicer/SpriteSlicer.h"
+
+namespace kg {
+namespace {
+
+constexpr float kStrokeTolerance = 7;  // pixels per step that still count as "not moving that way"
+constexpr float kTrailDepth = -9;
+
+Ref<MenuManager> CanvasMenus() {
+    auto canvas = FindObject("Canvas");
+    return canvas ? canvas->GetComponent<MenuManager>() : Ref<MenuManager>();
+}
+
+void PlaySound(const char* object) {
+    if (auto go = FindObject(object))
+        if (auto audio = go->GetComponent<AudioSource>()) audio->Play();
+}
+
+Ref<SpriteSlicer2DDemoManager> SceneController() {
+    auto go = FindObject("FruitSliceController");
+    return go ? go->GetComponent<SpriteSlicer2DDemoManager>() : Ref<SpriteSlicer2DDemoManager>();
+}
+
+}  // namespace
+
+void SpriteSlicer2DDemoManager::Awake() {
+    if (*instance && !instance.get().Is(this)) {
+        Destroy(Owner());
+        return;
+    }
+    instance = SelfRef<SpriteSlicer2DDemoManager>();
+}
+
+void SpriteSlicer2DDemoManager::Start() {
+    tutorialWatched = false;
+    m_TrailRenderer = Owner()->GetComponentInChildren<TrailRenderer>();
+    score = 0;
+    UpdateScore(0);
+    UpdateGoal();
+    if (auto menus = CanvasMenus()) menus->ShowPopUpMenu(tutorial);
+    Time::SetTimeScale(0);
+    SetEnabled(false);
+}
+
+int SpriteSlicer2DDemoManager::StrokeClass(Vector3 d) {
+    if (d.x == 0 && d.y == 0) return 3;
+    if (std::fabs(d.y) <= kStrokeTolerance) return 2;
+    if (std::fabs(d.x) <= kStrokeTolerance) return 3;
+    return (d.x > 0) == (d.y > 0) ? 1 : 0;
+}
+
+void SpriteSlicer2DDemoManager::FixedUpdate() {
+    if (lastPos == Vector3{}) lastPos = Input::mousePosition;
+    currentPos = Input::mousePosition;
+    dif = currentPos - lastPos;
+    lastPos = currentPos;
+    vectorIndex = StrokeClass(dif);
+}
+
+void SpriteSlicer2DDemoManager::Update() {
+    if (!Input::GetMouseButton(0)) return;
+    Vector3 world = Camera::main()->ScreenToWorldPoint({Input::mousePosition.x, Input::mousePosition.y, 0});
+    if (auto hit = Physics2D::OverlapPoint({world.x, world.y}))
+        if (hit->Owner()) ShatterTouched(*hit->Owner());
+    if (m_TrailRenderer && m_TrailRenderer->Owner()) m_TrailRenderer->transform().SetPosition({world.x, world.y, kTrailDepth});
+}
+
+void SpriteSlicer2DDemoManager::ShatterTouched(GameObject& go) {
+    Log::Write("Destroyed: " + go.tag);
+    const Vector3 at = go.transform().Position();
+    if (go.tag == "Bomb") {
+        PlaySound("Bomba");
+        if (auto c = SceneController()) c->Boom(at);
+        StopwatchScript::stopTimer = true;
+        FruitSpawner::SwitchOff();
+        if (auto c = SceneController()) c->SetEnabled(false);
+        if (*instance) instance->EndGame();
+    } else if (go.tag == "Fruits") {
+        PlaySound("FruitSlice");
+        if (auto c = SceneController()) {
+            c->UpdateScore(100);
+            c->Splash(at);
+        }
+    }
+    SpriteSlicer::ShatterSprite(go, kExplosionForce, true, m_SlicedSpriteInfo, vectorIndex);
+}
+
+void SpriteSlicer2DDemoManager::UpdateScore(int i) {
+    score += i;
+    if (scoreText) scoreText->SetText(std::to_string(*score));
+}
+
+void SpriteSlicer2DDemoManager::UpdateGoal() {
+    if (goalText) goalText->SetText("\\ " + std::to_string(*pointsToScore));
+}
+
+void SpriteSlicer2DDemoManager::Splash(Vector3 pos) {
+    if (splashTemplates.empty()) return;
+    Instantiate(splashTemplates[Random::Range(0, static_cast<int>(splashTemplates.size()))], pos);
+}
+
+void SpriteSlicer2DDemoManager::Boom(Vector3 pos) {
+    if (explosion) Instantiate(explosion, pos);
+}
+
+void SpriteSlicer2DDemoManager::EndGame() {
+    if (auto canvas = FindObject("Canvas"))
+        if (auto menus = canvas->GetComponent<MenuManager>()) menus->ShowPopUpMenu(canvas->FindChild("PopUps/PopUpTimeUp"));
+}
+
+void SpriteSlicer2DDemoManager::UnlockLevelIfEnoughPoints() {
+    if (*score < *pointsToScore) {
+        EndGame();
+        return;
+    }
+    if (auto menus = CanvasMenus()) menus->ShowPopUpMessage("CONGRATULATIONS!", "Level successfull!");
+}
+
+void SpriteSlicer2DDemoManager::UnPause() {
+    Time::SetTimeScale(1);
+    tutorialWatched = true;
+}
+
+void SpriteSlicer2DDemoManager::RestartLevel() {
+    SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex());
+    Time::SetTimeScale(1);
+    tutorialWatched = true;
+}
+
+}  // namespace kg

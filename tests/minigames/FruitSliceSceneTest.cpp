@@ -1,0 +1,134 @@
+// The real "MiniGameFruitSlice" scene played through: from the selection's entry 3, past the
+// tutorial, slicing a thrown fruit, touching a bomb, to the pop-up and a restart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "minigames/SpriteSlicer2DDemoManager.h"
+#include "navigation/SelectionScene.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Button.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Text.h"
+#include "support/TestWorld.h"
+
+namespace kg::test {
+namespace {
+
+class FruitSliceScene : public ::testing::Test {
+protected:
+    void SetUp() override { Random::InitState(12345); }
+
+    bool Active(const std::string& path) {
+        auto go = w.FindAny(path);
+        return go && go->activeInHierarchy();
+    }
+    void Click(const std::string& path) {
+        auto go = w.FindAny(path);
+        ASSERT_TRUE(go) << path;
+        ASSERT_TRUE(go->activeInHierarchy()) << path;
+        go->GetComponent<Button>()->Click();
+        w.Frame();
+    }
+    // The first object with the tag that is well inside the view, waiting up to `seconds`.
+    Ref<GameObject> WaitForInView(const std::string& tag, double seconds) {
+        const double until = w.Now() + seconds;
+        while (w.Now() < until) {
+            for (auto& go : w.engine().FindAllWithTag(tag)) {
+                const Vector3 p = go->transform().Position();
+                if (p.y > -3 && p.y < 3.5f && std::fabs(p.x) < 7 && !go->PendingDestroy()) return go;
+            }
+            w.Frame();
+        }
+        return {};
+    }
+    void Touch(const GameObject& go) {
+        const Vector2 c = go.GetComponent<Collider2D>()->WorldCenter();
+        const Vector3 s = Camera::main()->WorldToScreenPoint({c.x, c.y, 0});
+        auto& in = InputSystem::Of(w.engine());
+        in.Push(InputEvent::Down(s.x, s.y));
+        w.Frame();
+        in.Push(InputEvent::Up(s.x, s.y));
+        w.Frame();
+    }
+    std::string Score() { return w.FindAny("Canvas/HUD/Score")->GetComponent<Text>()->text; }
+
+    TestWorld w{1.0 / 60};
+};
+
+TEST_F(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
+    w.Load("Selection");
+    SelectionScene::instance->LoadScene(3);
+    w.Advance(1.1);
+    ASSERT_EQ(w.SceneName(), "MiniGameFruitSlice");
+    w.Frame();
+    EXPECT_TRUE(Active("Canvas/PopUps/Tutorial"));
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(w.FindAny("Canvas/HUD/Goal")->GetComponent<Text>()->text, "\\ 2000");
+
+    Click("Canvas/PopUps/Tutorial/Card/Play");
+    EXPECT_EQ(Time::timeScale(), 1);
+    auto fruit = WaitForInView("Fruits", 6);
+    ASSERT_TRUE(fruit) << "fruit are thrown up into view";
+    const std::string kind = fruit->name();
+    Touch(*fruit);
+    EXPECT_EQ(Score(), "100") << kind;
+    EXPECT_TRUE(w.Logged("Destroyed: Fruits"));
+
+    auto bomb = WaitForInView("Bomb", 15);
+    ASSERT_TRUE(bomb) << "a bomb comes within fifteen seconds";
+    Touch(*bomb);
+    EXPECT_TRUE(w.Logged("Destroyed: Bomb"));
+    EXPECT_TRUE(Active("Canvas/PopUps/PopUpTimeUp"));
+    EXPECT_FALSE(SpriteSlicer2DDemoManager::instance->enabled()) << "nothing more is sliced";
+
+    Click("Canvas/PopUps/PopUpTimeUp/Card/Restart");
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "MiniGameFruitSlice");
+    EXPECT_TRUE(Active("Canvas/PopUps/Tutorial")) << "every start shows the tutorial";
+    EXPECT_EQ(Score(), "0");
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(FruitSliceScene, WhatLeavesTheBoardIsDestroyedSoNothingPilesUp) {
+    w.Load("MiniGameFruitSlice");
+    w.Frame();
+    Click("Canvas/PopUps/Tutorial/Card/Play");
+    size_t most = 0;
+    for (int second = 0; second < 40; ++second) {
+        w.Advance(1);
+        // Slice whatever is in view now and then, so pieces fall too.
+        if (second % 3 == 0)
+            if (auto f = WaitForInView("Fruits", 0.5)) Touch(*f);
+        size_t objects = 0;
+        w.engine().ForEachObject([&](GameObject&) { ++objects; }, true);
+        if (second >= 10) most = std::max(most, objects);
+    }
+    EXPECT_LT(most, 400u) << "fruit, pieces and splashes leave the scene";
+    EXPECT_GT(std::stoi(Score()), 0);
+}
+
+TEST_F(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
+    w.Load("MiniGameFruitSlice");
+    w.Frame();
+    auto& in = InputSystem::Of(w.engine());
+    in.Push(InputEvent::Key(KeyCode::Escape, true));
+    w.Frame();
+    in.Push(InputEvent::Key(KeyCode::Escape, false));
+    w.Frame();
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(SpriteSlicer2DDemoManager::instance->enabled());
+    in.Push(InputEvent::Key(KeyCode::Escape, true));
+    w.Frame();
+    in.Push(InputEvent::Key(KeyCode::Escape, false));
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "Selection");
+}
+
+}  // namespace
+}  // namespace kg::test

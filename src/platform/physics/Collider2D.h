@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsMaterial2D.h"
 
 namespace kg {
 
@@ -8,6 +9,7 @@ namespace kg {
 class Collider2D : public Collider {
 public:
     Vector2 offset;  // shape centre in the object's local space
+    PhysicsMaterial2D sharedMaterial;  // friction and bounce against other colliders
 
     bool Is2D() const override { return true; }
 };

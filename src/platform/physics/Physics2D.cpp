@@ -46,6 +46,15 @@ void Physics2D::SetGravity(Vector2 g) {
     if (Engine::HasCurrent()) PhysicsWorld::Of(Engine::Current()).SetGravity(g);
 }
 
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (Engine::HasCurrent()) PhysicsWorld::Of(Engine::Current()).IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    auto* w = World();
+    return w && w->GetIgnoreLayerCollision(layer1, layer2);
+}
+
 void Physics2D::SyncTransforms() {
     if (auto* w = World()) w->SyncTransforms();
 }

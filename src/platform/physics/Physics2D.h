@@ -36,6 +36,9 @@ public:
     // World units per second squared; (0, -9.81) unless changed.
     static Vector2 gravity();
     static void SetGravity(Vector2 g);
+    // Objects on the two layers pass through each other (or collide again with `ignore` false).
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // Takes every object's current pose into the world now instead of at the end of the frame.
     static void SyncTransforms();
 };

@@ -3,6 +3,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2DSettings.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -25,6 +26,7 @@ void RegisterPhysicsTypes() {
         .Field("center", &BoxCollider::center)
         .Field("size", &BoxCollider::size)
         .Field("isTrigger", &BoxCollider::isTrigger);
+    Reflect<Physics2DSettings>("Physics2DSettings").Field("ignoreLayerCollisions", &Physics2DSettings::ignoreLayerCollisions);
     // bodyType: 0 dynamic, 1 kinematic, 2 static.
     Reflect<Rigidbody2D>("Rigidbody2D")
         .Field("bodyType", &Rigidbody2D::bodyType)

@@ -22,6 +22,8 @@ constexpr float kMinHalfSize = 0.0025f;  // smaller shapes (a piece growing in f
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
 
 b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+// The collision category of a layer (Box2D has 16).
+int LayerCategory(int layer) { return ((layer % 16) + 16) % 16; }
 Vector2 V2(const b2Vec2& v) { return {v.x, v.y}; }
 
 float SignedArea(const std::vector<Vector2>& p) {
@@ -123,6 +125,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), world_(std::make_u
     // Discrete collision, as the game's bodies are slow and fall onto thick shapes: the
     // sweep that stops fast bodies tunnelling costs a fifth of a step with a full pit.
     world_->SetContinuousPhysics(false);
+    collidesWith_.fill(0xFFFF);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -270,7 +273,13 @@ void PhysicsWorld::Build(ShapeEntry& e) {
         b2FixtureDef fd;
         fd.shape = shape.get();
         fd.density = 1;
-        fd.friction = 0.4f;
+        if (auto* c2 = dynamic_cast<const Collider2D*>(&c)) {
+            fd.friction = c2->sharedMaterial.friction;
+            fd.restitution = c2->sharedMaterial.bounciness;
+        }
+        const int layer = LayerCategory(c.Owner()->layer);
+        fd.filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
+        fd.filter.maskBits = collidesWith_[layer];
         fd.isSensor = e.trigger;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&e);
         e.fixtures.push_back(body->CreateFixture(&fd));
@@ -355,6 +364,33 @@ void PhysicsWorld::AddForce(Rigidbody2D& rb, Vector2 force, bool impulse) {
     if (!b) return;
     if (impulse) b->body->ApplyLinearImpulseToCenter(B2(force), true);
     else b->body->ApplyForceToCenter(B2(force), true);
+}
+
+void PhysicsWorld::AddForceAtPosition(Rigidbody2D& rb, Vector2 force, Vector2 worldPoint, bool impulse) {
+    BodyEntry* b = BodyOf(rb);
+    if (!b) return;
+    if (impulse) b->body->ApplyLinearImpulse(B2(force), B2(worldPoint), true);
+    else b->body->ApplyForce(B2(force), B2(worldPoint), true);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    const int a = LayerCategory(layer1), b = LayerCategory(layer2);
+    const auto set = [ignore](std::uint16_t& bits, int other) {
+        if (ignore) bits = static_cast<std::uint16_t>(bits & ~(1u << other));
+        else bits = static_cast<std::uint16_t>(bits | (1u << other));
+    };
+    set(collidesWith_[a], b);
+    set(collidesWith_[b], a);
+    for (auto& s : shapes_)
+        for (b2Fixture* f : s->fixtures) {
+            b2Filter filter = f->GetFilterData();
+            filter.maskBits = collidesWith_[LayerCategory(s->collider->Owner() ? s->collider->Owner()->layer : 0)];
+            f->SetFilterData(filter);
+        }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    return (collidesWith_[LayerCategory(layer1)] & (1u << LayerCategory(layer2))) == 0;
 }
 
 void PhysicsWorld::AddTorque(Rigidbody2D& rb, float torque, bool impulse) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -63,7 +65,13 @@ public:
     float AngularVelocity(const Rigidbody2D& rb) const;
     void SetAngularVelocity(Rigidbody2D& rb, float degreesPerSecond);
     void AddForce(Rigidbody2D& rb, Vector2 force, bool impulse);
+    void AddForceAtPosition(Rigidbody2D& rb, Vector2 force, Vector2 worldPoint, bool impulse);
     void AddTorque(Rigidbody2D& rb, float torque, bool impulse);
+
+    // Whether objects on the two layers collide (they do unless told otherwise). Box2D has 16
+    // collision categories: layers 16 to 31 share them with 0 to 15.
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
     size_t ColliderCount() const { return shapes_.size(); }
     size_t BodyCount() const { return bodies_.size(); }
@@ -114,6 +122,7 @@ private:
     std::unordered_map<const Rigidbody2D*, BodyEntry*> bodyIndex_;
     std::vector<Pair> touching_;  // trigger overlaps reported as begun and not yet as ended
     std::uint64_t nextOrder_ = 0;
+    std::array<std::uint16_t, 16> collidesWith_;  // per layer category: the categories it collides with
 };
 
 }  // namespace kg

@@ -49,6 +49,10 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (auto w = world_.lock()) w->AddForce(*this, force, mode == ForceMode2D::Impulse);
 }
 
+void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode) {
+    if (auto w = world_.lock()) w->AddForceAtPosition(*this, force, worldPoint, mode == ForceMode2D::Impulse);
+}
+
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (auto w = world_.lock()) w->AddTorque(*this, torque, mode == ForceMode2D::Impulse);
 }

@@ -43,6 +43,8 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
     // A force (over the coming steps) or an impulse (a change of momentum at once) at the centre of mass.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+    // A force (or an impulse) applied at a world point: off the centre of mass it also turns the body.
+    void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
     // Whether the body takes part in the physics world (enabled on an active object).
     bool IsSimulated() const { return !world_.expired(); }

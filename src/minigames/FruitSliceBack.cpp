@@ -10,7 +10,7 @@ namespace kg {
 
 void FruitSliceBack::Update() {
     if (!Input::GetKeyUp(KeyCode::Escape)) return;
-    auto manager = *SpriteSlicer2DDemoManager::instance;
+    Ref<SpriteSlicer2DDemoManager> manager = SpriteSlicer2DDemoManager::instance.get();
     if (manager && manager->tutorial && manager->tutorial->activeInHierarchy() && !manager->tutorialWatched) {
         if (auto play = manager->tutorial->GetComponentInChildren<Button>()) {
             play->Click();

@@ -44,7 +44,7 @@ Ref<SpriteSlicer2DDemoManager> SceneController() {
 }  // namespace
 
 void SpriteSlicer2DDemoManager::Awake() {
-    if (*instance && !instance.get().Is(this)) {
+    if (instance && !instance.get().Is(this)) {
         Destroy(Owner());
         return;
     }
@@ -70,19 +70,29 @@ int SpriteSlicer2DDemoManager::StrokeClass(Vector3 d) {
 }
 
 void SpriteSlicer2DDemoManager::FixedUpdate() {
-    if (lastPos == Vector3{}) lastPos = Input::mousePosition;
-    currentPos = Input::mousePosition;
+    if (lastPos == Vector3{}) lastPos = Input::mousePosition.get();
+    currentPos = Input::mousePosition.get();
     dif = currentPos - lastPos;
     lastPos = currentPos;
     vectorIndex = StrokeClass(dif);
 }
 
 void SpriteSlicer2DDemoManager::Update() {
-    if (!Input::GetMouseButton(0)) return;
-    Vector3 world = Camera::main()->ScreenToWorldPoint({Input::mousePosition.x, Input::mousePosition.y, 0});
+    // The trail shows only while the finger is down, so a new stroke does not start with a line
+    // from where the last one ended.
+    const bool held = Input::GetMouseButton(0);
+    if (!held) {
+        if (m_TrailRenderer) m_TrailRenderer->SetEnabled(false);
+        return;
+    }
+    const Vector3 pointer = Input::mousePosition.get();
+    const Vector3 world = Camera::main()->ScreenToWorldPoint({pointer.x, pointer.y, 0});
     if (auto hit = Physics2D::OverlapPoint({world.x, world.y}))
         if (hit->Owner()) ShatterTouched(*hit->Owner());
-    if (m_TrailRenderer && m_TrailRenderer->Owner()) m_TrailRenderer->transform().SetPosition({world.x, world.y, kTrailDepth});
+    if (m_TrailRenderer && m_TrailRenderer->Owner()) {
+        m_TrailRenderer->transform().SetPosition({world.x, world.y, kTrailDepth});
+        m_TrailRenderer->SetEnabled(true);
+    }
 }
 
 void SpriteSlicer2DDemoManager::ShatterTouched(GameObject& go) {
@@ -94,7 +104,7 @@ void SpriteSlicer2DDemoManager::ShatterTouched(GameObject& go) {
         StopwatchScript::stopTimer = true;
         FruitSpawner::SwitchOff();
         if (auto c = SceneController()) c->SetEnabled(false);
-        if (*instance) instance->EndGame();
+        if (instance) instance->EndGame();
     } else if (go.tag == "Fruits") {
         PlaySound("FruitSlice");
         if (auto c = SceneController()) {

@@ -30,7 +30,7 @@ void StopwatchScript::TimeUp() {
     FruitSpawner::SwitchOff();
     if (auto go = FindObject("FruitSliceController"))
         if (auto c = go->GetComponent<SpriteSlicer2DDemoManager>()) c->SetEnabled(false);
-    if (*SpriteSlicer2DDemoManager::instance) SpriteSlicer2DDemoManager::instance->UnlockLevelIfEnoughPoints();
+    if (SpriteSlicer2DDemoManager::instance) SpriteSlicer2DDemoManager::instance->UnlockLevelIfEnoughPoints();
 }
 
 }  // namespace kg

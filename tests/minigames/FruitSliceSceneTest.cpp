@@ -36,8 +36,8 @@ protected:
     }
     // The first object with the tag that is well inside the view, waiting up to `seconds`.
     Ref<GameObject> WaitForInView(const std::string& tag, double seconds) {
-        const double until = w.Now() + seconds;
-        while (w.Now() < until) {
+        // Counted in frames: a stopped clock must not hang the test.
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             for (auto& go : w.engine().FindAllWithTag(tag)) {
                 const Vector3 p = go->transform().Position();
                 if (p.y > -3 && p.y < 3.5f && std::fabs(p.x) < 7 && !go->PendingDestroy()) return go;
@@ -49,7 +49,7 @@ protected:
     void Touch(const GameObject& go) {
         const Vector2 c = go.GetComponent<Collider2D>()->WorldCenter();
         const Vector3 s = Camera::main()->WorldToScreenPoint({c.x, c.y, 0});
-        auto& in = InputSystem::Of(w.engine());
+        auto& in = w.engine().Input();
         in.Push(InputEvent::Down(s.x, s.y));
         w.Frame();
         in.Push(InputEvent::Up(s.x, s.y));
@@ -63,7 +63,8 @@ protected:
 TEST_F(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     w.Load("Selection");
     SelectionScene::instance->LoadScene(3);
-    w.Advance(1.1);
+    // In frames: the new scene stops the clock for its tutorial.
+    for (int i = 0; i < 120 && w.SceneName() != "MiniGameFruitSlice"; ++i) w.Frame();
     ASSERT_EQ(w.SceneName(), "MiniGameFruitSlice");
     w.Frame();
     EXPECT_TRUE(Active("Canvas/PopUps/Tutorial"));
@@ -115,7 +116,7 @@ TEST_F(FruitSliceScene, WhatLeavesTheBoardIsDestroyedSoNothingPilesUp) {
 TEST_F(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
     w.Load("MiniGameFruitSlice");
     w.Frame();
-    auto& in = InputSystem::Of(w.engine());
+    auto& in = w.engine().Input();
     in.Push(InputEvent::Key(KeyCode::Escape, true));
     w.Frame();
     in.Push(InputEvent::Key(KeyCode::Escape, false));

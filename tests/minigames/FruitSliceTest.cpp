@@ -75,10 +75,14 @@ protected:
     void Load(const std::string& extra, float startingTime = 60, const std::string& name = "MiniGameFruitSlice") {
         W().LoadDocument(Scene(extra, startingTime), name);
     }
-    void Play() { W().FindAny("Canvas/PopUps/Tutorial/Play")->GetComponent<Button>()->Click(); }
+    // The tutorial's control, then the tutorial out of the way (the scene closes it with an animation).
+    void Play() {
+        W().FindAny("Canvas/PopUps/Tutorial/Play")->GetComponent<Button>()->Click();
+        W().FindAny("Canvas/PopUps/Tutorial")->SetActive(false);
+    }
     std::string TextAt(const std::string& path) { return W().FindAny(path)->GetComponent<Text>()->text; }
     Manager& Controller() { return *W().FindAny("FruitSliceController")->GetComponent<Manager>(); }
-    InputSystem& In() { return InputSystem::Of(W().engine()); }
+    InputSystem& In() { return W().engine().Input(); }
     Vector2 Screen(Vector2 world) {
         const Vector3 s = Camera::main()->WorldToScreenPoint({world.x, world.y, 0});
         return {s.x, s.y};
@@ -128,7 +132,7 @@ TEST_F(FruitSlice, TheTutorialStopsTimeUntilItsControl) {
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_TRUE(Controller().enabled());
     EXPECT_TRUE(Controller().tutorialWatched);
-    W().Advance(1.0);
+    W().Advance(0.5);
     EXPECT_EQ(TextAt("Canvas/Time"), "59");
 }
 

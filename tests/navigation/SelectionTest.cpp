@@ -34,9 +34,11 @@ TEST(SelectionScene, ActivityLoadsOneSecondAfterTheClick) {
     w.Find("Selection")->GetComponent<SelectionScene>()->LoadScene(3);
     EXPECT_EQ(Clicks(), before + 1);
     w.AdvanceUntil(t0 + 0.99);
-    EXPECT_FALSE(w.Logged("Scene 'MiniGameFruitSlice' is not in the build; the load is refused"));
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "Test");
     w.AdvanceUntil(t0 + 1.0);
-    EXPECT_TRUE(w.Logged("Scene 'MiniGameFruitSlice' is not in the build; the load is refused"));
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "MiniGameFruitSlice");
 }
 
 TEST(SelectionScene, NumbersOutsideTheTableOnlyClick) {

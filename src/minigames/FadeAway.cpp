@@ -29,7 +29,7 @@ void FadeAway::Update() {
 
 void FadeAway::SetAlpha(float a) {
     for (auto& s : Owner()->GetComponentsInChildren<SpriteRenderer>()) {
-        Color c = s->color;
+        Color c = s->GetColor();
         c.a = a;
         s->SetColor(c);
     }

@@ -55,7 +55,7 @@ protected:
         in.Push(InputEvent::Up(s.x, s.y));
         w.Frame();
     }
-    std::string Score() { return w.FindAny("Canvas/HUD/Score")->GetComponent<Text>()->text; }
+    std::string Score() { return w.FindAny("Canvas/HUD/Score")->GetComponent<Text>()->GetText(); }
 
     TestWorld w{1.0 / 60};
 };
@@ -69,7 +69,7 @@ TEST_F(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     w.Frame();
     EXPECT_TRUE(Active("Canvas/PopUps/Tutorial"));
     EXPECT_EQ(Time::timeScale(), 0);
-    EXPECT_EQ(w.FindAny("Canvas/HUD/Goal")->GetComponent<Text>()->text, "\\ 2000");
+    EXPECT_EQ(w.FindAny("Canvas/HUD/Goal")->GetComponent<Text>()->GetText(), "\\ 2000");
 
     Click("Canvas/PopUps/Tutorial/Card/Play");
     EXPECT_EQ(Time::timeScale(), 1);

@@ -80,7 +80,7 @@ protected:
         W().FindAny("Canvas/PopUps/Tutorial/Play")->GetComponent<Button>()->Click();
         W().FindAny("Canvas/PopUps/Tutorial")->SetActive(false);
     }
-    std::string TextAt(const std::string& path) { return W().FindAny(path)->GetComponent<Text>()->text; }
+    std::string TextAt(const std::string& path) { return W().FindAny(path)->GetComponent<Text>()->GetText(); }
     Manager& Controller() { return *W().FindAny("FruitSliceController")->GetComponent<Manager>(); }
     InputSystem& In() { return W().engine().Input(); }
     Vector2 Screen(Vector2 world) {

@@ -11,7 +11,7 @@ namespace kg {
 void ToastMessage::Start() { Instance = SelfRef<ToastMessage>(); }
 
 void ToastMessage::ShowToastMessage(std::string Message) {
-    if (Application::platform() != RuntimePlatform::Android) return;
+    // Children play on the desktop too: the toast shows on every platform, not only on Android.
     showToastOnUiThread(std::move(Message));
 }
 

@@ -8,7 +8,7 @@ namespace kg {
 
 class Activity;
 
-// Short native Android toasts. On any other platform nothing is shown.
+// Short native toasts: on Android, and drawn in the window on the desktop, where children play too.
 class ToastMessage : public Component {
 public:
     static inline RunStatic<Ref<ToastMessage>> Instance;  // set on the first frame
@@ -16,7 +16,7 @@ public:
     Activity* currentActivity = nullptr;
 
     void Start() override;
-    // Shows `Message` as a short toast when running on Android.
+    // Shows `Message` as a short toast.
     void ShowToastMessage(std::string Message);
     // Hands the text to the activity's UI thread (no platform test).
     void showToastOnUiThread(std::string toastString);

@@ -46,6 +46,8 @@ const auto kStarted = std::chrono::steady_clock::now();
 // What a run with no display does instead of opening a window.
 const char* kDemoScript = "scripts/play/demo.txt";
 const char* kDemoScreenshots = "screenshots";
+// The scene the boot chain hands over to; --scene opens its scene there instead.
+const char* kBootChainEnd = "Home";
 constexpr int kScriptFailed = 1;
 constexpr int kBadScript = 2;
 
@@ -60,7 +62,7 @@ void PrintHelp() {
                  "  --data-dir DIR        where progress is kept (default: $XDG_DATA_HOME/kidsgame)\n"
                  "  --settings FILE       JSON settings for the platform services (ads, remote configuration, ...)\n"
                  "  --offline             run as a device without internet\n"
-                 "  --scene NAME          start at this scene of the build instead of position 0\n"
+                 "  --scene NAME          open this scene of the build after the boot chain (store, ads switch, ad layer)\n"
                  "  --seconds S           stop after S seconds of game time\n"
                  "  --frames N            stop after N frames\n"
                  "  --script FILE         play a script of taps, drags and checks; exit 1 when a check fails\n"
@@ -185,6 +187,8 @@ private:
     void PickPort(const std::filesystem::path& contentRoot);
     bool SetUpScript();
     void SetUpWindowServices();
+    // Loads build position 0, or the chosen start scene after the boot chain.
+    kg::Status StartScenes();
     // After each frame: the script's turn and the limits. False when the run is over.
     bool AfterFrame(long frames);
     void SaveScreenshot(const std::string& name);
@@ -232,6 +236,18 @@ bool Run::SetUpScript() {
     ro.screenshotDir = o_.screenshotDir;
     runner_ = std::make_unique<kg::ScriptRunner>(*engine_, std::move(script.steps), ro);
     return true;
+}
+
+kg::Status Run::StartScenes() {
+    if (o_.startScene.empty()) return engine_->RequestLoad(0);
+    if (engine_->BuildIndexOf(o_.startScene) < 0)
+        return kg::Status::Error("Scene '" + o_.startScene + "' is not in the build");
+    // The boot chain (store, remote switch, ad layer) runs first and opens the chosen scene
+    // where it would open the title, so a scene started directly behaves as in play.
+    const int chosen = engine_->BuildIndexOf(o_.startScene), title = engine_->BuildIndexOf(kBootChainEnd);
+    if (title < 0 || chosen < title) return engine_->RequestLoad(o_.startScene);
+    engine_->RedirectNextLoad(kBootChainEnd, o_.startScene);
+    return engine_->RequestLoad(0);
 }
 
 void Run::SetUpWindowServices() {
@@ -319,7 +335,7 @@ int Run::Main() {
     std::string note;
     port_->AttachRenderer(*engine_, runner_ || !o_.screenshotDir.empty(), note);
     if (!note.empty()) std::cerr << "kidsgame: " << note << "\n";
-    const kg::Status start = o_.startScene.empty() ? engine_->RequestLoad(0) : engine_->RequestLoad(o_.startScene);
+    const kg::Status start = StartScenes();
     if (!start.ok()) {
         std::cerr << "kidsgame: " << start.error() << "\n";
         return 1;

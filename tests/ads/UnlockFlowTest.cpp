@@ -146,13 +146,13 @@ TEST_F(UnlockFlowTest, NoVideoAnywhereToastsAndAsksThePrimaryForTheNextOne) {
     EXPECT_TRUE(PopUpOpen());
 }
 
-TEST_F(UnlockFlowTest, ToastsShowOnAndroidOnlyOnALaterFrameOfTheUiThread) {
+TEST_F(UnlockFlowTest, ToastsShowOnAndroidAndTheDesktopOnALaterFrameOfTheUiThread) {
     struct Case {
         RuntimePlatform platform;
         int shown;
-    } cases[] = {{RuntimePlatform::Android, 1}, {RuntimePlatform::LinuxPlayer, 0}};
+    } cases[] = {{RuntimePlatform::Android, 1}, {RuntimePlatform::LinuxPlayer, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.shown ? "android" : "linux");
+        SCOPED_TRACE(c.platform == RuntimePlatform::Android ? "android" : "linux");
         ServiceSettings settings = FastAds();
         settings.platform = c.platform;
         settings.simulatedAds.secondaryReady = false;

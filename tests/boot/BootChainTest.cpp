@@ -73,6 +73,14 @@ TEST_F(BootChain, BackClosesTheTopPopUpOrLeavesTheScreenEverywhere) {
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
 }
 
+TEST_F(BootChain, ASceneStartedDirectlyRunsTheBootChainFirstAndUnlocksAsInPlay) {
+    std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/direct-selection.txt";
+    auto r = RunGame("--data-dir " + dir_.string() + " --scene Selection --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("'Home'"), std::string::npos) << "the title is skipped";
+}
+
 TEST_F(BootChain, LockedEntryUnlockedByAVideoStaysUnlockedAfterARestart) {
     const std::string scripts = std::string(KG_SOURCE_DIR) + "/tests/scripts/";
     const std::string common = "--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string();

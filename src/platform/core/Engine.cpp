@@ -350,7 +350,12 @@ Status Refuse(const Status& refusal, const std::shared_ptr<AsyncOperation>& op) 
 }
 }  // namespace
 
-Status Engine::RequestLoad(const std::string& name, std::shared_ptr<AsyncOperation> op) {
+Status Engine::RequestLoad(const std::string& asked, std::shared_ptr<AsyncOperation> op) {
+    std::string name = asked;
+    if (redirect_ && redirect_->first == asked) {  // once: the boot chain's first stop becomes the asked scene
+        name = redirect_->second;
+        redirect_.reset();
+    }
     const int index = BuildIndexOf(name);
     if (name.empty()) return Refuse(Status::Error("Scene name is empty; nothing to load"), op);
     if (index < 0) return Refuse(Status::Error("Scene '" + name + "' is not in the build"), op);

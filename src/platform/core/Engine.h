@@ -111,6 +111,9 @@ public:
     // Builds a scene from a document right away (tests, tools): replaces the current scene at the next frame.
     Status RequestLoadDocument(const std::string& name, const nlohmann::json& doc, const std::string& file = "<inline>");
     bool LoadPending() const { return static_cast<bool>(pending_); }
+    // The next load asked for `from` opens `to` instead, once: a run started at a scene of its
+    // choosing plays the boot chain first, which hands over to `to` where it would open `from`.
+    void RedirectNextLoad(const std::string& from, const std::string& to) { redirect_ = {from, to}; }
     Scene& ActiveScene() { return *active_; }
     Scene& PersistentScene() { return *persistent_; }
     SceneLoadedEvent& SceneLoaded() { return sceneLoaded_; }
@@ -231,6 +234,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::optional<PendingLoad> pending_;
+    std::optional<std::pair<std::string, std::string>> redirect_;
     std::vector<std::shared_ptr<Component>> behaviours_;
     std::vector<std::weak_ptr<Component>> pendingStart_;
     std::vector<Delayed> delayed_;

@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev
   fonts-noto-color-emoji fonts-dejavu-core openssl
+  xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
 missing=()

@@ -1,11 +1,13 @@
 #include "ads/WatchAdsPopHandle.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Button.h"
 #include "platform/render/Tk2dButton.h"
+#include "platform/tween/Tween.h"
 
 namespace kg {
 namespace {
@@ -24,7 +26,8 @@ void SwitchParentButton(GameObject& overlay, bool on, const char* kind) {
 
 void WatchAdsPopHandle::OnEnable() {
     if (PlayerPrefs::GetInt(Owner()->name()) != 0) {
-        OnCompleteVideoWatches();
+        Unlock();
+        Destroy(Owner());  // unlocked in an earlier visit: no moment to show
         return;
     }
     Log::Write("BtnDisable");
@@ -32,11 +35,30 @@ void WatchAdsPopHandle::OnEnable() {
 }
 
 void WatchAdsPopHandle::OnCompleteVideoWatches() {
+    Unlock();
+    ShowUnlockMoment();
+}
+
+void WatchAdsPopHandle::Unlock() {
     const std::string key = Owner()->name();
     Log::Write("Rewarded Ad Showed Give RewardWatchVedioBtnName::" + std::to_string(PlayerPrefs::GetInt(key)));
     PlayerPrefs::SetInt(key, 1);
     SwitchParentButtons(true);
-    Destroy(Owner());
+}
+
+void WatchAdsPopHandle::ShowUnlockMoment() {
+    GameObject& lock = *Owner();
+    const Vector3 at = lock.transform().Position();
+    // A chime and a sparkle where the lock was.
+    if (auto sparkle = Engine::Current().Instantiate(std::string(kSparkleTemplate), at))
+        Engine::Current().Destroy(sparkle.get(), kSparkleSeconds);
+    // The lock springs open and flies away, spinning and shrinking.
+    Tween::MoveTo(lock, TweenArgs().Position({at.x + 1.5f, at.y + 6, at.z}).Time(kFlySeconds).Ease(EaseType::easeInBack));
+    Tween::RotateTo(lock, TweenArgs().Z(200).Time(kFlySeconds).Ease(EaseType::easeInQuad));
+    Tween::ScaleTo(lock, TweenArgs().Scale({0.3f, 0.3f, 1}).Time(kFlySeconds).Ease(EaseType::easeInQuad));
+    Engine::Current().Destroy(&lock, kFlySeconds);
+    // The entry wobbles as the lock leaves it: it can be played now.
+    if (GameObject* entry = lock.Parent()) Tween::PunchRotation(*entry, {0, 0, 14}, kWobbleSeconds, 6, 0.8f);
 }
 
 void WatchAdsPopHandle::SwitchParentButtons(bool on) {

@@ -1,6 +1,7 @@
 // kidsgame: options and settings; the chosen port runs the frames.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -51,6 +52,20 @@ const char* kBootChainEnd = "Home";
 constexpr int kScriptFailed = 1;
 constexpr int kBadScript = 2;
 
+// Where the game's data is: $KIDSGAME_CONTENT, else share/kidsgame beside an installed
+// executable (found from the executable's own place, wherever the game is started), else the
+// source tree it was built from.
+std::filesystem::path ContentRoot() {
+    if (const char* root = std::getenv("KIDSGAME_CONTENT")) return root;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = (exe.parent_path() / ".." / "share" / "kidsgame").lexically_normal();
+        if (std::filesystem::exists(installed / "scenes" / "build.json", ec)) return installed;
+    }
+    return KG_SOURCE_DIR;
+}
+
 void PrintHelp() {
     std::cout << "Usage: kidsgame [options]\n"
                  "  --headless            run without a window (simulated clock, as fast as possible)\n"
@@ -97,7 +112,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
             PrintHelp();
             return 0;
         } else if (a == "--version") {
-            std::cout << "kidsgame " << KG_VERSION << "\n";
+            std::cout << "kidsgame " << KG_VERSION << "\ndata: " << ContentRoot().string() << "\n";
             return 0;
         } else if (a == "--headless") {
             o.headless = true;
@@ -301,8 +316,7 @@ int Run::Finish() {
 }
 
 int Run::Main() {
-    std::filesystem::path contentRoot = KG_SOURCE_DIR;
-    if (const char* root = std::getenv("KIDSGAME_CONTENT")) contentRoot = root;
+    const std::filesystem::path contentRoot = ContentRoot();
     PickPort(contentRoot);
 
     kg::Engine::Options eo;

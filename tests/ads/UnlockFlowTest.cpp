@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/tween/Tween.h"
+
 #include <optional>
 
 #include "AdsTest.h"
@@ -93,10 +95,14 @@ TEST_F(UnlockFlowTest, APaidOutVideoOnEitherNetworkUnlocksTheRecordedOverlayAndC
             ASSERT_TRUE(Server().Close());
         }
         w->Advance(0.05);
-        EXPECT_FALSE(w->FindAny(kOverlay));
         EXPECT_EQ(w->prefs().GetInt("LockFruitSlice"), 1);
-        EXPECT_TRUE(EntryButtonsOn());
+        EXPECT_TRUE(EntryButtonsOn()) << "playable at once";
         EXPECT_FALSE(PopUpOpen());
+        // The unlock moment: the lock stays a moment to fly away, then it is gone.
+        EXPECT_TRUE(w->FindAny(kOverlay));
+        EXPECT_GT(Tween::Count(*w->FindAny(kOverlay)), 0) << "flying";
+        w->Advance(0.8);
+        EXPECT_FALSE(w->FindAny(kOverlay));
     }
 }
 

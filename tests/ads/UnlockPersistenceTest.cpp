@@ -64,7 +64,7 @@ TEST(UnlockPersistence, AnEntryUnlockedByAVideoIsStillUnlockedAfterARestart) {
         first.Advance(0.6);
         first.Find("Canvas/MiniGameEntry/LockFruitSlice")->GetComponent<Button>()->Click();
         first.Find("Canvas/WatchAdsPop/Watch")->GetComponent<Button>()->Click();
-        first.Advance(2.5);
+        first.Advance(2.5 + 0.8);  // the video, then the lock's flight
         ASSERT_FALSE(first.Find("Canvas/MiniGameEntry/LockFruitSlice"));
     }
     {

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Renders every scene of the build (the list in scenes/build.json, so scenes added there are
+# picked up by themselves) and the pop-ups worth seeing (scripts/screenshots/*.txt), headless,
+# into docs/screenshots/ (or the folder given). Each scene starts as in play: --scene runs the
+# boot chain first. Exits 1 when a scene or a pop-up script could not be rendered.
+#   scripts/screenshots.sh [OUT_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="${KIDSGAME:-$root/build/kidsgame}"
+[ -x "$game" ] || bash "$root/scripts/build.sh"
+out="$(mkdir -p "${1:-$root/docs/screenshots}" && cd "${1:-$root/docs/screenshots}" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# The scene names, in build order, from {"scenes": ["Boot", "SplashScene", ...]}.
+scenes=$(tr -d '\n' <"$root/scenes/build.json" | sed 's/.*"scenes"[^[]*\[\([^]]*\)\].*/\1/' | tr ',' '\n' | tr -d '" \t')
+
+# One scene: shown 2.5 s after it opens (its entrance played), or at once when it moves on sooner.
+shoot_scene() {
+  local scene="$1" wait="$2" script="$work/$1.txt"
+  printf 'set-pref int privacy 1\nexpect-scene %s 30\nwait %s\nexpect-scene %s\nscreenshot %s.png\n' \
+    "$scene" "$wait" "$scene" "$scene" >"$script"
+  "$game" --headless --data-dir "$work/data-$scene-$wait" --scene "$scene" --script "$script" \
+    --screenshot-dir "$out" >"$work/$scene.log" 2>&1
+}
+
+for scene in $scenes; do
+  if shoot_scene "$scene" 2.5 || shoot_scene "$scene" 0; then
+    echo "screenshots: $out/$scene.png"
+  else
+    echo "screenshots: $scene could not be rendered:" >&2
+    tail -5 "$work/$scene.log" >&2
+    failed=1
+  fi
+done
+
+# Pop-ups: each script plays from the start of the game; a first line "# options: ..." adds options.
+for script in "$root"/scripts/screenshots/*.txt; do
+  [ -e "$script" ] || continue
+  name="$(basename "$script" .txt)"
+  read -r -a options <<<"$(sed -n '1s/^# options: //p' "$script")"
+  if "$game" --headless --data-dir "$work/data-$name" "${options[@]}" --script "$script" \
+      --screenshot-dir "$out" >"$work/$name.log" 2>&1; then
+    grep -o 'screenshot [^ ]*\.png' "$work/$name.log" | sed "s|^screenshot |screenshots: |" || true
+  else
+    echo "screenshots: $name failed:" >&2
+    tail -5 "$work/$name.log" >&2
+    failed=1
+  fi
+done
+exit "$failed"

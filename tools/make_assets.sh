@@ -24,10 +24,13 @@ command -v sox >/dev/null || missing+=(sox)
 command -v espeak-ng >/dev/null || missing+=(espeak-ng)
 [ -f /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ] || missing+=(fonts-noto-color-emoji)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf ] || missing+=(fonts-dejavu-core)
+command -v optipng >/dev/null || missing+=(optipng)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "make_assets: missing Debian packages: ${missing[*]}" >&2
   echo "make_assets: install them with: apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 
-exec "$python" "$here/make_assets.py" --out "$repo/assets" "$@"
+"$python" "$here/make_assets.py" --out "$repo/assets" "$@"
+# Lossless recompression: the same pixels in fewer bytes, so the installed game stays small.
+find "$repo/assets/sprites" -name '*.png' -print0 | xargs -0 -P "$(nproc)" -n 8 optipng -quiet -o2 -strip all

@@ -1,17 +1,7 @@
 #include "effects/DownArrowEffect.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/tween/Tween.h"
-
 namespace kg {
 
-void DownArrowEffect::Start() {
-    Vector3 p = transform().Position();
-    Tween::MoveTo(*Owner(), TweenArgs()
-                                .Position({p.x, p.y - 0.2f, 0})
-                                .Ease(EaseType::easeOutSine)
-                                .Time(0.5f)
-                                .Loop(LoopType::pingPong));
-}
+DecorationEffect::Motion DownArrowEffect::Describe() const { return Bob({0, -0.2f}); }
 
 }  // namespace kg

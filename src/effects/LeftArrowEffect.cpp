@@ -1,17 +1,7 @@
 #include "effects/LeftArrowEffect.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/tween/Tween.h"
-
 namespace kg {
 
-void LeftArrowEffect::Start() {
-    Vector3 p = transform().Position();
-    Tween::MoveTo(*Owner(), TweenArgs()
-                                .Position({p.x + 0.2f, p.y, 0})
-                                .Ease(EaseType::easeOutSine)
-                                .Time(0.5f)
-                                .Loop(LoopType::pingPong));
-}
+DecorationEffect::Motion LeftArrowEffect::Describe() const { return Bob({0.2f, 0}); }
 
 }  // namespace kg

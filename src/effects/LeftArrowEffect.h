@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "effects/DecorationEffect.h"
 
 namespace kg {
 
 // Bobs its object right (it points left): a ping-pong move of +0.2 on x (to z 0), 0.5 s a pass.
-class LeftArrowEffect : public Component {
-public:
-    void Start() override;
+class LeftArrowEffect : public DecorationEffect {
+protected:
+    Motion Describe() const override;
 };
 
 }  // namespace kg

@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "effects/DecorationEffect.h"
 
 namespace kg {
 
 // Spins its object for ever: to -1080 degrees about z at 45 degrees a second (24 s a pass), then again.
-class LoopRotate : public Component {
-public:
-    void Start() override;
+class LoopRotate : public DecorationEffect {
+protected:
+    Motion Describe() const override;
 };
 
 }  // namespace kg

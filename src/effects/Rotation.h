@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "effects/DecorationEffect.h"
 
 namespace kg {
 
 // Turns its object once, slowly and far: +5 degrees at once, then to -15000 degrees at 20 a second.
-class Rotation : public Component {
-public:
-    void Start() override;
+class Rotation : public DecorationEffect {
+protected:
+    Motion Describe() const override;
 };
 
 }  // namespace kg

@@ -1,28 +1,19 @@
 #include "effects/jellyeffect.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/tween/Tween.h"
-
 namespace kg {
+namespace {
 
-void jellyeffect::Start() {
-    Tween::ScaleTo(*Owner(), TweenArgs()
-                                 .X(0.9f)
-                                 .Y(1.0f)
-                                 .Time(0.3f)
-                                 .Ease(EaseType::easeOutElastic)
-                                 .Loop(LoopType::pingPong)
-                                 .OnComplete("scaleeffect", gameObject()));
+TweenArgs Wobble(float x, float y, float seconds) {
+    return TweenArgs().X(x).Y(y).Time(seconds).Ease(EaseType::easeOutElastic).Loop(LoopType::pingPong);
 }
 
-void jellyeffect::scaleeffect() {
-    // Replaces the first wobble (a new scale stops the looping one), so it runs once, not per pass.
-    Tween::ScaleTo(*Owner(), TweenArgs()
-                                 .X(1.0f)
-                                 .Y(0.9f)
-                                 .Time(0.8f)
-                                 .Ease(EaseType::easeOutElastic)
-                                 .Loop(LoopType::pingPong));
+}  // namespace
+
+DecorationEffect::Motion jellyeffect::Describe() const {
+    return Scale(Wobble(0.9f, 1.0f, 0.3f).OnComplete("scaleeffect", gameObject()));
 }
+
+// Replaces the first wobble (a new scale stops the looping one), so it runs once, not per pass.
+void jellyeffect::scaleeffect() { Play(Scale(Wobble(1.0f, 0.9f, 0.8f))); }
 
 }  // namespace kg

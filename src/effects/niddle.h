@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "effects/DecorationEffect.h"
 
 namespace kg {
 
 // Swings a needle: -5 degrees at once, then between -5 and +5, 0.7 s a pass.
-class niddle : public Component {
-public:
-    void Start() override;
+class niddle : public DecorationEffect {
+protected:
+    Motion Describe() const override;
 };
 
 }  // namespace kg

@@ -1,13 +1,13 @@
 #pragma once
-#include "platform/core/Component.h"
+#include "effects/DecorationEffect.h"
 
 namespace kg {
 
 // Bobs its object left: a ping-pong move of -0.2 on x (to z 0), 0.5 s a pass. The celebration's
 // "next" arrow gets one when it has landed.
-class rightarrow : public Component {
-public:
-    void Start() override;
+class rightarrow : public DecorationEffect {
+protected:
+    Motion Describe() const override;
 };
 
 }  // namespace kg

@@ -12,6 +12,7 @@
 #include "platform/render/Tk2dSprite.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenEngine.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {
@@ -57,12 +58,17 @@ const DecorationCase kCases[] = {
     {"niddle", Prop::Angles, {{0.0, {0, 0, -5}}, {0.35, {0, 0, 0}}, {0.7, {0, 0, 5}}, {1.4, {0, 0, -5}}}, 1},
 };
 
+// One object "D" at world (1, 2, 3) with the decoration, after its first frame.
+void LoadDecoration(TestWorld& w, const std::string& type) {
+    w.LoadDocument(R"({"objects": [{"name": "D", "position": [1, 2, 3], "components": [{"type": ")" + type +
+                   R"("}]}]})");
+}
+
 TEST(Decorations, EachStartsItsTweenOnTheFirstFrameWithItsParameters) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.type);
         TestWorld w;
-        w.LoadDocument(std::string(R"({"objects": [{"name": "D", "position": [1, 2, 3], "components": [{"type": ")") +
-                       c.type + R"("}]}]})");
+        LoadDecoration(w, c.type);
         auto d = w.Find("D");
         for (const auto& s : c.samples) {
             w.AdvanceUntil(s.at);
@@ -73,6 +79,65 @@ TEST(Decorations, EachStartsItsTweenOnTheFirstFrameWithItsParameters) {
             EXPECT_NEAR(v.z, s.value.z, tol) << "at " << s.at;
         }
         EXPECT_EQ(Tween::Count(*d), c.tweensLeft);
+    }
+}
+
+// The tween each decoration asks for on its first frame, as the tween engine holds it. The
+// samples above see the values; this sees the request itself (an ease or a loop type that
+// happens to agree at the sampled times, a duration given as a speed).
+struct RequestCase {
+    const char* type;
+    TweenKind kind;
+    std::optional<Vector3> target;         // full target (moves)
+    std::optional<float> x, y, z;          // single-axis targets
+    std::optional<float> time, speed;
+    EaseType ease;
+    LoopType loop;
+    const char* onComplete;
+};
+
+const RequestCase kRequests[] = {
+    {"ArrowEffect", TweenKind::Scale, {}, 0.98f, {}, {}, {}, 0.1f, EaseType::linear, LoopType::pingPong, ""},
+    {"arrowneweffect", TweenKind::Move, Vector3{0.8f, 1.8f, 0}, {}, {}, {}, 0.5f, {}, EaseType::easeOutSine,
+     LoopType::pingPong, ""},
+    {"DownArrowEffect", TweenKind::Move, Vector3{1, 1.8f, 0}, {}, {}, {}, 0.5f, {}, EaseType::easeOutSine,
+     LoopType::pingPong, ""},
+    {"LeftArrowEffect", TweenKind::Move, Vector3{1.2f, 2, 0}, {}, {}, {}, 0.5f, {}, EaseType::easeOutSine,
+     LoopType::pingPong, ""},
+    {"rightarrow", TweenKind::Move, Vector3{0.8f, 2, 0}, {}, {}, {}, 0.5f, {}, EaseType::easeOutSine,
+     LoopType::pingPong, ""},
+    {"ButtonEffect", TweenKind::Rotate, {}, {}, {}, -5.f, {}, 45.f, EaseType::linear, LoopType::pingPong, ""},
+    {"ScaleBtnEffect", TweenKind::Scale, {}, 1.1f, 1.1f, {}, 0.5f, {}, EaseType::easeOutElastic, LoopType::pingPong,
+     ""},
+    {"jellyeffect", TweenKind::Scale, {}, 0.9f, 1.f, {}, 0.3f, {}, EaseType::easeOutElastic, LoopType::pingPong,
+     "scaleeffect"},
+    {"LoopRotate", TweenKind::Rotate, {}, {}, {}, -1080.f, {}, 45.f, EaseType::linear, LoopType::loop, ""},
+    {"Rotation", TweenKind::Rotate, {}, {}, {}, -15000.f, {}, 20.f, EaseType::linear, LoopType::none, ""},
+    {"niddle", TweenKind::Rotate, {}, {}, {}, 5.f, 0.7f, {}, EaseType::linear, LoopType::pingPong, ""},
+};
+
+TEST(Decorations, EachAsksForItsOneTweenWithTargetDurationEaseAndLoop) {
+    for (const auto& c : kRequests) {
+        SCOPED_TRACE(c.type);
+        TestWorld w;
+        LoadDecoration(w, c.type);
+        std::vector<const TweenState*> tweens;
+        w.engine().Tweens().ForObject(*w.Find("D"), false, [&](TweenState& t) { tweens.push_back(&t); });
+        ASSERT_EQ(tweens.size(), 1u);
+        const TweenState& t = *tweens.front();
+        EXPECT_EQ(t.kind, c.kind);
+        EXPECT_EQ(t.wanted, c.target);
+        EXPECT_EQ(t.wantX, c.x);
+        EXPECT_EQ(t.wantY, c.y);
+        EXPECT_EQ(t.wantZ, c.z);
+        EXPECT_EQ(t.time, c.time);
+        EXPECT_EQ(t.speed, c.speed);
+        EXPECT_EQ(t.ease, c.ease);
+        EXPECT_EQ(t.loop, c.loop);
+        EXPECT_FALSE(t.isLocal);
+        EXPECT_EQ(t.delayLeft, 0);
+        EXPECT_EQ(t.onComplete, c.onComplete);
+        EXPECT_FALSE(t.hasCompleteTarget && t.onCompleteTarget.lock() != w.Find("D").shared());
     }
 }
 

@@ -35,13 +35,14 @@ for scene in $scenes; do
   fi
 done
 
-# Pop-ups: each script plays from the start of the game; a first line "# options: ..." adds options.
+# Pop-ups: each script plays from the start of the game; a first line "# options: ..." adds options
+# (paths in them are relative to the repository).
 for script in "$root"/scripts/screenshots/*.txt; do
   [ -e "$script" ] || continue
   name="$(basename "$script" .txt)"
   read -r -a options <<<"$(sed -n '1s/^# options: //p' "$script")"
-  if "$game" --headless --data-dir "$work/data-$name" "${options[@]}" --script "$script" \
-      --screenshot-dir "$out" >"$work/$name.log" 2>&1; then
+  if (cd "$root" && "$game" --headless --data-dir "$work/data-$name" "${options[@]}" --script "$script" \
+      --screenshot-dir "$out") >"$work/$name.log" 2>&1; then
     grep -o 'screenshot [^ ]*\.png' "$work/$name.log" | sed "s|^screenshot |screenshots: |" || true
   else
     echo "screenshots: $name failed:" >&2

@@ -1105,6 +1105,19 @@ class SoundMaker:
         sox(raw, *OUT, name, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse",
             "pad", 0.04, 0.08, "gain", "-n", -1)
 
+    def toast(self, text, name):
+        """A soft two-note chime (G5, E5: no alarm in it), then the spoken line, at TOAST_RATE."""
+        bells = []
+        for i, n in enumerate((79, 76)):
+            bells.append((self.tone(0.5, ("sine", self.hz(n)), "fade", "q", 0.01, 0.5, 0.45), 1.0, 0.16 * i))
+        chime = self.mix(bells, ["lowpass", 2500])
+        raw = self.scratch()
+        run(["espeak-ng", *VOICE, "-w", raw, "--", text])
+        words = self.scratch()
+        sox(raw, *TMP, words, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse", "pad", 0, 0.08)
+        both = self.mix([(chime, 0.45, 0), (words, 1.0, 0.4)])
+        sox(both, "-r", TOAST_RATE, "-c", 1, "-e", "signed-integer", "-b", 16, name, "rate", TOAST_RATE, "gain", "-n", -1)
+
 
 def make_sounds(out_dir, scratch):
     os.makedirs(out_dir)
@@ -1268,6 +1281,111 @@ def make_sprites(out_dir):
     make_letter_sprites(out_dir)
     make_number_sprites(out_dir)
     make_slice_sprites(out_dir)
+    make_toast_sprites(out_dir)
+
+
+# ---------------------------------------------------------------- toasts
+# A toast tells a child who cannot read what went wrong: a picture beside the text and a short
+# spoken line after a soft chime. Spoken at 11025 Hz: speech stays clear, the files stay small.
+
+TOASTS = [
+    ("no_network", "No internet right now."),
+    ("no_video", "No video now. Try later!"),
+]
+TOAST_RATE = 11025
+
+
+def _cloud_mask(m, cx, cy, s):
+    # puffs over a flat bottom
+    for dx, dy, r in ((-58, 8, 40), (-20, -22, 52), (30, -14, 46), (66, 12, 36)):
+        m.circle(cx + dx * s, cy + dy * s, r * s)
+    m.rrect(cx - 96 * s, cy + 4 * s, cx + 100 * s, cy + 48 * s, 24 * s)
+
+def draw_toast_no_network():
+    """A sleepy cloud whose cable hangs unplugged beside its socket: no internet."""
+    a = Art(ICON, ICON)
+    cloud = a.mask(); _cloud_mask(cloud, 120, 78, 0.95)
+    edge = cloud.grown(6)
+    a.shadow(edge, 0, 5, 5, 60)
+    a.paint(edge, "#5d7fb5")
+    a.paint(cloud, a.vgrad([(20, "#ffffff"), (130, "#dbe8fb")]))
+    # a calm face: closed eyes and a small round mouth
+    # a puzzled face: round eyes and a small "oh"
+    face = a.mask(); face.circle(98, 82, 9); face.circle(144, 82, 9); face.ellipse(113, 98, 129, 114)
+    a.paint(face, "#3d4f73")
+    shine = a.mask(); shine.circle(101, 79, 3); shine.circle(147, 79, 3)
+    a.paint(shine, WHITE)
+    # the cable from the cloud down to the plug
+    cable = a.mask()
+    pts = []
+    for i in range(21):
+        t = i / 20
+        x = 112 - 40 * t + 18 * math.sin(t * math.pi)
+        y = 124 + 82 * t
+        pts.append((x, y))
+    cable.stroke(pts, 11)
+    a.paint(cable, "#37474f")
+    # plug: body with two prongs pointing right, towards the socket
+    plug = a.mask(); plug.rrect(52, 188, 100, 232, 10)
+    prongs = a.mask(); prongs.rrect(98, 196, 126, 204, 3); prongs.rrect(98, 216, 126, 224, 3)
+    a.paint(prongs, "#b0bec5")
+    a.shadow(plug, 0, 3, 3, 60)
+    a.paint(plug, a.vgrad([(188, "#ff8a65"), (232, "#e64a19")]))
+    gloss(a, plug, 56, 190, 96, 210, 110)
+    # the wall socket, a gap away
+    sock = a.mask(); sock.rrect(168, 176, 232, 244, 14)
+    a.shadow(sock, 0, 4, 4, 60)
+    rim = sock.grown(3)
+    a.paint(rim, "#78909c")
+    a.paint(sock, a.vgrad([(176, "#ffffff"), (244, "#e3e9ee")]))
+    holes = a.mask(); holes.rrect(180, 196, 196, 204, 3); holes.rrect(180, 216, 196, 224, 3)
+    a.paint(holes, "#455a64")
+    # the gap: three little dashes
+    gap = a.mask()
+    for y in (194, 210, 226):
+        gap.stroke([(136, y), (156, y)], 5)
+    a.paint(gap, "#ffb300")
+    return a.result()
+
+def draw_toast_no_video():
+    """A television fast asleep: closed eyes, a small smile and floating z's: no video now."""
+    a = Art(ICON, ICON)
+    ant = a.mask(); ant.stroke([(128, 64), (92, 22)], 8); ant.stroke([(128, 64), (166, 26)], 8)
+    a.paint(ant, "#5d4037")
+    knobs = a.mask(); knobs.circle(92, 22, 9); knobs.circle(166, 26, 9)
+    a.paint(knobs, "#ff7043")
+    body = a.mask(); body.rrect(22, 60, 234, 226, 34)
+    a.shadow(body, 0, 6, 6, 70)
+    a.paint(body, a.vgrad([(60, "#9575cd"), (226, "#5e35b1")]))
+    screen = a.mask(); screen.rrect(42, 80, 214, 206, 22)
+    a.paint(screen, a.vgrad([(80, "#3f5e8c"), (206, "#243b5e")]))
+    gloss(a, screen, 50, 84, 150, 130, 60)
+    face = a.mask()
+    face.arc(95, 132, 16, 20, 160, 9)
+    face.arc(161, 132, 16, 20, 160, 9)
+    face.arc(128, 160, 14, 30, 150, 7)
+    a.paint(face, "#e3f2fd")
+    feet = a.mask(); feet.rrect(56, 222, 84, 240, 6); feet.rrect(172, 222, 200, 240, 6)
+    a.paint(feet, "#4527a0")
+    img = a.result()
+    # the z's in bold, with a dark edge so they read on any background
+    d = ImageDraw.Draw(img)
+    for text, size, x, y in (("Z", 56, 176, 0), ("z", 38, 218, 42)):
+        d.text((x, y), text, font=ImageFont.truetype(DEJAVU_BOLD, size), fill="#81d4fa",
+               stroke_width=5, stroke_fill="#1a3b6e")
+    return img
+
+
+def make_toast_sprites(out_dir):
+    for name, fn in (("no_network", draw_toast_no_network), ("no_video", draw_toast_no_video)):
+        save_png(fn(), os.path.join(out_dir, f"toast_{name}.png"))
+
+
+def make_toast_sounds(out_dir, scratch):
+    os.makedirs(os.path.join(out_dir, "toasts"))
+    maker = SoundMaker(out_dir, scratch)
+    for name, text in TOASTS:
+        maker.toast(text, os.path.join(out_dir, "toasts", f"{name}.wav"))
 
 
 # ---------------------------------------------------------------- fruit slicing
@@ -1413,7 +1531,7 @@ def readme(emoji_shipped):
 
 Generated by `tools/make_assets.sh` — do not edit by hand: change the script and run it again.
 Every sprite is a PNG with a transparent background (backgrounds are opaque);
-every sound is a WAV, mono, 22050 Hz, 16-bit, normalised with no clipping.
+every sound is a WAV, mono, 22050 Hz (the toasts' lines 11025 Hz), 16-bit, normalised with no clipping.
 `catalog.json` lists the fruit, vegetables, animals, objects, letters, numbers and phrases
 with their sprite and sound paths, so a game can pick from a group without a file list of its own.
 
@@ -1444,6 +1562,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | words | `sounds/words/<name>.wav` | every fruit, vegetable and animal above | same voice |
 | numbers | `sounds/numbers/<n>.wav` | 0 ... 10 | same voice |
 | phrases | `sounds/phrases/<name>.wav` | {", ".join(n for n, _ in PHRASES)} | same voice |
+| toasts | `sprites/toast_<name>.png`, `sounds/toasts/<name>.wav` | {", ".join(n for n, _ in TOASTS)} | 256x256 pictures (an unplugged cloud, a sleepy television); a soft chime, then the line spoken, mono {TOAST_RATE} Hz |
 | fonts | `fonts/DejaVuSans-Bold.ttf` | — | letters and texts |
 | emoji font | {emoji_font} | — | render at size 109 and scale |
 """
@@ -1464,11 +1583,11 @@ Nothing was downloaded or taken from another game.
 | emoji sprites (fruit, vegetables, animals, objects, nature except coin and pumpkin) | rendered from Noto Color Emoji, Debian package fonts-noto-color-emoji, Copyright 2013-2017 Google Inc. and Arjen Nienhuis | SIL Open Font License 1.1 (font); the emoji artwork is also published by Google under the Apache License 2.0 |
 | `fonts/NotoColorEmoji.ttf` | {font_line}, Debian package fonts-noto-color-emoji | SIL Open Font License 1.1, below |
 | `fonts/DejaVuSans-Bold.ttf` | unmodified copy, Debian package fonts-dejavu-core | Bitstream Vera licence (DejaVu changes are public domain), below |
-| drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*, splash_*, puff) | drawn by tools/make_assets.py with Pillow | our own work |
+| drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*, splash_*, puff, toast_*) | drawn by tools/make_assets.py with Pillow | our own work |
 | number cards (number_*, number_place_*) | drawn by tools/make_assets.py with Pillow, digits set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | letter cards (letter_capital_*, letter_small_*) | drawn by tools/make_assets.py with Pillow, letters set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |
-| speech (letters, words, numbers, phrases) | spoken by espeak-ng (voice en-us+f3) | our own recordings; espeak-ng (GPL-3) is only the tool and puts no licence on its output |
+| speech (letters, words, numbers, phrases, toasts) | spoken by espeak-ng (voice en-us+f3) | our own recordings; espeak-ng (GPL-3) is only the tool and puts no licence on its output |
 
 ## Noto Color Emoji — SIL Open Font License 1.1
 
@@ -1518,6 +1637,7 @@ def build(stage):
     try:
         make_sprites(os.path.join(stage, "sprites"))
         make_sounds(os.path.join(stage, "sounds"), scratch)
+        make_toast_sounds(os.path.join(stage, "sounds"), scratch)
         shipped = make_fonts(os.path.join(stage, "fonts"))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

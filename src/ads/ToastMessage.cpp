@@ -1,5 +1,6 @@
 #include "ads/ToastMessage.h"
 
+#include "ads/ToastLooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
@@ -25,7 +26,8 @@ void ToastMessage::showToastOnUiThread(std::string text) {
 
 void ToastMessage::showToast() {
     Log::Write("Running on UI thread");
-    if (currentActivity) currentActivity->ShowToast(toastString, ToastLength::Short);
+    // The look follows the text shown: a later toast that replaced the text brings its own.
+    if (currentActivity) currentActivity->ShowToast(toastString, ToastLength::Short, ToastLooks::For(toastString));
 }
 
 void ToastMessage::Show(const std::string& message) {

@@ -9,6 +9,7 @@ namespace kg {
 class Activity;
 
 // Short native toasts: on Android, and drawn in the window on the desktop, where children play too.
+// Each shows the picture and plays the spoken line of its message (ToastLooks).
 class ToastMessage : public Component {
 public:
     static inline RunStatic<Ref<ToastMessage>> Instance;  // set on the first frame

@@ -14,7 +14,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
-#include "platform/device/DeviceServices.h"
 #include "platform/device/ToastDisplay.h"
 #include "platform/input/PlayScript.h"
 #include "platform/input/ScriptRunner.h"
@@ -268,10 +267,6 @@ kg::Status Run::StartScenes() {
 void Run::SetUpWindowServices() {
     if (!port_->HasWindow()) return;
     kg::ToastDisplay::SetDrawn(true);
-    kg::DeviceServices& device = services_->Device();
-    device.CurrentActivity().SetToastPresenter([](const std::string& text, kg::ToastLength length) {
-        kg::ToastDisplay::Show(text, length == kg::ToastLength::Long ? 3.5 : kg::ToastDisplay::kDefaultSeconds);
-    });
     std::string note;
     std::shared_ptr<kg::AudioOutput> mixer = kg::MixerOutput::Open(note);
     std::cerr << "kidsgame: " << note << "\n";

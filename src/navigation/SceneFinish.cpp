@@ -1,17 +1,43 @@
 #include "navigation/SceneFinish.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "effects/rightarrow.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace kg {
 namespace {
 
 const Vector3 kNextLanding{8.91f, -1.14f, 0};
+// Room kept between the landed arrow and the screen's right edge.
+constexpr float kEdgeMargin = 0.3f;
+
+// Half the width the arrow shows, in world units (its picture, else a smallest touch target).
+float HalfWidth(const GameObject& next) {
+    float w = Viewport::MinTouchWorldSize();
+    if (auto sprite = next.GetComponent<SpriteRenderer>())
+        w = std::max(w, sprite->GetSize().x * std::fabs(next.transform().LossyScale().x));
+    return w / 2;
+}
+
+// The landing point, moved left when the camera's right edge would cut the arrow: on a 16:9
+// screen x 8.91 is the edge itself, on 4:3 it is off the screen.
+Vector3 Landing(const GameObject& next) {
+    Vector3 target = kNextLanding;
+    const Camera* camera = Camera::main();
+    const float right = camera->Center().x + camera->HalfExtents().x;
+    target.x = std::min(target.x, right - HalfWidth(next) - kEdgeMargin);
+    target.z = next.transform().Position().z;
+    return target;
+}
 
 // The celebration's objects are looked up by name each time: it runs once per activity.
 Ref<GameObject> Expect(const char* name) {
@@ -45,10 +71,8 @@ MethodInfo Operation(const std::string& name, void (*run)(Component&, bool), boo
 void SceneFinish::MoveNext(Component& host, const std::string& completion) {
     auto next = Expect("next");
     if (!next) return;
-    Vector3 target = kNextLanding;
-    target.z = next->transform().Position().z;
     Tween::MoveTo(*next, TweenArgs()
-                             .Position(target)
+                             .Position(Landing(*next))
                              .Time(1)
                              .Ease(EaseType::easeOutBounce)
                              .OnComplete(completion, host.gameObject()));

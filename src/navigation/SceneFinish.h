@@ -14,7 +14,8 @@ class Component;
 //   SceneFinish::AddTrio(Reflect<ToyScene>("ToyScene"), /*withCompletion*/ false);
 class SceneFinish {
 public:
-    // Moves "next" to (8.91, -1.14) with a bounce in 1 s, calling NextEffect on the host's object
+    // Moves "next" to (8.91, -1.14), or as far right as keeps it whole on a narrower screen, with
+    // a bounce in 1 s, calling NextEffect on the host's object
     // when it lands (not when `withCompletion` is false), and at once plays the "subpar" burst,
     // then the "task5" and "task4" sounds.
     static void endscene(Component& host, bool withCompletion = true);

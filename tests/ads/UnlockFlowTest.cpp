@@ -2,6 +2,7 @@
 
 #include "platform/tween/Tween.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "AdsTest.h"
@@ -11,6 +12,8 @@
 #include "ads/ToastMessage.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "ads/WatchVideo.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/ToastDisplay.h"
 #include "platform/render/Button.h"
 #include "platform/render/Tk2dButton.h"
 
@@ -177,6 +180,55 @@ TEST_F(UnlockFlowTest, ToastsShowOnAndroidAndTheDesktopOnALaterFrameOfTheUiThrea
             << "the UI thread reads the text when it runs: the last one asked for";
         EXPECT_EQ(Toasts("No, Network Available") + Toasts("Sorry,No Internet Connection"), 0);
     }
+}
+
+// A child who cannot read still understands: each problem toast shows its picture and says its
+// line as it appears; the toast that only reports a reward keeps to its text.
+TEST_F(UnlockFlowTest, EachToastShowsItsPictureAndSaysItsLine) {
+    struct Case {
+        const char* text;
+        bool online;
+        bool fromButton;  // the watch button, else the player itself
+        const char* picture;
+        const char* sound;
+    } cases[] = {
+        {"No, Network Available", false, true, "sprites/toast_no_network.png", "sounds/toasts/no_network.wav"},
+        {"Sorry,No Internet Connection", false, false, "sprites/toast_no_network.png", "sounds/toasts/no_network.wav"},
+        {"Sorry,No Video Available", true, false, "sprites/toast_no_video.png", "sounds/toasts/no_video.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ServiceSettings settings = FastAds();
+        settings.simulatedAds.secondaryReady = false;
+        Start(settings);
+        LoadSelection();
+        w->Advance(0.6);
+        online = c.online;
+        if (c.fromButton) Get<ConsumeAbleAds>(kWatch)->WatchRewardedVideo();
+        else WatchVideo::instance->CallRewardedAd();
+        w->Frame();
+        ASSERT_EQ(Toasts(c.text), 1);
+        const auto toast = ToastDisplay::Current();
+        ASSERT_TRUE(toast);
+        EXPECT_EQ(toast->text, c.text) << "the text as it was";
+        EXPECT_EQ(toast->picture, c.picture);
+        EXPECT_EQ(toast->sound, c.sound);
+        ASSERT_FALSE(AudioSource::PlayLog().empty());
+        EXPECT_EQ(AudioSource::PlayLog().back().clip, c.sound) << "said as it appears";
+        const std::filesystem::path assets = std::filesystem::path(KG_SOURCE_DIR) / "assets";
+        EXPECT_TRUE(std::filesystem::exists(assets / c.picture) && std::filesystem::exists(assets / c.sound))
+            << "the game ships them";
+    }
+    Start();
+    LoadSelection();
+    w->Advance(0.6);
+    const size_t played = AudioSource::PlayLog().size();
+    ToastMessage::Show("Rewarded Ad Showed Give Reward");
+    w->Frame();
+    ASSERT_EQ(Toasts("Rewarded Ad Showed Give Reward"), 1);
+    ASSERT_TRUE(ToastDisplay::Current());
+    EXPECT_TRUE(ToastDisplay::Current()->picture.empty());
+    EXPECT_EQ(AudioSource::PlayLog().size(), played);
 }
 
 TEST_F(UnlockFlowTest, PayoutWithoutALiveReceiverGrantsNothing) {

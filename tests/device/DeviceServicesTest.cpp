@@ -61,7 +61,8 @@ TEST_F(DeviceTest, ToastsGoToTheLogUntilTheWindowTakesThem) {
     Device().CurrentActivity().ShowToast("Sorry,No Video Available", ToastLength::Short);
     EXPECT_TRUE(w->Logged("Toast: Sorry,No Video Available"));
     std::vector<std::string> shown;
-    Device().CurrentActivity().SetToastPresenter([&](const std::string& text, ToastLength) { shown.push_back(text); });
+    Device().CurrentActivity().SetToastPresenter(
+        [&](const std::string& text, ToastLength, const ToastLook&) { shown.push_back(text); });
     Device().CurrentActivity().ShowToast("No, Network Available", ToastLength::Short);
     EXPECT_EQ(shown, std::vector<std::string>{"No, Network Available"});
     EXPECT_FALSE(w->Logged("Toast: No, Network Available"));

@@ -4,6 +4,7 @@
 #include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 #include "support/TestWorld.h"
@@ -26,10 +27,12 @@ void RegisterHosts() {
     (void)registered;
 }
 
-std::string Scene(const std::string& hostType) {
+// `next` is the arrow's object (its components, if any, go in its "components" list).
+std::string Scene(const std::string& hostType, const std::string& nextComponents = "") {
     return R"({"objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
       {"name": "Canvas", "components": [{"type": ")" + hostType + R"("}]},
-      {"name": "next", "position": [0, -7, 2]},
+      {"name": "next", "position": [0, -7, 2], "components": [)" + nextComponents + R"(]},
       {"name": "subpar", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
       {"name": "task5", "components": [{"type": "AudioSource", "length": 2}]},
       {"name": "task4", "components": [{"type": "AudioSource", "length": 2}]}
@@ -38,10 +41,12 @@ std::string Scene(const std::string& hostType) {
 
 class CelebrationTest : public ::testing::Test {
 protected:
-    void Load(const std::string& hostType) {
+    // A screen of `aspect`; by default one wide enough (21:9) for the arrow to land at x 8.91.
+    void Load(const std::string& hostType, float aspect = 21.0f / 9, const std::string& nextComponents = "") {
         RegisterHosts();
         w = std::make_unique<TestWorld>();
-        w->LoadDocument(Scene(hostType));
+        w->LoadDocument(Scene(hostType, nextComponents));
+        Camera::main()->SetAspect(aspect);
         host = w->Find("Canvas");
         next = w->Find("next");
     }
@@ -71,6 +76,35 @@ TEST_F(CelebrationTest, NextLandsAfterOneSecondAndOnlyThenGetsItsArrowMovement) 
     // The looping arrow movement takes over from where the arrow landed.
     w->Advance(0.51);
     EXPECT_NEAR(next->transform().Position().x, 8.71f, 1e-4f);
+}
+
+// The arrow lands whole on the screen, at the designer's 8.91 where that fits, else as far
+// right as it fits; its looping movement only goes left from there.
+TEST_F(CelebrationTest, TheArrowLandsWholeOnScreenAtEveryAspect) {
+    struct Case {
+        const char* name;
+        float aspect;
+        bool at891;
+    } cases[] = {{"4:3", 4.0f / 3, false}, {"16:9", 16.0f / 9, false}, {"21:9", 21.0f / 9, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("TrioHost", c.aspect,
+             R"({"type": "SpriteRenderer", "sprite": "sprites/ui_button_next.png", "size": [1.8, 1.8]})");
+        Call("endscene");
+        w->Advance(0.99);
+        w->Frame();
+        const float right = 5 * c.aspect;  // the camera at the origin shows 10 units from bottom to top
+        const Vector3 landed = next->transform().Position();
+        EXPECT_LE(landed.x + 0.9f, right) << "the arrow's right side is on the screen";
+        EXPECT_FLOAT_EQ(landed.y, -1.14f);
+        if (c.at891) {
+            EXPECT_FLOAT_EQ(landed.x, 8.91f);
+        } else {
+            EXPECT_GT(landed.x + 0.9f, right - 0.6f) << "near the edge, where the next control belongs";
+        }
+        w->Advance(0.5);
+        EXPECT_LT(next->transform().Position().x, landed.x) << "the loop swings left, into the screen";
+    }
 }
 
 TEST_F(CelebrationTest, TwoCelebrationsGiveTwoMovesAndTwoArrowMovements) {

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <numbers>
 
 #include "platform/Services.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/ads/SimulatedAdServer.h"
 #include "platform/device/Screen.h"
 #include "platform/device/ToastDisplay.h"
@@ -52,6 +54,9 @@ fs::path FixtureRoot() {
             }
         IMG_SavePNG(c, (dir / "assets/sprites/checker.png").string().c_str());
         SDL_FreeSurface(c);
+        // The white picture the ad card's countdown ring is drawn with.
+        fs::copy_file(fs::path(KG_SOURCE_DIR) / "assets/sprites/particle_circle.png",
+                      dir / "assets/sprites/particle_circle.png", fs::copy_options::overwrite_existing);
         // Texts need the game's font.
         fs::create_directories(dir / "assets/fonts");
         fs::copy_file(fs::path(KG_SOURCE_DIR) / "assets/fonts/DejaVuSans-Bold.ttf", dir / "assets/fonts/DejaVuSans-Bold.ttf",
@@ -210,6 +215,76 @@ TEST_F(SoftwareRender, AFullScreenAdCardCoversTheGameAndTheToastSitsAtTheBottom)
     image->Draw(frame.list, nullptr);
     EXPECT_FALSE(Near(At(*image, 0.5f, 0), kGreen)) << "the game is hidden";
     EXPECT_TRUE(Near(At(*image, -8.5f, 0), {26, 31, 61})) << "the card's backdrop";
+}
+
+// The toast's picture pops in big, on a round badge, beside its text, all inside the screen.
+TEST_F(SoftwareRender, AToastWithAPictureShowsItBesideTheText) {
+    w.engine().Platform();  // the device layer, which draws toasts
+    ToastDisplay::Show("No, Network Available", ToastDisplay::kDefaultSeconds, {"sprites/checker.png", ""});
+    w.Advance(0.5);  // popped in
+    const SceneFrame frame = RenderServer::Of(w.engine()).BuildFrame();
+    const DrawItem *picture = nullptr, *text = nullptr;
+    for (auto& it : frame.list) {
+        if (it.image == "sprites/checker.png") picture = &it;
+        if (it.text == "No, Network Available") text = &it;
+    }
+    ASSERT_TRUE(picture && text);
+    EXPECT_GE(picture->quad.h, 720 * 0.15f) << "big enough for a small child to see at once";
+    EXPECT_LT(picture->quad.cx + picture->quad.w / 2, text->quad.cx - text->quad.w / 2) << "left of the text";
+    EXPECT_NEAR(picture->quad.cy, text->quad.cy, 1) << "on one line with it";
+    EXPECT_LE(picture->quad.cy + picture->quad.h / 2, 720) << "inside the screen";
+    EXPECT_GT(picture->quad.cx - picture->quad.w / 2, 0);
+}
+
+// The close control of a video card counts down as a ring that empties clockwise from the top,
+// with no digits; when it is empty the close button is there and works.
+TEST_F(SoftwareRender, TheCloseCountdownIsARingThatEmptiesThenTheCloseButtonComes) {
+    FullScreenShow show;
+    show.kind = FullScreenAdKind::RewardedVideo;
+    show.lengthSeconds = 30;
+    show.closeAfterSeconds = 5;  // the most the networks allow
+    ASSERT_TRUE(w.engine().Platform().AdServer().OpenFullScreen(show));
+    const PixelRect close = AdOverlay::CloseButtonRect(1280, 720);
+    const float cx = close.x + close.w / 2, cy = close.y + close.h / 2, r = close.w / 2 - close.w * 0.06f;
+    auto amber = [&](float degrees) {  // a point on the ring, clockwise from the top
+        const float a = degrees * std::numbers::pi_v<float> / 180;
+        const std::uint32_t p = image->PixelAt(static_cast<int>(cx + r * std::sin(a)), static_cast<int>(cy - r * std::cos(a)));
+        return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 120 && (p & 0xFF) < 90;
+    };
+    struct Step {
+        double at;      // seconds since the card opened
+        float left;     // the ring still there
+    } steps[] = {{0, 1}, {1.25, 0.75f}, {2.5, 0.5f}, {4.375, 0.125f}};
+    double now = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.at);
+        w.Advance(s.at - now);
+        now = s.at;
+        const SceneFrame frame = RenderServer::Of(w.engine()).BuildFrame();
+        int ring = 0;
+        for (auto& it : frame.list) {
+            ring += it.kind == DrawItem::Kind::Triangle;
+            const bool inClose = it.quad.cx > close.x && it.quad.cx < close.x + close.w && it.quad.cy < close.y + close.h;
+            if (it.kind == DrawItem::Kind::Text && inClose) {
+                EXPECT_EQ(it.text.find_first_of("0123456789"), std::string::npos) << "no digits: " << it.text;
+            }
+        }
+        EXPECT_NEAR(ring / 144.0, s.left, 1.5 / 72) << "two triangles for each of 72 steps of the turn";
+        EXPECT_FALSE(AdOverlay::Close(w.engine())) << "no closing before the countdown ends";
+        image->Draw(frame.list, nullptr);
+        EXPECT_TRUE(amber(3)) << "the ring starts at the top";
+        EXPECT_EQ(amber(s.left * 360 - 8), true) << "and reaches round as far as is left";
+        EXPECT_EQ(amber(s.left * 360 + 8), s.left * 360 + 8 >= 360) << "the rest is empty";
+    }
+    w.Advance(5.05 - now);
+    const SceneFrame frame = RenderServer::Of(w.engine()).BuildFrame();
+    bool cross = false;
+    for (auto& it : frame.list) {
+        EXPECT_NE(it.kind, DrawItem::Kind::Triangle) << "the ring is gone";
+        cross |= it.text == "\xC3\x97" && it.color.a >= 1;
+    }
+    EXPECT_TRUE(cross) << "the close button is up";
+    EXPECT_TRUE(AdOverlay::Close(w.engine()));
 }
 
 TEST(RenderServer, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -15,6 +16,35 @@ constexpr std::uint64_t kAdKey = 0xFFFF000000000000ull;
 const Color kAdAmber{0.98f, 0.66f, 0.15f, 1};
 const Color kInk{0.13f, 0.14f, 0.18f, 1};
 const Color kBlue{0.12f, 0.53f, 0.90f, 1};
+// A white picture: the ring's triangles take their colour from its centre.
+const char* kWhite = "sprites/particle_circle.png";
+constexpr int kRingSegments = 72;
+
+// The part of a ring from the top, clockwise, over `fraction` of the turn.
+void Ring(OverlayPainter& p, const PixelRect& r, float width, float fraction, Color c) {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, outer = r.w / 2, inner = outer - width;
+    const int segments = static_cast<int>(std::ceil(fraction * kRingSegments - 1e-4f));
+    const float end = fraction * kTurn;
+    auto at = [&](float angle, float radius) {
+        return Vector2{cx + radius * std::sin(angle), cy - radius * std::cos(angle)};
+    };
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = kTurn * i / kRingSegments;
+        const float a1 = std::min(end, kTurn * (i + 1) / kRingSegments);
+        p.Triangle(at(a0, outer), at(a1, outer), at(a1, inner), c, kWhite);
+        p.Triangle(at(a0, outer), at(a1, inner), at(a0, inner), c, kWhite);
+    }
+}
+
+// The close control while it waits: a bright ring that empties as the countdown runs, round a
+// faint cross that says what comes; no digits, which a child cannot read.
+void CloseCountdown(OverlayPainter& p, const PixelRect& close, float left) {
+    p.Rect(close, {1, 1, 1, 0.18f}, close.w / 2);
+    p.Label(close, "\xC3\x97", close.h * 0.7f, {1, 1, 1, 0.35f});  // U+00D7, the multiplication sign
+    Ring(p, close, close.w * 0.12f, left, kAdAmber);
+}
 
 void AdBadge(OverlayPainter& p, float x, float y, float h) {
     p.Rect({x, y, h * 1.6f, h}, kAdAmber, h * 0.25f);
@@ -76,13 +106,18 @@ void FullScreen(OverlayPainter& p, const AdOnScreen& ad, float vw, float vh) {
         p.Rect(close, Color::White(), close.w / 2);
         p.Label(close, "\xC3\x97", close.h * 0.7f, kInk);  // U+00D7, the multiplication sign
     } else {
-        p.Rect(close, {1, 1, 1, 0.25f}, close.w / 2);
-        const int wait = std::max(1, static_cast<int>(std::ceil(ad.secondsUntilClose - 1e-6)));
-        p.Label(close, std::to_string(wait), close.h * 0.45f, Color::White());
+        CloseCountdown(p, close, SimulatedAdCard::CloseRingLeft(ad));
     }
 }
 
 }  // namespace
+
+float SimulatedAdCard::CloseRingLeft(const AdOnScreen& ad) {
+    if (ad.closeAvailable) return 0;
+    // Until the close button is up, the time shown so far is the ad's elapsed time.
+    const double wait = ad.secondsElapsed + ad.secondsUntilClose;
+    return wait > 0 ? static_cast<float>(std::clamp(ad.secondsUntilClose / wait, 0.0, 1.0)) : 0;
+}
 
 SimulatedAdCard::SimulatedAdCard(Engine& engine) : engine_(engine), item_(*this, RenderLayer::Overlay) {
     item_.SetTicks(true);

@@ -13,6 +13,8 @@ public:
     // Starts `file` for `source` (stops what that source played before).
     virtual void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) = 0;
     virtual void Stop(const AudioSource& source) = 0;
+    // Plays `file` once, owned by no source (a toast's sound): it cannot be stopped, it just ends.
+    virtual void PlayOnce(const std::filesystem::path& /*file*/, float /*volume*/) {}
     // The effective volume of a playing source changed (its own or the app-wide one).
     virtual void SetVolume(const AudioSource& source, float volume) = 0;
     // The app-wide volume changed.

@@ -72,6 +72,12 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+void AudioSource::PlayOnce(const std::string& clipPath, const std::string& by) {
+    if (clipPath.empty()) return;
+    Record().push_back({Time::realtimeSinceStartup(), by, clipPath});
+    if (auto* out = Output()) out->PlayOnce(Engine::Current().AssetPath(clipPath), AudioListener::volume());
+}
+
 const std::vector<AudioPlayRecord>& AudioSource::PlayLog() { return Record(); }
 
 std::vector<std::string> AudioSource::PlayedObjects() {

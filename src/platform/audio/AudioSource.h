@@ -36,6 +36,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Plays a clip once with no source object (`by` names who asked, in the record), at the
+    // app-wide volume: sounds of the device layer, such as a toast's.
+    static void PlayOnce(const std::string& clipPath, const std::string& by);
+
     // Everything played since the last reset, in order.
     static const std::vector<AudioPlayRecord>& PlayLog();
     // Names of the objects that played, in order (a short form of PlayLog for tests).

@@ -88,6 +88,8 @@ void MixerOutput::Play(const AudioSource& source, const std::filesystem::path& f
     playing_[&source] = {ch, channelTicket_[ch], source.volume};
 }
 
+void MixerOutput::PlayOnce(const std::filesystem::path& file, float volume) { Start(file, false, volume); }
+
 void MixerOutput::Stop(const AudioSource& source) {
     auto it = playing_.find(&source);
     if (it == playing_.end()) return;

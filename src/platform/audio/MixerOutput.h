@@ -23,6 +23,7 @@ public:
 
     void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) override;
     void Stop(const AudioSource& source) override;
+    void PlayOnce(const std::filesystem::path& file, float volume) override;
     void SetVolume(const AudioSource& source, float volume) override;
     void SetMasterVolume(float volume) override;
     void SetPaused(bool paused) override;

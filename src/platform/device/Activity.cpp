@@ -6,8 +6,8 @@
 namespace kg {
 namespace {
 // Android's short and long toast durations.
-void ShowOnDisplay(const std::string& text, ToastLength length) {
-    ToastDisplay::Show(text, length == ToastLength::Long ? 3.5 : 2.0);
+void ShowOnDisplay(const std::string& text, ToastLength length, const ToastLook& look) {
+    ToastDisplay::Show(text, length == ToastLength::Long ? 3.5 : 2.0, look);
 }
 }  // namespace
 
@@ -27,7 +27,9 @@ void Activity::RunUiThreadTasks(std::uint64_t frame) {
     for (auto& t : due) t.run();  // what these post waits for a later frame
 }
 
-void Activity::ShowToast(const std::string& text, ToastLength length) { presenter_(text, length); }
+void Activity::ShowToast(const std::string& text, ToastLength length, const ToastLook& look) {
+    presenter_(text, length, look);
+}
 
 void Activity::SetToastPresenter(ToastPresenter presenter) {
     presenter_ = presenter ? std::move(presenter) : ShowOnDisplay;

@@ -9,11 +9,18 @@ namespace kg {
 // How long a native toast stays up.
 enum class ToastLength { Short, Long };
 
+// What a toast shows and says besides its text, for a child who cannot read yet: a picture
+// (path under assets/) and a sound played as it appears. Empty parts are left out.
+struct ToastLook {
+    std::string picture;
+    std::string sound;
+};
+
 // The running app's activity as the game reaches it: its UI thread, where work posted by the
 // game runs on a later frame, and native toasts.
 class Activity {
 public:
-    using ToastPresenter = std::function<void(const std::string& text, ToastLength length)>;
+    using ToastPresenter = std::function<void(const std::string& text, ToastLength length, const ToastLook& look)>;
 
     // Toasts go to `presenter`; by default to the toast display (drawn in the window, else logged).
     explicit Activity(ToastPresenter presenter = nullptr);
@@ -24,8 +31,8 @@ public:
     void RunUiThreadTasks(std::uint64_t frame);
     std::size_t PendingUiTasks() const { return tasks_.size(); }
 
-    // Shows a native toast (on the UI thread, as a toast is made there).
-    void ShowToast(const std::string& text, ToastLength length);
+    // Shows a native toast (on the UI thread, as a toast is made there), with its picture and sound.
+    void ShowToast(const std::string& text, ToastLength length, const ToastLook& look = {});
     void SetToastPresenter(ToastPresenter presenter);
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/device/DeviceServices.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AdultGate.h"
@@ -62,7 +63,7 @@ bool DeviceServices::OpenUrlNow(const std::string& url) { return opener_.Open(ur
 
 void DeviceServices::PlayClip(const std::string& assetPath) {
     if (clipPlayer_) clipPlayer_(assetPath);
-    else Log::Write("Sound (no audio output): " + assetPath);
+    else AudioSource::PlayOnce(assetPath, "Device");
 }
 
 std::shared_ptr<WebRequest> DeviceServices::SendWebRequest(const std::string& url) {

@@ -58,7 +58,8 @@ public:
     // The gate on screen, if one is open.
     Ref<GameObject> OpenGate() const { return gate_; }
 
-    // Plays a sound asset once through the installed player; logged when there is none.
+    // Plays a sound asset once: through the installed player, else through the engine's sound
+    // output (recorded like every sound, so headless runs and tests see it).
     void PlayClip(const std::string& assetPath);
     void SetClipPlayer(ClipPlayer player) { clipPlayer_ = std::move(player); }
 

@@ -7,8 +7,9 @@ namespace kg {
 
 class Engine;
 
-// The toast on screen as a render item over everything: a dark pill with the message near the
-// bottom, fading in and out. It redraws while a toast shows and once when it goes.
+// The toast on screen as a render item over everything, fading in and out: a dark pill with the
+// message near the bottom, or a card with the toast's picture big beside the message. It redraws while
+// a toast shows and once when it goes.
 class ToastCard : public RenderItemSource {
 public:
     ToastCard();

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunStatic.h"
+#include "platform/device/DeviceServices.h"
 
 namespace kg {
 namespace {
@@ -12,9 +13,10 @@ RunStatic<bool> g_drawn{false};
 double Now() { return Engine::HasCurrent() ? Engine::Current().realTime() : 0; }
 }  // namespace
 
-void ToastDisplay::Show(const std::string& text, double seconds) {
-    g_toast = Toast{text, Now(), seconds > 0 ? seconds : kDefaultSeconds};
+void ToastDisplay::Show(const std::string& text, double seconds, const ToastLook& look) {
+    g_toast = Toast{text, Now(), seconds > 0 ? seconds : kDefaultSeconds, look.picture, look.sound};
     if (!g_drawn) Log::Write("Toast: " + text);
+    if (!look.sound.empty() && Engine::HasCurrent()) Engine::Current().Device().PlayClip(look.sound);
 }
 
 std::optional<ToastDisplay::Toast> ToastDisplay::Current() {

@@ -2,11 +2,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/Activity.h"
+
 namespace kg {
 
 // The toast line: a short message drawn at the bottom centre of the screen for a few seconds,
-// one at a time (a new one replaces the old). With no window to show it (headless runs and
-// tests) each toast is written to the log as "Toast: <text>" instead.
+// one at a time (a new one replaces the old), with its picture above it and its sound played as
+// it appears. With no window to show it (headless runs and tests) each toast is written to the
+// log as "Toast: <text>" instead; the sound still plays.
 class ToastDisplay {
 public:
     static constexpr double kDefaultSeconds = 2.0;
@@ -14,9 +17,11 @@ public:
         std::string text;
         double shownAt = 0;  // real seconds since the engine started
         double seconds = kDefaultSeconds;
+        std::string picture;  // under assets/, or empty
+        std::string sound;    // under assets/, or empty
     };
 
-    static void Show(const std::string& text, double seconds = kDefaultSeconds);
+    static void Show(const std::string& text, double seconds = kDefaultSeconds, const ToastLook& look = {});
     // The toast on screen now, if any.
     static std::optional<Toast> Current();
     // Whether a window draws the toasts (the log then stays quiet).

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -37,7 +38,30 @@ public:
         it.align = align;
         Put(it, r);
     }
+    // A triangle filled with `c` (points in view pixels): `image` is a white picture whose centre
+    // gives the colour, as the backends draw triangles from pictures.
+    void Triangle(Vector2 a, Vector2 b, Vector2 c, Color colour, const std::string& image) {
+        DrawItem it;
+        it.kind = DrawItem::Kind::Triangle;
+        it.key = key_++;
+        it.image = image;
+        it.color = colour;
+        it.corners = {Vector2{ctx_.view.x + a.x, ctx_.view.y + a.y}, Vector2{ctx_.view.x + b.x, ctx_.view.y + b.y},
+                      Vector2{ctx_.view.x + c.x, ctx_.view.y + c.y}};
+        it.uvs = {Vector2{0.5f, 0.5f}, Vector2{0.5f, 0.5f}, Vector2{0.5f, 0.5f}};
+        float x0 = it.corners[0].x, y0 = it.corners[0].y, x1 = x0, y1 = y0;
+        for (const Vector2& p : it.corners) {
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        it.quad = {(x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0};
+        out_.push_back(std::move(it));
+    }
     DrawItem& Last() { return out_.back(); }
+    // How many primitives the list holds (a picture whose file is missing adds none).
+    std::size_t Count() const { return out_.size(); }
 
 private:
     void Put(DrawItem& it, PixelRect r) {

@@ -3,6 +3,7 @@
 #include "activities/Level7.h"
 #include "activities/Pictures.h"
 #include "activities/ScoreHandling.h"
+#include "minigames/Drag.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -25,6 +26,14 @@ void PlayRandomDropSound() {
         if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
 }
 
+// "Not this one": the piece, back where it was picked up, gives a short gentle wobble with a
+// soft sound, so a wrong drop is answered without a harsh word.
+void Refuse(GameObject& piece) {
+    Tween::PunchRotation(piece, {0, 0, 12}, 0.5f, 6, 0.7f);
+    if (auto sound = FindObject("WrongSound"))
+        if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
+}
+
 }  // namespace
 
 bool ColliderHandler::IsMatchingPiece(const GameObject& other) const {
@@ -37,9 +46,16 @@ void ColliderHandler::OnTriggerEnter(Collider* other) {
 }
 
 void ColliderHandler::OnTriggerExit(Collider* other) {
-    if (!other || !other->Owner() || !IsMatchingPiece(*other->Owner())) return;
-    MouseUp = false;
-    _IsExit = true;
+    if (!other || !other->Owner()) return;
+    GameObject& piece = *other->Owner();
+    if (IsMatchingPiece(piece)) {
+        MouseUp = false;
+        _IsExit = true;
+        return;
+    }
+    // A held piece leaving lowers no flag: the flag up means it was let go over this box, the
+    // wrong one, and its drag has just put it back.
+    if (Owner()->name() == "Box" && MouseUp && piece.GetComponent<Drag>()) Refuse(piece);
 }
 
 Routine ColliderHandler::Entered(Ref<GameObject> other) {

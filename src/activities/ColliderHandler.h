@@ -7,7 +7,7 @@ namespace kg {
 // A drop target with a trigger volume. "Box": the surprise box of the letter puzzle, which takes
 // the piece named like its first child once the finger lets go of it over the box (the release
 // flag `MouseUp`), shows its letter, says it, and after the third letter pays 5 coins and starts
-// the next puzzle. "TrainImg": takes an object whose first child shows the same picture.
+// the next puzzle; another piece let go over it goes back with a gentle wobble and a soft sound. "TrainImg": takes an object whose first child shows the same picture.
 class ColliderHandler : public Component {
 public:
     // Raised by the drag controllers on every release, lowered by a box that took or lost its

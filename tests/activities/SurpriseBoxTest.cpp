@@ -108,17 +108,22 @@ TEST_F(Puzzle, APieceDroppedOnItsBoxIsTakenSpokenAndGone) {
 
 struct MissCase {
     const char* name;
-    bool overOtherBox;  // else: over its own box, then out again before letting go
+    enum { DragToOtherBox, TapThenTapOtherBox, DragOverItsBoxAndOut } how;
+    bool wobbles;  // a wrong drop is answered; a piece let go over no box just goes back
 };
 
 class Misses : public Puzzle, public ::testing::WithParamInterface<MissCase> {};
 
-TEST_P(Misses, NothingIsPlacedAndThePieceGoesBack) {
+TEST_P(Misses, NothingIsPlacedAndThePieceGoesBackWobblingWhenDroppedOnAWrongBox) {
     auto piece = Pieces().front();
     const Vector2 home = FingerWorld::At(*piece);
     const std::string letter = piece->name();
-    if (GetParam().overOtherBox) {
+    if (GetParam().how == MissCase::DragToOtherBox) {
         w.Drag(home, FingerWorld::At(*OtherBox(letter)));
+    } else if (GetParam().how == MissCase::TapThenTapOtherBox) {
+        w.Tap(home);
+        w.Tap(FingerWorld::At(*OtherBox(letter)));
+        w.Advance(0.45);  // the flight there and the settle
     } else {
         w.Press(home);
         const Vector2 box = FingerWorld::At(*BoxFor(letter));
@@ -128,14 +133,26 @@ TEST_P(Misses, NothingIsPlacedAndThePieceGoesBack) {
         w.Advance(0.1);
         w.Release({0, -4.5f});
     }
-    w.Advance(0.3);
+    float swing = 0;
+    for (int i = 0; i < 18; ++i) {
+        w.Frame();
+        swing = std::max(swing, std::fabs(piece->transform().LocalEulerAngles().z));
+        EXPECT_EQ(FingerWorld::At(*piece), home) << "it wobbles where it went back to";
+    }
+    EXPECT_EQ(swing > 3, GetParam().wobbles) << "largest swing " << swing << " degrees";
+    EXPECT_LE(swing, 12.5f) << "gentle";
+    EXPECT_EQ(Spoke("WrongSound"), GetParam().wobbles);
+    w.Advance(0.5);
     EXPECT_TRUE(piece);
     EXPECT_EQ(FingerWorld::At(*piece), home);
+    EXPECT_NEAR(piece->transform().LocalEulerAngles().z, 0, 1e-3) << "upright again";
     EXPECT_FALSE(w.Logged("other.name::" + letter));
     EXPECT_EQ(level->CountImg, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, Misses, ::testing::Values(MissCase{"OtherBox", true}, MissCase{"DraggedOut", false}),
+INSTANTIATE_TEST_SUITE_P(Drops, Misses, ::testing::Values(MissCase{"OtherBox", MissCase::DragToOtherBox, true},
+                                           MissCase{"TappedOnOtherBox", MissCase::TapThenTapOtherBox, true},
+                                           MissCase{"DraggedOut", MissCase::DragOverItsBoxAndOut, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A release that placed nothing leaves the flag up; the next drag lowers it, so a matching piece

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DeviceTest.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/Application.h"
 
 namespace kg::test {
@@ -66,6 +67,25 @@ TEST_F(DeviceTest, ToastsGoToTheLogUntilTheWindowTakesThem) {
     Device().CurrentActivity().ShowToast("No, Network Available", ToastLength::Short);
     EXPECT_EQ(shown, std::vector<std::string>{"No, Network Available"});
     EXPECT_FALSE(w->Logged("Toast: No, Network Available"));
+}
+
+TEST_F(DeviceTest, AToastSaysItsLineOnceWhileItShows) {
+    Start();
+    const ToastLook look{"sprites/toast_no_video.png", "sounds/toasts/no_video.wav"};
+    auto said = [] {
+        int n = 0;
+        for (const auto& r : AudioSource::PlayLog()) n += r.clip == "sounds/toasts/no_video.wav";
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) Device().CurrentActivity().ShowToast("Sorry,No Video Available", ToastLength::Short, look);
+    EXPECT_EQ(w->CountLogged("Toast: Sorry,No Video Available"), 3) << "each ask still shows";
+    EXPECT_EQ(said(), 1) << "not said over itself";
+    w->Advance(1.5);
+    Device().CurrentActivity().ShowToast("Sorry,No Video Available", ToastLength::Short, look);
+    EXPECT_EQ(said(), 1) << "still on screen";
+    w->Advance(2.5);
+    Device().CurrentActivity().ShowToast("Sorry,No Video Available", ToastLength::Short, look);
+    EXPECT_EQ(said(), 2) << "gone, then asked again: said again";
 }
 
 }  // namespace

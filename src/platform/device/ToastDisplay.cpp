@@ -14,9 +14,13 @@ double Now() { return Engine::HasCurrent() ? Engine::Current().realTime() : 0; }
 }  // namespace
 
 void ToastDisplay::Show(const std::string& text, double seconds, const ToastLook& look) {
+    // The same toast asked for again while it shows (taps in a row, or several asks in one
+    // frame) starts its time again but is not said over itself.
+    const auto shown = Current();
+    const bool again = shown && shown->text == text && shown->sound == look.sound;
     g_toast = Toast{text, Now(), seconds > 0 ? seconds : kDefaultSeconds, look.picture, look.sound};
     if (!g_drawn) Log::Write("Toast: " + text);
-    if (!look.sound.empty() && Engine::HasCurrent()) Engine::Current().Device().PlayClip(look.sound);
+    if (!look.sound.empty() && !again && Engine::HasCurrent()) Engine::Current().Device().PlayClip(look.sound);
 }
 
 std::optional<ToastDisplay::Toast> ToastDisplay::Current() {

@@ -2,7 +2,8 @@
 //  - start-up: from the start of the program to the first presented frame of the game;
 //  - frame time (engine frame + drawing) over 600 frames of the "Selection" scene (when it is in
 //    the build) and of a fixture of 60 sprites and 12 texts, median and 99th percentile, once
-//    redrawing every frame in full and once drawing only what changed.
+//    redrawing every frame in full and once drawing only what changed;
+//  - frame time while a video ad card shows: its close ring counting down, then the close button up.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "game/Game.h"
 #include "platform/Services.h"
+#include "platform/ads/SimulatedAdServer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/RenderServer.h"
@@ -125,6 +127,31 @@ bool Measure(kg::Engine& engine, const char* what, const std::string& fixture) {
     return true;
 }
 
+// A video card over the scene: 5 s of the close ring emptying (drawn every frame), then the
+// close button, which changes only with the progress bar and the reward line.
+bool MeasureAdCard(Run& run) {
+    auto& render = kg::RenderServer::Of(*run.engine);
+    kg::FullScreenShow show;
+    show.kind = kg::FullScreenAdKind::RewardedVideo;
+    show.lengthSeconds = 60;
+    show.closeAfterSeconds = 5;
+    if (!run.services->AdServer().OpenFullScreen(show)) {
+        std::fprintf(stderr, "bench_frontend: the ad screen is busy\n");
+        return false;
+    }
+    constexpr int kRingFrames = 290;  // within the 5 s countdown at 60 frames a second
+    std::printf("  video ad card, %d frames each\n", kRingFrames);
+    const auto s0 = render.GetStats();
+    const auto ring = Frames(*run.engine, false, kRingFrames);
+    const auto s1 = render.GetStats();
+    Report("close ring counting down:", ring, s0, s1);
+    Frames(*run.engine, false, 20);  // the countdown ends
+    const auto s2 = render.GetStats();
+    const auto up = Frames(*run.engine, false, kRingFrames);
+    Report("close button up:", up, s2, render.GetStats());
+    return true;
+}
+
 }  // namespace
 
 int main() {
@@ -147,6 +174,7 @@ int main() {
     const bool selection = run.engine->BuildIndexOf("Selection") >= 0;
     if (selection && !Measure(*run.engine, "Selection", "")) return 1;
     if (!Measure(*run.engine, "fixture of 60 sprites and 12 texts", Fixture())) return 1;
+    if (!MeasureAdCard(run)) return 1;
     kg::Log::SetSink({});
     return 0;
 }

@@ -217,23 +217,34 @@ TEST_F(SoftwareRender, AFullScreenAdCardCoversTheGameAndTheToastSitsAtTheBottom)
     EXPECT_TRUE(Near(At(*image, -8.5f, 0), {26, 31, 61})) << "the card's backdrop";
 }
 
-// The toast's picture pops in big, on a round badge, beside its text, all inside the screen.
-TEST_F(SoftwareRender, AToastWithAPictureShowsItBesideTheText) {
+// The toast's picture pops in big, on a round badge, beside its text, all inside the game's
+// view, landscape or portrait (a mini game's).
+TEST_F(SoftwareRender, AToastWithAPictureShowsItBesideTheTextInsideTheView) {
     w.engine().Platform();  // the device layer, which draws toasts
-    ToastDisplay::Show("No, Network Available", ToastDisplay::kDefaultSeconds, {"sprites/checker.png", ""});
-    w.Advance(0.5);  // popped in
-    const SceneFrame frame = RenderServer::Of(w.engine()).BuildFrame();
-    const DrawItem *picture = nullptr, *text = nullptr;
-    for (auto& it : frame.list) {
-        if (it.image == "sprites/checker.png") picture = &it;
-        if (it.text == "No, Network Available") text = &it;
+    for (ScreenOrientation o : {ScreenOrientation::LandscapeLeft, ScreenOrientation::Portrait}) {
+        SCOPED_TRACE(o == ScreenOrientation::Portrait ? "portrait" : "landscape");
+        Screen::SetOrientation(o);
+        const PixelRect view = Viewport::Current().View();
+        ToastDisplay::Show("Sorry,No Video Available", ToastDisplay::kDefaultSeconds, {"sprites/checker.png", ""});
+        w.Advance(0.5);  // popped in
+        const SceneFrame frame = RenderServer::Of(w.engine()).BuildFrame();
+        const DrawItem *picture = nullptr, *text = nullptr;
+        for (auto& it : frame.list) {
+            if (it.image == "sprites/checker.png") picture = &it;
+            if (it.text == "Sorry,No Video Available") text = &it;
+        }
+        ASSERT_TRUE(picture && text);
+        const DrawQuad& p = picture->quad;
+        const DrawQuad& t = text->quad;
+        EXPECT_GE(p.h, std::min(view.h * 0.15f, view.w * 0.22f)) << "big enough for a small child to see at once";
+        EXPECT_LT(p.cx + p.w / 2, t.cx - t.w / 2) << "left of the text";
+        EXPECT_NEAR(p.cy, t.cy, 1) << "on one line with it";
+        EXPECT_GE(t.w, 180) << "room for the text in two lines at most";
+        EXPECT_GE(p.cx - p.w / 2, view.x);
+        EXPECT_LE(t.cx + t.w / 2, view.x + view.w);
+        EXPECT_LE(p.cy + p.h / 2, view.y + view.h);
     }
-    ASSERT_TRUE(picture && text);
-    EXPECT_GE(picture->quad.h, 720 * 0.15f) << "big enough for a small child to see at once";
-    EXPECT_LT(picture->quad.cx + picture->quad.w / 2, text->quad.cx - text->quad.w / 2) << "left of the text";
-    EXPECT_NEAR(picture->quad.cy, text->quad.cy, 1) << "on one line with it";
-    EXPECT_LE(picture->quad.cy + picture->quad.h / 2, 720) << "inside the screen";
-    EXPECT_GT(picture->quad.cx - picture->quad.w / 2, 0);
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
 }
 
 // The close control of a video card counts down as a ring that empties clockwise from the top,

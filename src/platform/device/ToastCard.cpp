@@ -35,7 +35,8 @@ void TextToast(OverlayPainter& p, const std::string& text, float alpha, float px
 // text beside it.
 void PictureToast(OverlayPainter& p, const ToastDisplay::Toast& toast, double shown, float alpha, float px, float vw,
                   float vh) {
-    const float h = vh * 0.21f, w = std::min(vw * 0.8f, vh * 0.88f);
+    // A narrow (portrait) view gets a card as wide as it allows, a little lower.
+    const float w = std::min(vw * 0.92f, vh * 0.88f), h = std::min(vh * 0.21f, w * 0.36f);
     const PixelRect card{(vw - w) / 2, vh * 0.96f - h, w, h};
     p.Rect(card, Faded(kPlate, alpha), h / 2);
     const float inset = h * 0.07f, badge = h - 2 * inset;

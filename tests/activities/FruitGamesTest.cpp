@@ -16,6 +16,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Tk2dButton.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {
@@ -187,6 +188,41 @@ TEST(Hubs, TheNumbersDoorUsesTheSelectionsVideoLock) {
     again.TapObject(*again.Find("Doors/Numbers"));
     again.Advance(0.05);
     EXPECT_EQ(again.SceneName(), "MiniGame2");
+}
+
+// A child's finger going down on home or a door hears the click at once and sees the button
+// held; the scene changes only when the finger comes up.
+TEST(Hubs, HomeAndDoorPressesClickAtOnceAndShowTheButtonHeld) {
+    struct Case {
+        const char* scene;
+        const char* button;
+        const char* held;  // the button under the finger: a lock lies over its door
+    } cases[] = {
+        {"FruitScene", "Home", "Home"},
+        {"FruitScene", "Doors/Catch", "Doors/Catch"},
+        {"FruitScene", "Doors/Numbers", "Doors/Numbers/SelectionLockPieces"},
+        {"FruitScene", "Doors/Surprise", "Doors/Surprise"},
+        {"FruitScene", "Doors/Stickers", "Doors/Stickers"},
+        {"VegitableScene", "Home", "Home"},
+        {"VegitableScene", "Doors/Catch", "Doors/Catch"},
+        {"MiniGame1", "Home", "Home"},
+        {"MiniGame2", "Home", "Home"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.button);
+        FingerWorld w;
+        w.Load(c.scene);
+        w.Advance(2);  // past the first hint and the doors' first wiggle
+        auto button = w.Find(c.button);
+        ASSERT_TRUE(button);
+        const size_t before = AudioSource::PlayLog().size();
+        w.Press(FingerWorld::At(*button));
+        const auto& played = AudioSource::PlayLog();
+        ASSERT_EQ(played.size(), before + 1);
+        EXPECT_EQ(played.back().clip, "sounds/click.wav");
+        EXPECT_TRUE(w.Find(c.held)->GetComponent<Tk2dButton>()->IsPressed());
+        EXPECT_EQ(w.SceneName(), c.scene) << "nothing leaves before the finger comes up";
+    }
 }
 
 TEST(TapThenTap, APieceTappedThenItsPlaceTappedIsPlaced) {

@@ -71,6 +71,42 @@ TEST_F(HostileDocumentTest, NumbersThatDoNotFitAreRefusedNamingKeyAndRange) {
     for (auto& c : cases) ExpectRefused(c.doc, c.error);
 }
 
+// A toolkit button's press and release methods are checked at load like every other binding,
+// not first when a child taps it (then they only logged and the tap did nothing).
+TEST_F(HostileDocumentTest, ToolkitButtonMethodsAreCheckedAtLoad) {
+    auto button = [](const std::string& fields) {
+        return Object(R"("components": [{"type": "Probe"}, {"type": "Echo"}, {"type": "Tk2dButton", )" + fields + "}]");
+    };
+    struct Case {
+        std::string doc;
+        std::string error;
+    } cases[] = {
+        // A sprite button that names two operations nobody has: the press is reported first.
+        {R"({"objects": [{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]}, {"name": "B", "components": [{"type": "SpriteRenderer", "sprite": "sprites/bunny.png", "size": [3, 3]}, {"type": "CircleCollider2D", "radius": 1.5}, {"type": "Tk2dButton", "targetObject": "B", "releasedMethod": "NoSuchOperation", "pressedMethod": "AlsoMissing"}]}]})",
+         "Bad.json: object 'B': Tk2dButton: pressedMethod: no component on 'B' has an operation \"AlsoMissing\""},
+        {button(R"("targetObject": "X", "releasedMethod": "NoSuchOperation")"),
+         "Bad.json: object 'X': Tk2dButton: releasedMethod: no component on 'X' has an operation \"NoSuchOperation\""},
+        {button(R"("releasedMethod": "Ping")"),
+         "Bad.json: object 'X': Tk2dButton: releasedMethod \"Ping\" names no targetObject to call"},
+        // The button passes only its number: an operation wanting a word cannot take it.
+        {button(R"("targetObject": "X", "ObjectNumber": 2, "pressedMethod": "Say")"),
+         "Bad.json: object 'X': Tk2dButton: pressedMethod: operation Probe.Say takes string, not the button number"},
+        {button(R"("targetObject": "Nowhere", "releasedMethod": "Ping")"),
+         "Bad.json: object 'X': Tk2dButton.targetObject: no object at path 'Nowhere'"},
+    };
+    for (const auto& c : cases) ExpectRefused(c.doc, c.error);
+
+    // Taken: an operation with no parameter, or one taking the number. A button numbered 0
+    // passes nothing (an int operation reads 0) and may be given its number while playing.
+    for (const char* fields : {R"("targetObject": "X", "ObjectNumber": 3, "releasedMethod": "Add")",
+                               R"("targetObject": "X", "releasedMethod": "Add")",
+                               R"("targetObject": "X", "pressedMethod": "Ping", "releasedMethod": "Wait")",
+                               R"("ObjectNumber": 2)"}) {
+        TestWorld w;
+        EXPECT_EQ(w.TryLoadDocument(button(fields)), "") << fields;
+    }
+}
+
 TEST_F(HostileDocumentTest, NumbersAtTheEdgesOfTheirRangeAreTaken) {
     TestWorld w;
     w.LoadDocument(R"({"objects": [

@@ -20,6 +20,7 @@ void RegisterTestComponents() {
             .Field("value", &Probe::value)
             .Method("Ping", &Probe::Ping)
             .Method("Add", &Probe::Add)
+            .Method("Say", &Probe::Say)
             .Method("Wait", &Probe::Wait);
         Reflect<Echo>("Echo").Method("Ping", &Echo::Ping);
         return true;

@@ -26,6 +26,7 @@ public:
         value += n;
         trace.push_back(tag + ":Add" + std::to_string(n));
     }
+    void Say(const std::string& word) { trace.push_back(tag + ":Say " + word); }
     Routine Wait(float seconds);
 };
 

@@ -5,6 +5,7 @@
 //   Reflect<MenuManager>("MenuManager")
 //       .Field("disabledObjects", &MenuManager::disabledObjects)
 //       .Method("LoadScene", &MenuManager::LoadScene);
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -135,6 +136,12 @@ public:
             }
         };
         Place(info_->methods, std::move(mi), "operation");
+        return *this;
+    }
+
+    // A check of each loaded component, run once all its fields are read (see TypeInfo::check).
+    Reflect& Check(std::function<std::string(T&, LoadContext&)> check) {
+        info_->check = [check = std::move(check)](Component& c, LoadContext& ctx) { return check(static_cast<T&>(c), ctx); };
         return *this;
     }
 

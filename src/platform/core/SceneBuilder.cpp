@@ -187,6 +187,12 @@ std::string SceneBuilder::BuildComponent(const nlohmann::json& desc, GameObject&
         ctx.field.clear();
         if (!err.empty()) return ctx.Error(typeName + "." + key + ": " + err);
     }
+    if (type->check) {
+        ctx.field = typeName + ": ";
+        std::string err = type->check(*comp, ctx);
+        ctx.field.clear();
+        if (!err.empty()) return ctx.Error(typeName + ": " + err);
+    }
     return "";
 }
 

@@ -48,6 +48,9 @@ struct TypeInfo {
     std::function<std::shared_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Checks a loaded component once all its fields are read (it may defer checks that need
+    // the whole tree); an error text, or "" when fine.
+    std::function<std::string(Component&, LoadContext&)> check;
     const FieldInfo* FindField(const std::string& n) const;
     const MethodInfo* FindMethod(const std::string& n) const;
 };

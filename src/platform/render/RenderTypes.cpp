@@ -61,7 +61,8 @@ void RegisterRenderTypes() {
         .Field("ObjectNumber", &Tk2dButton::ObjectNumber)
         .Field("targetObject", &Tk2dButton::targetObject)
         .Field("pressedMethod", &Tk2dButton::pressedMethod)
-        .Field("releasedMethod", &Tk2dButton::releasedMethod);
+        .Field("releasedMethod", &Tk2dButton::releasedMethod)
+        .Check(&Tk2dButton::CheckMethods);
     RegisterRenderModelTypes();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/render/Tk2dButton.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/TypeInfo.h"
 
 namespace kg {
 
@@ -16,6 +18,40 @@ void Tk2dButton::Release(bool over) {
     pressed_ = false;
     Owner()->NotifyTransformChanged();  // a held button shows smaller
     if (wasPressed && over && IsActiveAndEnabled()) Notify(releasedMethod);
+}
+
+std::string Tk2dButton::CheckMethods(Tk2dButton& button, LoadContext& ctx) {
+    // Target paths resolve once the whole tree exists, so the look-up waits for it too.
+    ctx.Defer([&button]() -> std::string {
+        for (const auto& [field, method] : {std::pair{"pressedMethod", &button.pressedMethod},
+                                            std::pair{"releasedMethod", &button.releasedMethod}}) {
+            auto err = CheckMethod(button, field, *method);
+            if (!err.empty()) return err;
+        }
+        return "";
+    });
+    return "";
+}
+
+std::string Tk2dButton::CheckMethod(const Tk2dButton& button, const std::string& field, const std::string& method) {
+    if (method.empty()) return "";
+    if (!button.targetObject) return field + " \"" + method + "\" names no targetObject to call";
+    // The button passes its number, or nothing while it is 0 (an int operation then reads 0).
+    // The number may be set at run time (tiles dealt a letter), so a 0 at load is no fault.
+    const Arg number(button.ObjectNumber);
+    bool found = false;
+    for (const auto& c : button.targetObject->Components()) {
+        const MethodInfo* m = c->Type() ? c->Type()->FindMethod(method) : nullptr;
+        if (!m) continue;
+        // The message goes to every component that has the operation: each must take the number.
+        if (!ArgFits(number, m->arg))
+            return field + ": operation " + c->Type()->name + "." + method + " takes " + ArgKindName(m->arg) +
+                   ", not the button number";
+        found = true;
+    }
+    if (!found)
+        return field + ": no component on '" + button.targetObject->Path() + "' has an operation \"" + method + "\"";
+    return "";
 }
 
 void Tk2dButton::Notify(const std::string& method) const {

@@ -6,6 +6,7 @@
 namespace kg {
 
 class GameObject;
+class LoadContext;
 
 // A sprite button of the toolkit. Hit through its object's collider (or its sprite when it has
 // none). A press calls `pressedMethod`, a release over the button `releasedMethod`, on
@@ -24,8 +25,12 @@ public:
     void Release(bool over);
     // Held down right now (the renderer shows it a little smaller).
     bool IsPressed() const { return pressed_; }
+    // Load check: each method named must be an operation of a component on `targetObject`
+    // that takes the button number (checked once the whole tree exists, like other bindings).
+    static std::string CheckMethods(Tk2dButton& button, LoadContext& ctx);
 
 private:
+    static std::string CheckMethod(const Tk2dButton& button, const std::string& field, const std::string& method);
     void Notify(const std::string& method) const;
     bool pressed_ = false;
 };

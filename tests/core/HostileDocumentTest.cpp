@@ -63,6 +63,8 @@ TEST_F(HostileDocumentTest, NumbersThatDoNotFitAreRefusedNamingKeyAndRange) {
          "Bad.json: object 'X': SpriteRenderer.size: element 0: 1e+308" + floatRange},
         {Object(R"("components": [{"type": "Camera", "orthographicSize": 1e39}])"),
          "Bad.json: object 'X': Camera.orthographicSize: 1e+39" + floatRange},
+        {Object(R"("components": [{"type": "RectTransform", "anchorMax": [1e308, 1]}])"),
+         "Bad.json: object 'X': RectTransform.anchorMax: element 0: 1e+308" + floatRange},
         // A bad geometry value names its key.
         {Object(R"("position": [1, "x"])"), "Bad.json: object 'X': \"position\": element 1: expected a number"},
         {Object(R"("rotation": [0, 0, true])"), "Bad.json: object 'X': \"rotation\": element 2: expected a number"},

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Renders every scene of the build (the list in scenes/build.json, so scenes added there are
-# picked up by themselves) and the pop-ups worth seeing (scripts/screenshots/*.txt), headless,
+# picked up by themselves), the pop-ups worth seeing (scripts/screenshots/*.txt) and the moments
+# that four of the tests' play-throughs capture (tests/scripts), headless,
 # into docs/screenshots/ (or the folder given). Each scene starts as in play: --scene runs the
-# boot chain first. Exits 1 when a scene or a pop-up script could not be rendered.
+# boot chain first. The pictures are made in a fresh folder and then replace the PNGs of OUT_DIR,
+# so a picture nothing makes any more does not linger there. Exits 1 when a scene or a pop-up
+# script could not be rendered (OUT_DIR is then left as it was).
 #   scripts/screenshots.sh [OUT_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${KIDSGAME:-$root/build/kidsgame}"
 [ -x "$game" ] || bash "$root/scripts/build.sh"
-out="$(mkdir -p "${1:-$root/docs/screenshots}" && cd "${1:-$root/docs/screenshots}" && pwd)"
+dest="$(mkdir -p "${1:-$root/docs/screenshots}" && cd "${1:-$root/docs/screenshots}" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+out="$work/shots"
+mkdir -p "$out"
 failed=0
 
 # The scene names, in build order, from {"scenes": ["Boot", "SplashScene", ...]}.
@@ -27,7 +32,7 @@ shoot_scene() {
 
 for scene in $scenes; do
   if shoot_scene "$scene" 2.5 || shoot_scene "$scene" 0; then
-    echo "screenshots: $out/$scene.png"
+    echo "screenshots: $scene.png"
   else
     echo "screenshots: $scene could not be rendered:" >&2
     tail -5 "$work/$scene.log" >&2
@@ -50,4 +55,21 @@ for script in "$root"/scripts/screenshots/*.txt; do
     failed=1
   fi
 done
+# Play-throughs the tests also run, for the moments between scenes (pop-ups, a level finished).
+for name in fruit garden_tour tower unlock; do
+  if "$game" --headless --data-dir "$work/data-play-$name" --script "$root/tests/scripts/$name.txt" \
+      --screenshot-dir "$out" >"$work/play-$name.log" 2>&1; then
+    grep -o 'screenshot [^ ]*\.png' "$work/play-$name.log" | sed "s|^screenshot |screenshots: |" || true
+  else
+    echo "screenshots: tests/scripts/$name.txt failed:" >&2
+    tail -5 "$work/play-$name.log" >&2
+    failed=1
+  fi
+done
+
+if [ "$failed" = 0 ]; then
+  find "$dest" -maxdepth 1 -name '*.png' -delete
+  cp "$out"/*.png "$dest"/
+  echo "screenshots: $(ls "$out"/*.png | wc -l) pictures in $dest"
+fi
 exit "$failed"

@@ -35,11 +35,13 @@ struct DrawItem {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     float sliceBorder = 0, sliceBorderDrawn = 0;
 
-    // Text: drawn in the quad's box, wrapped at its width, centred vertically.
+    // Text: fitted to the quad's box (TextFit: wrapped at its width at once when `wrap`, else
+    // shrunk first), centred vertically.
     std::string text;
     float fontPx = 0;
     TextAlign align = TextAlign::Center;
     bool bold = true;
+    bool wrap = true;
     // A rounded plate behind the text, sized to it with `padding` pixels around (pill when radius < 0).
     Color background{0, 0, 0, 0};
     float padding = 0;

@@ -482,15 +482,22 @@ PixelRect SdlBackend::TextPlace(const DrawItem& item, const TextureCache::Textur
     return {x, q.cy - t.h / 2.0f, static_cast<float>(t.w), static_cast<float>(t.h)};
 }
 
-int SdlBackend::WrapWidth(const DrawItem& item) {
-    return static_cast<int>(std::clamp<double>(item.quad.w, 0, 4 * kLargestCopySide));
+// The box a text is fitted to, in whole pixels (a huge one is as good as no limit).
+std::pair<int, int> SdlBackend::TextBox(const DrawItem& item) {
+    return {static_cast<int>(std::clamp<double>(item.quad.w, 0, 4 * kLargestCopySide)),
+            static_cast<int>(std::clamp<double>(item.quad.h, 0, 4 * kLargestCopySide))};
+}
+
+const TextureCache::Texture* SdlBackend::FittedText(const DrawItem& item) {
+    const auto [w, h] = TextBox(item);
+    return cache_->Text(item, w, h);
 }
 
 bool SdlBackend::IsHuge(const DrawQuad& q) { return q.w > kLargestCopySide || q.h > kLargestCopySide; }
 
 void SdlBackend::DrawText(const DrawItem& item) {
     if (item.fontPx > kLargestFontPx) return;
-    const TextureCache::Texture* t = cache_->Text(item, WrapWidth(item));
+    const TextureCache::Texture* t = FittedText(item);
     if (!t) return;
     SDL_SetTextureColorMod(t->texture, 255, 255, 255);  // the colour is in the pixels
     SDL_SetTextureAlphaMod(t->texture, Channel(item.color.a));
@@ -512,7 +519,7 @@ void SdlBackend::DrawText(const DrawItem& item) {
 PixelRect SdlBackend::Bounds(const DrawItem& item) {
     if (item.kind != DrawItem::Kind::Text) return item.quad.Bounds();
     if (!Finite(item) || item.fontPx > kLargestFontPx || !cache_) return {};
-    const TextureCache::Texture* t = cache_->Text(item, WrapWidth(item));
+    const TextureCache::Texture* t = FittedText(item);
     if (!t) return {};
     PixelRect p = TextPlace(item, *t);
     p = {p.x - item.padding, p.y - item.padding, p.w + 2 * item.padding, p.h + 2 * item.padding};

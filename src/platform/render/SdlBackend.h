@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/render/RenderBackend.h"
 #include "platform/render/TextureCache.h"
@@ -60,8 +61,10 @@ private:
     void DrawVisiblePart(const DrawItem& item, const TextureCache::Texture& t, TextureCache::Part part);
     // Larger than any picture is ever scaled or turned whole.
     static bool IsHuge(const DrawQuad& q);
-    // A text's wrap width in whole pixels, kept to a sane range.
-    static int WrapWidth(const DrawItem& item);
+    // A text's box (width, height) in whole pixels, kept to a sane range.
+    static std::pair<int, int> TextBox(const DrawItem& item);
+    // The text's texture, fitted to its box.
+    const TextureCache::Texture* FittedText(const DrawItem& item);
     void DrawRect(const DrawItem& item);
     void DrawRoundedRect(const DrawItem& item);
     void DrawText(const DrawItem& item);

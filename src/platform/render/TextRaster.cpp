@@ -125,28 +125,6 @@ int TextRaster::Measure(const std::string& text, TTF_Font* font, int lineHeight)
     return total;
 }
 
-std::vector<std::string> TextRaster::Wrap(const std::string& paragraph, TTF_Font* font, int lineHeight, int width) {
-    std::vector<std::string> lines;
-    if (width <= 0 || Measure(paragraph, font, lineHeight) <= width) return {paragraph};
-    std::string line;
-    size_t i = 0;
-    while (i <= paragraph.size()) {
-        size_t end = paragraph.find(' ', i);
-        if (end == std::string::npos) end = paragraph.size();
-        const std::string word = paragraph.substr(i, end - i);
-        const std::string tried = line.empty() ? word : line + " " + word;
-        if (!line.empty() && Measure(tried, font, lineHeight) > width) {
-            lines.push_back(line);
-            line = word;  // a word longer than the line stays whole on its own line
-        } else {
-            line = tried;
-        }
-        i = end + 1;
-    }
-    lines.push_back(line);
-    return lines;
-}
-
 SDL_Surface* TextRaster::RenderLine(const std::string& line, TTF_Font* font, int lineHeight, Color color) {
     const SDL_Color c{static_cast<Uint8>(std::clamp(color.r, 0.f, 1.f) * 255 + 0.5f),
                       static_cast<Uint8>(std::clamp(color.g, 0.f, 1.f) * 255 + 0.5f),
@@ -174,21 +152,37 @@ SDL_Surface* TextRaster::RenderLine(const std::string& line, TTF_Font* font, int
     return out;
 }
 
-SDL_Surface* TextRaster::Render(const std::string& text, int px, Color color, bool bold, int wrapWidth, TextAlign align) {
-    if (text.empty() || px <= 0) return nullptr;
-    TTF_Font* font = Font(std::min(px, 512), bold);
-    if (!font) return nullptr;
+TextMetrics TextRaster::Metrics(bool bold) {
+    TextMetrics m;
+    m.width = [this, bold](const std::string& line, int px) {
+        TTF_Font* font = Font(px, bold);
+        return font ? Measure(line, font, TTF_FontHeight(font)) : 0;
+    };
+    m.lineHeight = [this, bold](int px) {
+        TTF_Font* font = Font(px, bold);
+        return font ? TTF_FontHeight(font) : 0;
+    };
+    m.lineSkip = [this, bold](int px) {
+        TTF_Font* font = Font(px, bold);
+        return font ? TTF_FontLineSkip(font) : 0;
+    };
+    return m;
+}
+
+TextLayout TextRaster::Layout(const std::string& text, int px, bool bold, int boxW, int boxH, bool wrap) {
+    if (text.empty() || px <= 0 || !Font(std::min(px, kLargestPx), bold)) return {};
+    return TextFit::Fit(text, std::min(px, kLargestPx), boxW, boxH, wrap, Metrics(bold));
+}
+
+SDL_Surface* TextRaster::Render(const std::string& text, int px, Color color, bool bold, int boxW, int boxH,
+                                TextAlign align, bool wrap) {
+    const TextLayout layout = Layout(text, px, bold, boxW, boxH, wrap);
+    TTF_Font* font = layout.px > 0 ? Font(layout.px, bold) : nullptr;
+    if (!font || layout.lines.empty()) return nullptr;
     const int lineHeight = TTF_FontHeight(font);
     const int skip = TTF_FontLineSkip(font);
     std::vector<SDL_Surface*> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        for (auto& l : Wrap(text.substr(start, end - start), font, lineHeight, wrapWidth))
-            lines.push_back(RenderLine(l, font, lineHeight, color));
-        start = end + 1;
-    }
+    for (auto& l : layout.lines) lines.push_back(RenderLine(l, font, lineHeight, color));
     int w = 0;
     for (auto* l : lines)
         if (l) w = std::max(w, l->w);

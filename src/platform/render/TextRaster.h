@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/TextFit.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -14,7 +15,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace kg {
 
 // Turns text into pixels with SDL_ttf: letters in DejaVu Sans (bold or book), colour emoji in
-// Noto Color Emoji scaled to the letter height, lines wrapped at a width and aligned.
+// Noto Color Emoji scaled to the letter height, fitted to a box (TextFit) and aligned.
 class TextRaster {
 public:
     explicit TextRaster(std::filesystem::path assetRoot);
@@ -22,20 +23,27 @@ public:
     TextRaster(const TextRaster&) = delete;
     TextRaster& operator=(const TextRaster&) = delete;
 
-    // A new ARGB surface (the caller frees it), or null when there is nothing to draw or no font.
-    // Opacity is left to the caller (color.a is not applied).
-    SDL_Surface* Render(const std::string& text, int px, Color color, bool bold, int wrapWidth, TextAlign align);
+    // The text at `px` fitted to a box of boxW x boxH pixels (boxW <= 0: no box), as TextFit lays
+    // it out with these fonts; px 0 and no lines when there is no font.
+    TextLayout Layout(const std::string& text, int px, bool bold, int boxW, int boxH, bool wrap);
+    // A new ARGB surface (the caller frees it) with the text laid out as Layout says, or null when
+    // there is nothing to draw or no font. Opacity is left to the caller (color.a is not applied).
+    SDL_Surface* Render(const std::string& text, int px, Color color, bool bold, int boxW, int boxH, TextAlign align,
+                        bool wrap);
+    // The font sizes of letters and lines, as fitting asks for them.
+    TextMetrics Metrics(bool bold);
 
 private:
     struct Run {
         std::string text;
         bool emoji = false;
     };
+    // Sizes beyond kLargestPx use the font at kLargestPx.
+    static constexpr int kLargestPx = 512;
     TTF_Font* Font(int px, bool bold);
     TTF_Font* EmojiFont();
     std::vector<Run> Runs(const std::string& text) const;
     int Measure(const std::string& text, TTF_Font* font, int lineHeight);
-    std::vector<std::string> Wrap(const std::string& paragraph, TTF_Font* font, int lineHeight, int width);
     SDL_Surface* RenderLine(const std::string& line, TTF_Font* font, int lineHeight, Color color);
 
     std::filesystem::path assetRoot_;

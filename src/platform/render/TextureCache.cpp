@@ -248,10 +248,10 @@ void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
     }
 }
 
-const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int wrapWidth) {
+const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int boxW, int boxH) {
     const int px = static_cast<int>(std::lround(item.fontPx));
     if (item.text.empty() || px <= 0) return nullptr;
-    TextKey key{item.text, px, Rgb(item.color), item.bold, wrapWidth, static_cast<int>(item.align)};
+    TextKey key{item.text, px, Rgb(item.color), item.bold, boxW, boxH, static_cast<int>(item.align), item.wrap};
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         if (texts_.size() >= kMaxTexts) {
@@ -260,7 +260,7 @@ const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int wrapWi
             texts_.clear();
         }
         TextCopy copy;
-        copy.texture = Make(raster_.Render(item.text, px, item.color, item.bold, wrapWidth, item.align));
+        copy.texture = Make(raster_.Render(item.text, px, item.color, item.bold, boxW, boxH, item.align, item.wrap));
         it = texts_.emplace(key, copy).first;
     }
     it->second.lastUse = ++useClock_;

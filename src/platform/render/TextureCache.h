@@ -16,7 +16,7 @@ struct SDL_Texture;
 namespace kg {
 
 // The textures of one SDL renderer: pictures loaded once by path (and kept scaled to the sizes
-// they are drawn at), texts rendered once per (text, size, colour, style, wrap width), and the
+// they are drawn at), texts fitted and rendered once per (text, size, colour, style, box), and the
 // white pieces rectangles are made of.
 class TextureCache {
 public:
@@ -53,8 +53,8 @@ public:
     // not used since a mark (what the scene before this one showed).
     std::uint64_t UseMark() const { return useClock_; }
     void ReleaseUnusedSince(std::uint64_t mark);
-    // A text; null when empty or no font.
-    const Texture* Text(const DrawItem& item, int wrapWidth);
+    // A text fitted to a box of boxW x boxH pixels; null when empty or no font.
+    const Texture* Text(const DrawItem& item, int boxW, int boxH);
     // A white pixel, and a white anti-aliased disc for round corners.
     const Texture* White();
     const Texture* Disc();
@@ -73,7 +73,8 @@ private:
         Texture texture;
         std::uint64_t lastUse = 0;
     };
-    using TextKey = std::tuple<std::string, int, std::uint32_t, bool, int, int>;
+    // Text, size, colour, bold, box width and height, alignment, wrapping.
+    using TextKey = std::tuple<std::string, int, std::uint32_t, bool, int, int, int, bool>;
     // Path, part, size, turn in steps and mirroring (0 for the upright copies).
     using ScaledKey = std::tuple<std::string, Part, int, int, int, int>;
     Texture Make(SDL_Surface* surface, bool keepSurface = false);

@@ -81,10 +81,7 @@ TEST(TextFit, LaysTextsOutInTheirBoxes) {
 }
 
 // The game's fonts, as the backends use them.
-TextRaster& Raster() {
-    static TextRaster raster(std::filesystem::path(KG_SOURCE_DIR) / "assets");
-    return raster;
-}
+std::filesystem::path Assets() { return std::filesystem::path(KG_SOURCE_DIR) / "assets"; }
 
 bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
     if (!a || !b || a->w != b->w || a->h != b->h) return false;
@@ -96,9 +93,10 @@ bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
 }
 
 TEST(TextFit, ATextThatFitsDrawsAsWithoutABox) {
+    TextRaster raster(Assets());
     for (bool wrap : {false, true}) {
-        SDL_Surface* boxed = Raster().Render("Fun Kids Land", 40, Color::White(), true, 600, 60, TextAlign::Center, wrap);
-        SDL_Surface* free = Raster().Render("Fun Kids Land", 40, Color::White(), true, 0, 0, TextAlign::Center, wrap);
+        SDL_Surface* boxed = raster.Render("Fun Kids Land", 40, Color::White(), true, 600, 60, TextAlign::Center, wrap);
+        SDL_Surface* free = raster.Render("Fun Kids Land", 40, Color::White(), true, 0, 0, TextAlign::Center, wrap);
         EXPECT_TRUE(SamePixels(boxed, free)) << "wrap " << wrap;
         SDL_FreeSurface(boxed);
         SDL_FreeSurface(free);
@@ -107,12 +105,13 @@ TEST(TextFit, ATextThatFitsDrawsAsWithoutABox) {
 
 // Real letters, emoji and kerning: what is drawn is never wider than the box, at any width.
 TEST(TextFit, DrawnTextNeverExceedsItsBox) {
+    TextRaster raster(Assets());
     const char* texts[] = {"Climb the Tower!", "Watermelon", "No internet \xF0\x9F\x93\xB6 try again",
                            "This game keeps its progress on this device only."};
     for (const char* text : texts)
         for (bool wrap : {false, true})
             for (int boxW = 12; boxW <= 420; boxW += 17) {
-                SDL_Surface* s = Raster().Render(text, 48, Color::White(), true, boxW, 120, TextAlign::Left, wrap);
+                SDL_Surface* s = raster.Render(text, 48, Color::White(), true, boxW, 120, TextAlign::Left, wrap);
                 if (!s) continue;  // nothing fits a box narrower than "…"
                 EXPECT_LE(s->w, boxW) << text << " in " << boxW << " px, wrap " << wrap;
                 SDL_FreeSurface(s);

@@ -11,10 +11,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
+#include "support/Timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using kg::bench::Clock;
 
 class Spinner : public kg::Component {
 public:
@@ -36,10 +37,9 @@ Figures Measure(int runs, Fn&& fn) {
     for (int i = 0; i < runs; ++i) {
         auto t0 = Clock::now();
         fn();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        ms.push_back(kg::bench::Ms(Clock::now() - t0));
     }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
+    return {kg::bench::Percentile(ms, 0.5), kg::bench::Percentile(ms, 0.99)};
 }
 
 std::filesystem::path MakeContent(int objects) {

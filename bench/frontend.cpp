@@ -4,37 +4,23 @@
 //    the build) and of a fixture of 60 sprites and 12 texts, median and 99th percentile, once
 //    redrawing every frame in full and once drawing only what changed;
 //  - frame time while a video ad card shows: its close ring counting down, then the close button up.
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/Game.h"
-#include "platform/Services.h"
 #include "platform/ads/SimulatedAdServer.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/render/RenderServer.h"
-#include "platform/render/SdlBackend.h"
-#include "platform/render/Viewport.h"
+#include "support/HeadlessGame.h"
+#include "support/Timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using kg::bench::Clock;
+using kg::bench::HeadlessGame;
+using kg::bench::Ms;
+using kg::bench::Percentile;
 constexpr int kFrames = 600;
-constexpr double kStep = 1.0 / 60.0;
-constexpr int kWidth = 1280, kHeight = 720;
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5));
-    return v[i];
-}
 
 // 60 sprites in a grid, some turning, 12 texts and a canvas panel: a busy activity screen.
 std::string Fixture() {
@@ -60,42 +46,13 @@ std::string Fixture() {
     return doc;
 }
 
-struct Run {
-    std::unique_ptr<kg::Engine> engine;
-    std::shared_ptr<kg::PlatformServices> services;
-};
-
-Run Start(std::string& error) {
-    Run run;
-    kg::Engine::Options o;
-    o.contentRoot = KG_SOURCE_DIR;
-    run.engine = std::make_unique<kg::Engine>(std::move(o));
-    error = run.engine->LoadBuild().error();
-    if (!error.empty()) return run;
-    kg::PlatformSettings ps;
-    ps.headless = true;
-    ps.values.simulatedAds.autoPlay = true;
-    run.services = kg::PlatformServices::Install(*run.engine, ps);
-    kg::Viewport::Current().SetOutputSize(kWidth, kHeight);
-    auto image = kg::SdlBackend::CreateImage(kWidth, kHeight, run.engine->ContentRoot() / "assets", error);
-    if (image) kg::RenderServer::Of(*run.engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
-    return run;
-}
-
 // Frame times of `frames` frames; `full` redraws everything every frame. In the fixture one
 // sprite circles, as a decoration would.
-std::vector<double> Frames(kg::Engine& engine, bool full, int frames) {
-    auto& render = kg::RenderServer::Of(engine);
-    auto mover = engine.Find("S33");
-    std::vector<double> ms;
-    for (int i = 0; i < frames; ++i) {
-        if (full) render.Invalidate();
+std::vector<double> Frames(HeadlessGame& game, bool full, int frames) {
+    auto mover = game.engine().Find("S33");
+    return game.TimeFrames(frames, full, [&](int i) {
         if (mover) mover->transform().SetPosition({-2.55f + 0.3f * std::cos(i * 0.1f), 0.7f + 0.3f * std::sin(i * 0.1f), 0});
-        const auto t = Clock::now();
-        engine.Frame(kStep);
-        ms.push_back(Ms(Clock::now() - t));
-    }
-    return ms;
+    });
 }
 
 void Report(const char* what, const std::vector<double>& ms, const kg::RenderServer::Stats& before,
@@ -107,7 +64,8 @@ void Report(const char* what, const std::vector<double>& ms, const kg::RenderSer
 }
 
 // Loads a scene of the build by name (or the fixture document) and prints its frame times.
-bool Measure(kg::Engine& engine, const char* what, const std::string& fixture) {
+bool Measure(HeadlessGame& game, const char* what, const std::string& fixture) {
+    auto& engine = game.engine();
     auto& render = kg::RenderServer::Of(engine);
     const std::string error = (fixture.empty() ? engine.RequestLoad(what)
                                                : engine.RequestLoadDocument("Fixture", nlohmann::json::parse(fixture)))
@@ -116,38 +74,38 @@ bool Measure(kg::Engine& engine, const char* what, const std::string& fixture) {
         std::fprintf(stderr, "bench_frontend: %s\n", error.c_str());
         return false;
     }
-    Frames(engine, true, 120);  // settle: the scene's entrance animations and first pictures
+    Frames(game, true, 120);  // settle: the scene's entrance animations and first pictures
     std::printf("  scene: %s, %d frames%s\n", what, kFrames, fixture.empty() ? "" : " (one sprite circling)");
     const auto s0 = render.GetStats();
-    const auto full = Frames(engine, true, kFrames);
+    const auto full = Frames(game, true, kFrames);
     const auto s1 = render.GetStats();
     Report("every frame drawn in full:", full, s0, s1);
-    const auto changed = Frames(engine, false, kFrames);
+    const auto changed = Frames(game, false, kFrames);
     Report("only what changed:", changed, s1, render.GetStats());
     return true;
 }
 
 // A video card over the scene: 5 s of the close ring emptying (drawn every frame), then the
 // close button, which changes only with the progress bar and the reward line.
-bool MeasureAdCard(Run& run) {
-    auto& render = kg::RenderServer::Of(*run.engine);
+bool MeasureAdCard(HeadlessGame& game) {
+    auto& render = kg::RenderServer::Of(game.engine());
     kg::FullScreenShow show;
     show.kind = kg::FullScreenAdKind::RewardedVideo;
     show.lengthSeconds = 60;
     show.closeAfterSeconds = 5;
-    if (!run.services->AdServer().OpenFullScreen(show)) {
+    if (!game.services().AdServer().OpenFullScreen(show)) {
         std::fprintf(stderr, "bench_frontend: the ad screen is busy\n");
         return false;
     }
     constexpr int kRingFrames = 290;  // within the 5 s countdown at 60 frames a second
     std::printf("  video ad card, %d frames each\n", kRingFrames);
     const auto s0 = render.GetStats();
-    const auto ring = Frames(*run.engine, false, kRingFrames);
+    const auto ring = Frames(game, false, kRingFrames);
     const auto s1 = render.GetStats();
     Report("close ring counting down:", ring, s0, s1);
-    Frames(*run.engine, false, 20);  // the countdown ends
+    Frames(game, false, 20);  // the countdown ends
     const auto s2 = render.GetStats();
-    const auto up = Frames(*run.engine, false, kRingFrames);
+    const auto up = Frames(game, false, kRingFrames);
     Report("close button up:", up, s2, render.GetStats());
     return true;
 }
@@ -156,25 +114,21 @@ bool MeasureAdCard(Run& run) {
 
 int main() {
     const auto programStart = Clock::now();
-    kg::Log::SetSink([](const std::string&) {});  // the game's log lines are not figures
-    kg::RegisterGame();
-    std::string error;
-    Run run = Start(error);
-    if (!error.empty()) {
-        std::fprintf(stderr, "bench_frontend: %s\n", error.c_str());
-        return 1;
-    }
-    auto& render = kg::RenderServer::Of(*run.engine);
-    (void)run.engine->RequestLoad(0);
-    run.engine->Frame(0);
-    while (!render.PresentedLastFrame()) run.engine->Frame(kStep);
-    std::printf("front end, software rendering at %dx%d\n", kWidth, kHeight);
+    kg::PlatformSettings ps;
+    ps.values.simulatedAds.autoPlay = true;
+    auto game = HeadlessGame::Start("bench_frontend", ps);
+    if (!game) return 1;
+    auto& engine = game->engine();
+    auto& render = kg::RenderServer::Of(engine);
+    (void)engine.RequestLoad(0);
+    engine.Frame(0);
+    while (!render.PresentedLastFrame()) engine.Frame(HeadlessGame::kStep);
+    std::printf("front end, software rendering at %dx%d\n", HeadlessGame::kWidth, HeadlessGame::kHeight);
     std::printf("  start-up to the first presented frame: %.1f ms\n", Ms(Clock::now() - programStart));
 
-    const bool selection = run.engine->BuildIndexOf("Selection") >= 0;
-    if (selection && !Measure(*run.engine, "Selection", "")) return 1;
-    if (!Measure(*run.engine, "fixture of 60 sprites and 12 texts", Fixture())) return 1;
-    if (!MeasureAdCard(run)) return 1;
-    kg::Log::SetSink({});
+    const bool selection = engine.BuildIndexOf("Selection") >= 0;
+    if (selection && !Measure(*game, "Selection", "")) return 1;
+    if (!Measure(*game, "fixture of 60 sprites and 12 texts", Fixture())) return 1;
+    if (!MeasureAdCard(*game)) return 1;
     return 0;
 }

@@ -4,8 +4,6 @@
 //  - one shatter of a circle fruit into its 30 pieces, median over 300;
 //  - resident memory over 5 minutes of play (game time) with a random swipe every half second,
 //    restarting whenever a bomb or the stopwatch ends the game: figures per minute.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -14,36 +12,29 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/Game.h"
 #include "minigames/FruitSpawner.h"
 #include "minigames/SpriteSlicer2DDemoManager.h"
 #include "minigames/StopwatchScript.h"
-#include "platform/Services.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderServer.h"
-#include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 #include "platform/slicer/SpriteSlicer.h"
+#include "support/HeadlessGame.h"
+#include "support/Timing.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr double kStep = 1.0 / 60.0;
-constexpr int kWidth = 1280, kHeight = 720;
+using kg::bench::Clock;
+using kg::bench::HeadlessGame;
+using kg::bench::Ms;
+using kg::bench::Percentile;
+constexpr int kWidth = HeadlessGame::kWidth, kHeight = HeadlessGame::kHeight;
+constexpr double kStep = HeadlessGame::kStep;
 const char* kFruit[] = {"SliceApple", "SliceOrange", "SliceWatermelon", "SlicePeach", "SliceCoconut", "SliceBanana",
                         "SlicePineapple", "SliceKiwi", "SliceLemon", "SlicePear", "SliceStrawberry", "SliceMango"};
-
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5))];
-}
 
 double ResidentMiB() {
     long pages = 0, resident = 0;
@@ -52,27 +43,16 @@ double ResidentMiB() {
 }
 
 struct Bench {
-    std::unique_ptr<kg::Engine> engine;
-    std::shared_ptr<kg::PlatformServices> services;
+    std::unique_ptr<HeadlessGame> game;
+    kg::Engine* engine = nullptr;
     std::mt19937 rng{7};
 
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); }
 
     bool Start() {
-        kg::Engine::Options o;
-        o.contentRoot = KG_SOURCE_DIR;
-        engine = std::make_unique<kg::Engine>(std::move(o));
-        std::string error = engine->LoadBuild().error();
-        kg::PlatformSettings ps;
-        ps.headless = true;
-        services = kg::PlatformServices::Install(*engine, ps);
-        kg::Viewport::Current().SetOutputSize(kWidth, kHeight);
-        auto image = kg::SdlBackend::CreateImage(kWidth, kHeight, engine->ContentRoot() / "assets", error);
-        if (!image) {
-            std::fprintf(stderr, "bench_fruitslice: %s\n", error.c_str());
-            return false;
-        }
-        kg::RenderServer::Of(*engine).SetBackend(std::move(image), kg::RenderServer::Mode::EveryChange);
+        game = HeadlessGame::Start("bench_fruitslice");
+        if (!game) return false;
+        engine = &game->engine();
         return Play();
     }
 
@@ -205,14 +185,11 @@ struct Bench {
 }  // namespace
 
 int main() {
-    kg::Log::SetSink([](const std::string&) {});
-    kg::RegisterGame();
     Bench b;
     if (!b.Start()) return 1;
     std::printf("fruit slicing, software rendering at %dx%d, physics step 0.02 s\n", kWidth, kHeight);
     b.BusiestFrame();
     b.OneShatter();
     if (!b.Memory()) return 1;
-    kg::Log::SetSink({});
     return 0;
 }

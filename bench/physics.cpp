@@ -16,6 +16,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/Timing.h"
 
 namespace {
 
@@ -26,9 +27,8 @@ struct Figures {
     double median, p99;
 };
 
-Figures Summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[static_cast<std::size_t>(ms.size() * 0.99)]};
+Figures Summarise(const std::vector<double>& ms) {
+    return {kg::bench::Percentile(ms, 0.5), kg::bench::Percentile(ms, 0.99)};
 }
 
 kg::Ref<kg::GameObject> Wall(kg::Engine& engine, kg::Vector3 at, kg::Vector2 size) {

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenEngine.h"
+#include "support/Timing.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ struct Figures {
     double median, p99;
 };
 
-Figures Summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[static_cast<std::size_t>(ms.size() * 0.99)]};
+Figures Summarise(const std::vector<double>& ms) {
+    return {kg::bench::Percentile(ms, 0.5), kg::bench::Percentile(ms, 0.99)};
 }
 
 // Frame times in ms for an engine holding kTweens objects, with or without a tween on each.
@@ -65,9 +65,7 @@ int main() {
     auto with = Run(true);
     auto without = Run(false);
     std::vector<double> tweens(with.size());
-    std::vector<double> sortedWithout = without;
-    std::sort(sortedWithout.begin(), sortedWithout.end());
-    double base = sortedWithout[sortedWithout.size() / 2];
+    const double base = kg::bench::Percentile(without, 0.5);
     for (std::size_t i = 0; i < with.size(); ++i) tweens[i] = std::max(0.0, with[i] - base);
     Figures w = Summarise(with), wo = Summarise(without), t = Summarise(tweens);
     std::printf("tween: %d concurrent tweens, %d frames of %.4f s\n", kTweens, kFrames, kStep);

@@ -1,31 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/prefs/PrefsStore.h"
+#include "support/GameExecutable.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string output;
-};
-
-// Runs the game executable headless with the given arguments and collects stdout and stderr.
-RunResult RunGame(const std::string& args) {
-    std::string cmd = std::string(KG_BINARY_DIR) + "/kidsgame --headless " + args + " 2>&1 </dev/null";
-    RunResult r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using kg::test::GameExecutable;
 
 class BootChain : public ::testing::Test {
 protected:
@@ -41,7 +24,7 @@ protected:
 
 TEST_F(BootChain, EachRunThroughTheSplashCountsOneLaunchAndKeepsIt) {
     for (int run = 1; run <= 2; ++run) {
-        auto r = RunGame("--data-dir " + dir_.string() + " --seconds 6");
+        auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --seconds 6");
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output.find("refused"), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("\nAds Not Active\n"), std::string::npos) << r.output;
@@ -52,7 +35,8 @@ TEST_F(BootChain, EachRunThroughTheSplashCountsOneLaunchAndKeepsIt) {
 
 TEST_F(BootChain, ScriptedPlayThroughTitleMenusAndSelection) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/menus.txt";
-    auto r = RunGame("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() + " --script " + script);
+    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() +
+                                         " --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "selection.png"));
@@ -60,7 +44,8 @@ TEST_F(BootChain, ScriptedPlayThroughTitleMenusAndSelection) {
 
 TEST_F(BootChain, ScriptedPlayThroughTheFruitWorld) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/fruit.txt";
-    auto r = RunGame("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() + " --script " + script);
+    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() +
+                                         " --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "numbers-done.png"));
@@ -68,14 +53,14 @@ TEST_F(BootChain, ScriptedPlayThroughTheFruitWorld) {
 
 TEST_F(BootChain, BackClosesTheTopPopUpOrLeavesTheScreenEverywhere) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/back.txt";
-    auto r = RunGame("--data-dir " + dir_.string() + " --script " + script);
+    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
 }
 
 TEST_F(BootChain, ASceneStartedDirectlyRunsTheBootChainFirstAndUnlocksAsInPlay) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/direct-selection.txt";
-    auto r = RunGame("--data-dir " + dir_.string() + " --scene Selection --script " + script);
+    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --scene Selection --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("'Home'"), std::string::npos) << "the title is skipped";
@@ -84,17 +69,18 @@ TEST_F(BootChain, ASceneStartedDirectlyRunsTheBootChainFirstAndUnlocksAsInPlay) 
 TEST_F(BootChain, LockedEntryUnlockedByAVideoStaysUnlockedAfterARestart) {
     const std::string scripts = std::string(KG_SOURCE_DIR) + "/tests/scripts/";
     const std::string common = "--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string();
-    auto first = RunGame(common + " --script " + scripts + "unlock.txt");
+    auto first = GameExecutable::RunHeadless(common + " --script " + scripts + "unlock.txt");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("Ad Finished. Rewarding player..."), std::string::npos) << first.output;
-    auto again = RunGame(common + " --script " + scripts + "unlocked.txt");
+    auto again = GameExecutable::RunHeadless(common + " --script " + scripts + "unlocked.txt");
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_EQ(kg::OpenPrefs(dir_)->GetInt("SelectionLockPieces"), 1);
 }
 
 TEST_F(BootChain, RandomTapsAcrossTheMenusNeverBreakTheGame) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/monkey.txt";
-    auto r = RunGame("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() + " --script " + script);
+    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() +
+                                         " --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     // Back asks "Leave the game?" on the title and the menu: random taps may answer yes.
     const bool passed = r.output.find("script passed") != std::string::npos;
@@ -113,14 +99,14 @@ TEST_F(BootChain, BadOptionsAndUnknownStartSceneFailClearly) {
         {"--data-dir " + dir_.string() + " --scene Nowhere", 1, "kidsgame: Scene 'Nowhere' is not in the build"},
     };
     for (auto& c : cases) {
-        auto r = RunGame(c.args);
+        auto r = GameExecutable::RunHeadless(c.args);
         EXPECT_EQ(r.exitCode, c.code) << c.args;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
 }
 
 TEST_F(BootChain, ListsEveryComponentWithFieldsAndOperations) {
-    auto r = RunGame("--list-components");
+    auto r = GameExecutable::RunHeadless("--list-components");
     ASSERT_EQ(r.exitCode, 0);
     for (const char* line : {"GlobalVariables\n", "  operation DisableLog()\n", "splashScene\n",
                              "  field NextSceneName: string?\n", "MenuManager\n", "  operation LoadScene(string)\n",

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/prefs/PrefsStore.h"
+#include "support/GameExecutable.h"
 
 namespace {
 
@@ -18,17 +17,11 @@ TEST(TowerPlayThrough, FromTheHubThroughTheTowerAndBackWithTheCoinsKept) {
     std::filesystem::create_directories(dir);
     // No outside address is asked during the test.
     std::ofstream(dir / "settings.json") << R"({"connectivityTestUrl": ""})";
-    const std::string cmd = std::string(KG_BINARY_DIR) + "/kidsgame --headless --data-dir " + dir.string() +
-                            " --settings " + (dir / "settings.json").string() + " --screenshot-dir " +
-                            (dir / "shots").string() + " --script " + KG_SOURCE_DIR + "/tests/scripts/tower.txt 2>&1 </dev/null";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_TRUE(p);
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) output.append(buf.data(), n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    EXPECT_NE(output.find("script passed"), std::string::npos) << output;
+    const auto run = kg::test::GameExecutable::RunHeadless(
+        "--data-dir " + dir.string() + " --settings " + (dir / "settings.json").string() + " --screenshot-dir " +
+        (dir / "shots").string() + " --script " + KG_SOURCE_DIR + "/tests/scripts/tower.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("script passed"), std::string::npos) << run.output;
     EXPECT_EQ(kg::OpenPrefs(dir)->GetInt("TotalScore"), 17);
     EXPECT_TRUE(std::filesystem::exists(dir / "shots" / "tower-game-over.png"));
     std::filesystem::remove_all(dir);

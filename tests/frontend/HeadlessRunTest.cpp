@@ -2,23 +2,20 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/GameExecutable.h"
 
 namespace kg::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code = -1;
-    std::string output;  // stdout and stderr together
-};
+using Outcome = GameExecutable::Outcome;
 
 class HeadlessRun : public ::testing::Test {
 protected:
@@ -37,16 +34,8 @@ protected:
     }
     // Runs the game in `dir` with the environment prefix and options given.
     Outcome Run(const std::string& env, const std::string& options) {
-        const std::string cmd = "cd '" + dir.string() + "' && " + env + " '" KG_BINARY_DIR "/kidsgame' --data-dir '" +
-                                (dir / "data").string() + "' " + options + " 2>&1";
-        Outcome out;
-        FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return out;
-        char buf[4096];
-        while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.output.append(buf, n);
-        const int status = ::pclose(p);
-        out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return out;
+        return GameExecutable::Run("--data-dir '" + (dir / "data").string() + "' " + options,
+                                   "cd '" + dir.string() + "' && " + env);
     }
 
     fs::path dir;
@@ -61,7 +50,7 @@ expect-scene Home 7
 screenshot shots/home.png
 )");
     const Outcome out = Run("", "--headless --script '" + script.string() + "'");
-    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_EQ(out.exitCode, 0) << out.output;
     EXPECT_NE(out.output.find("Ads Not Active\n"), std::string::npos) << out.output;
     EXPECT_NE(out.output.find("script passed (5 steps)"), std::string::npos) << out.output;
     EXPECT_TRUE(fs::exists(dir / "shots/home.png"));
@@ -70,7 +59,7 @@ screenshot shots/home.png
 TEST_F(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
     const auto script = Script("wait 0.5\nexpect-scene Nowhere 0.5\nscreenshot never.png\n");
     const Outcome out = Run("", "--headless --script '" + script.string() + "'");
-    EXPECT_EQ(out.code, 1) << out.output;
+    EXPECT_EQ(out.exitCode, 1) << out.output;
     EXPECT_NE(out.output.find("script failed: " + script.string() + ":2: expect-scene Nowhere 0.5: the scene is "),
               std::string::npos)
         << out.output;
@@ -80,7 +69,7 @@ TEST_F(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
 TEST_F(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
     const auto script = Script("wait 1\nwiat 2\nexpect-log soon \"x\"\n");
     const Outcome out = Run("", "--headless --script '" + script.string() + "'");
-    EXPECT_EQ(out.code, 2) << out.output;
+    EXPECT_EQ(out.exitCode, 2) << out.output;
     EXPECT_NE(out.output.find("line 2: unknown step 'wiat'"), std::string::npos) << out.output;
     EXPECT_NE(out.output.find("line 3: expect-log needs a number of seconds"), std::string::npos) << out.output;
     EXPECT_EQ(out.output.find("Ads Not Active"), std::string::npos) << "the game did not start";
@@ -88,7 +77,7 @@ TEST_F(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
 
 TEST_F(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre) {
     const Outcome out = Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "");
-    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_EQ(out.exitCode, 0) << out.output;
     EXPECT_NE(out.output.find("no display"), std::string::npos) << out.output;
     EXPECT_NE(out.output.find("screenshots go to ./screenshots"), std::string::npos) << out.output;
     EXPECT_TRUE(fs::exists(dir / "screenshots/splash.png")) << out.output;
@@ -97,11 +86,11 @@ TEST_F(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre
 
 TEST_F(HeadlessRun, HelpListsTheFrontEndOptions) {
     const Outcome out = Run("", "--help");
-    EXPECT_EQ(out.code, 0);
+    EXPECT_EQ(out.exitCode, 0);
     for (const char* opt : {"--headless", "--window WxH", "--fullscreen", "--screenshot-dir", "--script", "--settings",
                             "--offline", "--data-dir", "--scene", "--seconds", "--frames", "--list-components", "--version"})
         EXPECT_NE(out.output.find(opt), std::string::npos) << opt;
-    EXPECT_EQ(Run("", "--window 12x").code, 2);
+    EXPECT_EQ(Run("", "--window 12x").exitCode, 2);
 }
 
 // A server that takes the connection (the kernel's backlog does) and never says a word.
@@ -135,7 +124,7 @@ TEST_F(HeadlessRun, ASilentServerGetsItsTimeoutInGameTimeAndTheSplashFollows) {
     std::ofstream(settings) << R"({"remoteConfig": {"url": ")" << server.Url() << R"(", "timeoutSeconds": 1}})";
     const auto script = Script("expect-scene SplashScene 1.5\n");
     const Outcome out = Run("", "--headless --settings '" + settings.string() + "' --script '" + script.string() + "'");
-    EXPECT_EQ(out.code, 0) << out.output;
+    EXPECT_EQ(out.exitCode, 0) << out.output;
     EXPECT_NE(out.output.find("script passed (1 steps)"), std::string::npos) << out.output;
     // The deadline or the client's read timeout, whichever comes first: both are the second given.
     EXPECT_NE(out.output.find("Remote configuration unavailable ("), std::string::npos) << out.output;

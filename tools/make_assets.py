@@ -943,7 +943,40 @@ def sox(*args):
 
 GEN = ["-r", str(RATE), "-c", "1", "-n"]                                  # silent input
 TMP = ["-r", str(RATE), "-c", "1", "-e", "floating-point", "-b", "32"]    # lossless scratch
-OUT = ["-r", str(RATE), "-c", "1", "-e", "signed-integer", "-b", "16"]    # shipped format
+# Shipped format: Ogg Vorbis, mono, a fifth of the WAV's size. Speech keeps its clarity at
+# quality 4; effects and music, small anyway, get 6 so short attacks stay crisp.
+SPEECH_QUALITY = 4
+EFFECT_QUALITY = 6
+
+
+def ogg(quality, rate=RATE):
+    return ["-r", str(rate), "-c", "1", "-C", str(quality)]
+
+
+# The game's mixer plays at 44100 Hz; SDL_mixer 2.6 loses the last block of an Ogg file it decodes
+# when the decoded length is a whole number of 1024-frame blocks (the music loop would end 23 ms
+# early). One sample of silence more takes a sound off that grid.
+MIXER_RATE = 44100
+MIXER_BLOCK = 1024
+
+
+def samples(path):
+    res = subprocess.run(["soxi", "-s", path], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, check=True)
+    return int(res.stdout.strip())
+
+
+def off_mixer_grid(path, rate):
+    """The effects that keep a sound of `path`'s length from decoding to whole mixer blocks."""
+    n = samples(path)
+    return ["pad", 0, "1s"] if n * MIXER_RATE % (rate * MIXER_BLOCK) == 0 else []
+
+
+def check_no_clipping(path):
+    """The lossy coder can raise peaks a little: fail the run rather than ship a clipped sound."""
+    res = subprocess.run(["sox", path, "-n", "stat"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    peak = next((float(l.split()[-1]) for l in res.stderr.splitlines() if l.startswith("Maximum amplitude")), None)
+    if res.returncode != 0 or peak is None or peak >= 0.999:
+        raise RuntimeError(f"{path}: decoded peak {peak}: clipped or unreadable")
 
 
 class SoundMaker:
@@ -989,36 +1022,43 @@ class SoundMaker:
             sox("-m", *args, *TMP, f, *effects)
         return f
 
+    def ship(self, src, path, quality, rate=RATE):
+        """Encode a finished scratch sound (at `rate`) as the shipped file."""
+        sox(src, *ogg(quality, rate), path, *off_mixer_grid(src, rate))
+        check_no_clipping(path)
+
     def save(self, src, name, peak=-1.0):
-        """Normalise to the peak (dBFS) and write the shipped 16-bit file."""
-        sox(src, *OUT, os.path.join(self.out, name), "gain", "-n", peak)
+        """Normalise to the peak (dBFS) and write the shipped file."""
+        f = self.scratch()
+        sox(src, *TMP, f, "gain", "-n", peak)
+        self.ship(f, os.path.join(self.out, name), EFFECT_QUALITY)
 
     @staticmethod
     def hz(midi):
         return 440.0 * 2 ** ((midi - 69) / 12)
 
     def effects(self):
-        self.save(self.tone(0.05, ("sine", "1400-700"), "fade", "q", 0.002, 0.05, 0.045), "click.wav", -3)
-        self.save(self.tone(0.13, ("sine", "320-1150"), "fade", "q", 0.004, 0.13, 0.09), "pop.wav", -2)
+        self.save(self.tone(0.05, ("sine", "1400-700"), "fade", "q", 0.002, 0.05, 0.045), "click.ogg", -3)
+        self.save(self.tone(0.13, ("sine", "320-1150"), "fade", "q", 0.004, 0.13, 0.09), "pop.ogg", -2)
         n1 = self.tone(0.08, ("square", self.hz(83)), "fade", "q", 0.002, 0.08, 0.01)
         n2 = self.tone(0.42, ("square", self.hz(88)), "fade", "l", 0.002, 0.42, 0.4)
         coin = self.scratch()
         sox(n1, n2, *TMP, coin, "lowpass", 3500)
-        self.save(coin, "coin.wav", -3)
-        self.save(self._arpeggio([72, 76, 79, 84], 0.1, 0.9), "success.wav", -1)
-        self.save(self._arpeggio([88, 91, 95, 100], 0.05, 0.6), "star.wav", -3)
+        self.save(coin, "coin.ogg", -3)
+        self.save(self._arpeggio([72, 76, 79, 84], 0.1, 0.9), "success.ogg", -1)
+        self.save(self._arpeggio([88, 91, 95, 100], 0.05, 0.6), "star.ogg", -3)
         self.save(self.tone(0.5, ("pinknoise",), "highpass", 300, "lowpass", 2600,
-                            "fade", "h", 0.22, 0.5, 0.28), "whoosh.wav", -4)
+                            "fade", "h", 0.22, 0.5, 0.28), "whoosh.ogg", -4)
         self.save(self.tone(0.24, ("whitenoise",), "highpass", 1800, "lowpass", 9000,
-                            "fade", "q", 0.03, 0.24, 0.2), "slice.wav", -5)
-        self.save(self._uh_oh(), "error.wav", -4)
+                            "fade", "q", 0.03, 0.24, 0.2), "slice.ogg", -5)
+        self.save(self._uh_oh(), "error.ogg", -4)
         boing = self.scratch()
         sox(*GEN, *TMP, boing, "synth", 0.55, "sine", 11, "synth", 0.55, "sine", "fmod", "360-170", "vol", 0.5,
             "fade", "q", 0.005, 0.55, 0.35, "lowpass", 2000)
-        self.save(boing, "boing.wav", -4)
+        self.save(boing, "boing.ogg", -4)
         thud_low = self.tone(0.55, ("sine", "110-45"), "fade", "q", 0.003, 0.55, 0.5)
         thud_noise = self.tone(0.55, ("brownnoise",), "lowpass", 260, "fade", "q", 0.003, 0.55, 0.52)
-        self.save(self.mix([(thud_low, 1.0, 0), (thud_noise, 0.8, 0)]), "bomb.wav", -3)
+        self.save(self.mix([(thud_low, 1.0, 0), (thud_noise, 0.8, 0)]), "bomb.ogg", -3)
 
     def _arpeggio(self, notes, step, ring):
         layers = []
@@ -1095,15 +1135,17 @@ class SoundMaker:
             lines.append(f)
         mixed = self.mix([(lines[0], 1.0, 0), (lines[1], 0.75, 0), (lines[2], 0.18, 0)],
                          ["lowpass", 5000])
-        self.save(mixed, "music_loop.wav", -6)
+        self.save(mixed, "music_loop.ogg", -6)
 
     # -- speech
     def speak(self, text, name):
         raw = self.scratch()
         run(["espeak-ng", *VOICE, "-w", raw, "--", text])
         # trim espeak's leading and trailing silence, keep a short breath either side
-        sox(raw, *OUT, name, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse",
+        f = self.scratch()
+        sox(raw, *TMP, f, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse",
             "pad", 0.04, 0.08, "gain", "-n", -1)
+        self.ship(f, name, SPEECH_QUALITY)
 
     def toast(self, text, name):
         """A soft two-note chime (G5, E5: no alarm in it), then the spoken line, at TOAST_RATE."""
@@ -1116,7 +1158,9 @@ class SoundMaker:
         words = self.scratch()
         sox(raw, *TMP, words, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse", "pad", 0, 0.08)
         both = self.mix([(chime, 0.45, 0), (words, 1.0, 0.4)])
-        sox(both, "-r", TOAST_RATE, "-c", 1, "-e", "signed-integer", "-b", 16, name, "rate", TOAST_RATE, "gain", "-n", -1)
+        f = self.scratch()
+        sox(both, "-r", TOAST_RATE, "-c", 1, "-e", "floating-point", "-b", 32, f, "rate", TOAST_RATE, "gain", "-n", -1)
+        self.ship(f, name, SPEECH_QUALITY, TOAST_RATE)
 
 
 def make_sounds(out_dir, scratch):
@@ -1126,10 +1170,10 @@ def make_sounds(out_dir, scratch):
     maker = SoundMaker(out_dir, scratch)
     maker.effects()
     maker.music()
-    jobs = [(c, f"letters/{c.lower()}.wav") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
-    jobs += [(n.replace("_", " "), f"words/{n}.wav") for n, _ in FRUIT + VEGETABLES + ANIMALS]
-    jobs += [(t, f"phrases/{n}.wav") for n, t in PHRASES]
-    jobs += [(str(i), f"numbers/{i}.wav") for i in range(0, 11)]
+    jobs = [(c, f"letters/{c.lower()}.ogg") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
+    jobs += [(n.replace("_", " "), f"words/{n}.ogg") for n, _ in FRUIT + VEGETABLES + ANIMALS]
+    jobs += [(t, f"phrases/{n}.ogg") for n, t in PHRASES]
+    jobs += [(str(i), f"numbers/{i}.ogg") for i in range(0, 11)]
 
     def one(job):
         text, rel = job
@@ -1385,7 +1429,7 @@ def make_toast_sounds(out_dir, scratch):
     os.makedirs(os.path.join(out_dir, "toasts"))
     maker = SoundMaker(out_dir, scratch)
     for name, text in TOASTS:
-        maker.toast(text, os.path.join(out_dir, "toasts", f"{name}.wav"))
+        maker.toast(text, os.path.join(out_dir, "toasts", f"{name}.ogg"))
 
 
 # ---------------------------------------------------------------- fruit slicing
@@ -1505,15 +1549,15 @@ def make_fonts(out_dir):
 
 def catalog():
     def items(group, with_word=True):
-        return [{"name": n, "sprite": f"sprites/{n}.png", **({"word": f"sounds/words/{n}.wav"} if with_word else {})}
+        return [{"name": n, "sprite": f"sprites/{n}.png", **({"word": f"sounds/words/{n}.ogg"} if with_word else {})}
                 for n, _ in group]
     return {
         "fruit": items(FRUIT), "vegetables": items(VEGETABLES), "animals": items(ANIMALS),
         "objects": items(OBJECTS, False), "nature": items(NATURE, False),
         "garden": items(GARDEN, False),
-        "letters": [{"letter": c, "sound": f"sounds/letters/{c.lower()}.wav"} for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"],
-        "numbers": [{"number": i, "sound": f"sounds/numbers/{i}.wav"} for i in range(0, 11)],
-        "phrases": [{"name": n, "text": t, "sound": f"sounds/phrases/{n}.wav"} for n, t in PHRASES],
+        "letters": [{"letter": c, "sound": f"sounds/letters/{c.lower()}.ogg"} for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"],
+        "numbers": [{"number": i, "sound": f"sounds/numbers/{i}.ogg"} for i in range(0, 11)],
+        "phrases": [{"name": n, "text": t, "sound": f"sounds/phrases/{n}.ogg"} for n, t in PHRASES],
     }
 
 
@@ -1531,7 +1575,8 @@ def readme(emoji_shipped):
 
 Generated by `tools/make_assets.sh` — do not edit by hand: change the script and run it again.
 Every sprite is a PNG with a transparent background (backgrounds are opaque);
-every sound is a WAV, mono, 22050 Hz (the toasts' lines 11025 Hz), 16-bit, normalised with no clipping.
+every sound is Ogg Vorbis, mono, 22050 Hz (the toasts' lines 11025 Hz), speech at quality {SPEECH_QUALITY},
+effects and music at {EFFECT_QUALITY}, normalised, and checked after decoding to have no clipping.
 `catalog.json` lists the fruit, vegetables, animals, objects, letters, numbers and phrases
 with their sprite and sound paths, so a game can pick from a group without a file list of its own.
 
@@ -1554,15 +1599,15 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | fruit slicing | `sprites/bg_slice.png`, `sprites/splash_<colour>.png`, `sprites/puff.png` | red, orange, yellow, green, purple | board 1280x720 opaque; juice splashes and the bomb's soft smoke puff 256x256 |
 | particles | `sprites/particle_<name>.png` | star, star_white, sparkle, twinkle (64x64), circle (32x32) | white ones are for tinting |
 | confetti | `sprites/confetti_<shape>_<colour>.png` | rect, circle, tri; red, yellow, green, blue, pink, purple, orange, teal, white | 32x32 |
-| effects | `sounds/<name>.wav` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | 0.05-1.4 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud |
-| music | `sounds/music_loop.wav` | — | {loop_seconds:.2f} s seamless loop (8 bars, C major, melody over bass), peak -6 dBFS |
+| effects | `sounds/<name>.ogg` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | 0.05-1.4 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud |
+| music | `sounds/music_loop.ogg` | — | {loop_seconds:.2f} s seamless loop (8 bars, C major, melody over bass), peak -6 dBFS |
 | letter cards | `sprites/letter_capital_<a..z>.png`, `sprites/letter_small_<a..z>.png` | a ... z | 256x256: capitals white on a coloured rounded square, small letters coloured on a white disc; DejaVu Sans Bold with a rounded outline |
 | number cards | `sprites/number_<0..9>.png`, `sprites/number_place_<0..9>.png` | 0 ... 9 | 256x256: a coloured digit on a white disc (the piece), and its pale dashed place |
-| letters | `sounds/letters/<a..z>.wav` | a ... z | the letter's name, espeak-ng en-us+f3, speed 130 |
-| words | `sounds/words/<name>.wav` | every fruit, vegetable and animal above | same voice |
-| numbers | `sounds/numbers/<n>.wav` | 0 ... 10 | same voice |
-| phrases | `sounds/phrases/<name>.wav` | {", ".join(n for n, _ in PHRASES)} | same voice |
-| toasts | `sprites/toast_<name>.png`, `sounds/toasts/<name>.wav` | {", ".join(n for n, _ in TOASTS)} | 256x256 pictures (an unplugged cloud, a sleepy television); a soft chime, then the line spoken, mono {TOAST_RATE} Hz |
+| letters | `sounds/letters/<a..z>.ogg` | a ... z | the letter's name, espeak-ng en-us+f3, speed 130 |
+| words | `sounds/words/<name>.ogg` | every fruit, vegetable and animal above | same voice |
+| numbers | `sounds/numbers/<n>.ogg` | 0 ... 10 | same voice |
+| phrases | `sounds/phrases/<name>.ogg` | {", ".join(n for n, _ in PHRASES)} | same voice |
+| toasts | `sprites/toast_<name>.png`, `sounds/toasts/<name>.ogg` | {", ".join(n for n, _ in TOASTS)} | 256x256 pictures (an unplugged cloud, a sleepy television); a soft chime, then the line spoken, mono {TOAST_RATE} Hz |
 | fonts | `fonts/DejaVuSans-Bold.ttf` | — | letters and texts |
 | emoji font | {emoji_font} | — | render at size 109 and scale |
 """

@@ -5,7 +5,7 @@
 #   python3 python3-pil        drawing and emoji rendering (Debian's /usr/bin/python3)
 #   fonts-noto-color-emoji     colour emoji for fruit, vegetables, animals, objects
 #   fonts-dejavu-core          DejaVuSans-Bold.ttf, copied for the game's texts
-#   sox                        sound effects and music
+#   sox libsox-fmt-base        sound effects and music; Ogg Vorbis output (the shipped format)
 #   espeak-ng                  spoken letters, words, numbers and phrases
 #
 # Usage: tools/make_assets.sh [--contact-sheet /tmp/sheet.png]
@@ -21,6 +21,7 @@ missing=()
 [ -x "$python" ] || missing+=(python3)
 "$python" -c 'import PIL' 2>/dev/null || missing+=(python3-pil)
 command -v sox >/dev/null || missing+=(sox)
+sox -h 2>/dev/null | grep -q 'FORMATS:.* vorbis' || missing+=(libsox-fmt-base)
 command -v espeak-ng >/dev/null || missing+=(espeak-ng)
 [ -f /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ] || missing+=(fonts-noto-color-emoji)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf ] || missing+=(fonts-dejavu-core)

@@ -59,7 +59,7 @@ void TowerGame::Start() {
 void TowerGame::StartGame() {
     if (phase_ != Phase::Waiting) return;
     if (auto manager = MiniGameManager::Instance()) manager->StartMeasureTime();
-    Play("Praise", "sounds/phrases/lets_play.wav");
+    Play("Praise", "sounds/phrases/lets_play.ogg");
     SpawnBlock();
 }
 
@@ -185,14 +185,14 @@ void TowerGame::Stack(float x, bool perfect) {
         Engine::Current().Destroy(coin.get(), 0.9);
     }
     Play("Stack");
-    if (stacked_ <= 10) Play("Count", "sounds/numbers/" + std::to_string(stacked_) + ".wav");
+    if (stacked_ <= 10) Play("Count", "sounds/numbers/" + std::to_string(stacked_) + ".ogg");
     if (perfect) {
         Play("Perfect");
         if (perfectLabel) perfectLabel->SetActive(true);
         perfectUntil_ = Time::time() + kPerfectSeconds;
     }
     if (stacked_ % 5 == 0)
-        Play("Praise", stacked_ % 10 == 0 ? "sounds/phrases/well_done.wav" : "sounds/phrases/great_job.wav");
+        Play("Praise", stacked_ % 10 == 0 ? "sounds/phrases/well_done.ogg" : "sounds/phrases/great_job.ogg");
     Log::Write("Tower block stacked: " + std::to_string(stacked_));
     ShowScore();
     block_ = {};
@@ -246,9 +246,9 @@ void TowerGame::GameOver() {
     if (manager && earned > 0 && DoubleMoneyOffer::CanShowVideo()) manager->WatchVideoAvailability(true);
     else if (auto offer = CanvasChild(kVideoOffer)) offer->SetActive(false);
     Play("Finish");
-    const char* praise = stacked_ >= 10 ? "sounds/phrases/tall_tower.wav"
-                         : stacked_ > 0 ? "sounds/phrases/well_done.wav"
-                                        : "sounds/phrases/try_again.wav";
+    const char* praise = stacked_ >= 10 ? "sounds/phrases/tall_tower.ogg"
+                         : stacked_ > 0 ? "sounds/phrases/well_done.ogg"
+                                        : "sounds/phrases/try_again.ogg";
     Play("Praise", praise);
 }
 

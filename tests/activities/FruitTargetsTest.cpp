@@ -29,7 +29,7 @@ std::string CatchDocument() {
        "children": [{"name": "star", "components": [{"type": "ParticleSystem", "playOnAwake": false}]}]},
       {"name": "Ground", "position": [0, -10, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 1], "isTrigger": true}, {"type": "OnTrigger1"}]},
       {"name": "CoinText", "components": [{"type": "ScoreHandling"}]},
-      {"name": "praise", "components": [{"type": "AudioSource", "clip": "sounds/phrases/great_catch.wav"}]},
+      {"name": "praise", "components": [{"type": "AudioSource", "clip": "sounds/phrases/great_catch.ogg"}]},
       {"name": "rock", "tag": "Untagged", "position": [20, 0, 0], "components": [{"type": "CircleCollider2D", "radius": 0.4}, {"type": "Rigidbody2D", "gravityScale": 0}]})" +
            fruit + "]}";
 }
@@ -100,7 +100,7 @@ TEST(CatchingAgain, TheCatchCountStartsAtZeroWithEachVisitSoTheBasketFillsAgain)
 const char* kPlacesDocument = R"({"objects": [
   {"name": "3", "tag": "g3", "position": [0, 0, 0], "components": [
     {"type": "SpriteRenderer", "sprite": "sprites/number_place_3.png", "size": [2, 2]},
-    {"type": "BoxCollider", "size": [1.5, 1.5, 1], "isTrigger": true}, {"type": "AudioSource", "clip": "sounds/numbers/3.wav"}, {"type": "OnTrigger2"}]},
+    {"type": "BoxCollider", "size": [1.5, 1.5, 1], "isTrigger": true}, {"type": "AudioSource", "clip": "sounds/numbers/3.ogg"}, {"type": "OnTrigger2"}]},
   {"name": "starpar1", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
   {"name": "Pieces", "children": [
     {"name": "3", "position": [10, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/number_3.png", "size": [1, 1]}, {"type": "BoxCollider", "size": [1, 1, 1]}]},

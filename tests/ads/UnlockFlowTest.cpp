@@ -192,9 +192,9 @@ TEST_F(UnlockFlowTest, EachToastShowsItsPictureAndSaysItsLine) {
         const char* picture;
         const char* sound;
     } cases[] = {
-        {"No, Network Available", false, true, "sprites/toast_no_network.png", "sounds/toasts/no_network.wav"},
-        {"Sorry,No Internet Connection", false, false, "sprites/toast_no_network.png", "sounds/toasts/no_network.wav"},
-        {"Sorry,No Video Available", true, false, "sprites/toast_no_video.png", "sounds/toasts/no_video.wav"},
+        {"No, Network Available", false, true, "sprites/toast_no_network.png", "sounds/toasts/no_network.ogg"},
+        {"Sorry,No Internet Connection", false, false, "sprites/toast_no_network.png", "sounds/toasts/no_network.ogg"},
+        {"Sorry,No Video Available", true, false, "sprites/toast_no_video.png", "sounds/toasts/no_video.ogg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -30,10 +30,10 @@ TEST(BackgroundAudio, MusicHoldsWhileTheAppIsInTheBackgroundAndGoesOnAfter) {
     RecordingOutput& out = *shared;
     w.engine().SetAudio(shared);
     w.LoadDocument(R"({"objects": [{"name": "bgsound", "components": [
-      {"type": "AudioSource", "clip": "sounds/music_loop.wav", "loop": true, "playOnAwake": true}]}]})");
+      {"type": "AudioSource", "clip": "sounds/music_loop.ogg", "loop": true, "playOnAwake": true}]}]})");
     w.engine().SetPaused(true);
     w.engine().SetPaused(false);
-    EXPECT_EQ(out.calls, (std::vector<std::string>{"play music_loop.wav", "pause", "resume"}))
+    EXPECT_EQ(out.calls, (std::vector<std::string>{"play music_loop.ogg", "pause", "resume"}))
         << "held and resumed, never stopped and restarted from the top";
     EXPECT_TRUE(w.Find("bgsound")->GetComponent<AudioSource>()->isPlaying());
 }

@@ -55,7 +55,7 @@ TEST_F(AdultGateTest, AsksAGrownUpToTypeTheNumberInWordsAndOpensOnTheRightAnswer
     ASSERT_TRUE(gate);
     EXPECT_TRUE(opened.empty()) << "nothing opens before the answer";
     ASSERT_EQ(AudioSource::PlayLog().size(), 1u);
-    EXPECT_EQ(AudioSource::PlayLog()[0].clip, "sounds/phrases/ask_a_grown_up.wav") << "spoken: ask a grown-up";
+    EXPECT_EQ(AudioSource::PlayLog()[0].clip, "sounds/phrases/ask_a_grown_up.ogg") << "spoken: ask a grown-up";
 
     const int answer = gate->answer;
     ASSERT_GE(answer, 21);

@@ -71,10 +71,10 @@ TEST_F(DeviceTest, ToastsGoToTheLogUntilTheWindowTakesThem) {
 
 TEST_F(DeviceTest, AToastSaysItsLineOnceWhileItShows) {
     Start();
-    const ToastLook look{"sprites/toast_no_video.png", "sounds/toasts/no_video.wav"};
+    const ToastLook look{"sprites/toast_no_video.png", "sounds/toasts/no_video.ogg"};
     auto said = [] {
         int n = 0;
-        for (const auto& r : AudioSource::PlayLog()) n += r.clip == "sounds/toasts/no_video.wav";
+        for (const auto& r : AudioSource::PlayLog()) n += r.clip == "sounds/toasts/no_video.ogg";
         return n;
     };
     for (int i = 0; i < 3; ++i) Device().CurrentActivity().ShowToast("Sorry,No Video Available", ToastLength::Short, look);

@@ -43,6 +43,31 @@ std::string Wav(std::uint32_t dataBytes) {
     return out + body;
 }
 
+// One Ogg page of stream 7 carrying `body` (one packet, under 255 bytes); the CRC is left zero.
+std::string OggPage(std::uint64_t granule, const std::string& body) {
+    std::string page = "OggS";
+    page += std::string(2, '\0');  // version, flags
+    Put32(page, static_cast<std::uint32_t>(granule));
+    Put32(page, static_cast<std::uint32_t>(granule >> 32));
+    Put32(page, 7);  // stream serial
+    Put32(page, 0);  // page sequence
+    Put32(page, 0);  // CRC
+    page += static_cast<char>(1);
+    page += static_cast<char>(body.size());
+    return page + body;
+}
+
+// An Ogg Vorbis file's skeleton: the identification header (mono, `rate` Hz), then a page whose
+// position says `samples` were coded, then a page with no position (a packet that ends on none).
+std::string Ogg(std::uint32_t rate, std::uint64_t samples) {
+    std::string id = std::string("\x01vorbis", 7);
+    Put32(id, 0);      // version
+    id += '\x01';      // channels
+    Put32(id, rate);
+    id += std::string(13, '\0');  // bitrates, block sizes, framing
+    return OggPage(0, id) + OggPage(samples, "audio") + OggPage(~std::uint64_t{0}, "more");
+}
+
 // A content root of its own with sound files, made fresh for each test.
 class AudioModelTest : public ::testing::Test {
 protected:
@@ -52,7 +77,10 @@ protected:
         fs::create_directories(root / "assets/sounds");
         std::ofstream(root / "assets/sounds/clap.wav", std::ios::binary) << Wav(12000);  // 1.5 s
         std::ofstream(root / "assets/sounds/broken.wav", std::ios::binary) << Wav(12000).substr(0, 30);
-        std::ofstream(root / "assets/sounds/tune.ogg", std::ios::binary) << "OggS not a wav";
+        std::ofstream(root / "assets/sounds/tune.ogg", std::ios::binary) << Ogg(8000, 6000);  // 0.75 s
+        std::ofstream(root / "assets/sounds/cut.ogg", std::ios::binary) << Ogg(8000, 6000).substr(0, 70);
+        std::ofstream(root / "assets/sounds/noise.ogg", std::ios::binary) << "OggS not a sound";
+        std::ofstream(root / "assets/sounds/tune.flac", std::ios::binary) << "fLaC, a format of its own";
         w = std::make_unique<TestWorld>(0.01, root);
     }
     void TearDown() override {
@@ -65,19 +93,29 @@ protected:
     std::unique_ptr<TestWorld> w;
 };
 
-TEST_F(AudioModelTest, PlayingLastsTheClipLengthFromTheWavHeaderElseTheLengthField) {
+TEST_F(AudioModelTest, PlayingLastsTheClipLengthFromTheFileHeaderElseTheLengthField) {
     w->LoadDocument(R"({"objects": [
       {"name": "Clap", "components": [{"type": "AudioSource", "clip": "sounds/clap.wav", "length": 9}]},
-      {"name": "Tune", "components": [{"type": "AudioSource", "clip": "sounds/tune.ogg", "length": 0.8}]},
-      {"name": "Broken", "components": [{"type": "AudioSource", "clip": "sounds/broken.wav"}]}]})");
+      {"name": "Tune", "components": [{"type": "AudioSource", "clip": "sounds/tune.ogg", "length": 9}]},
+      {"name": "Flac", "components": [{"type": "AudioSource", "clip": "sounds/tune.flac", "length": 0.8}]},
+      {"name": "Broken", "components": [{"type": "AudioSource", "clip": "sounds/broken.wav"}]},
+      {"name": "Cut", "components": [{"type": "AudioSource", "clip": "sounds/cut.ogg", "length": 0.3}]},
+      {"name": "Noise", "components": [{"type": "AudioSource", "clip": "sounds/noise.ogg"}]},
+      {"name": "Gone", "components": [{"type": "AudioSource", "length": 0.6}]}]})");
+    Source("Gone")->clip = AudioClip{"sounds/gone.wav"};  // named by code: a scene naming it is refused at load
     struct Row {
         const char* name;
         double seconds;
+        const char* logged;  // the file named in a log line, if any
     };
-    for (Row r : {Row{"Clap", 1.5}, Row{"Tune", 0.8}, Row{"Broken", 0.5}}) {
+    for (Row r : {Row{"Clap", 1.5, nullptr}, Row{"Tune", 0.75, nullptr}, Row{"Flac", 0.8, nullptr},
+                  Row{"Broken", 0.5, "cannot read the length of sounds/broken.wav"},
+                  Row{"Cut", 0.3, "cannot read the length of sounds/cut.ogg"},
+                  Row{"Noise", 0.5, "cannot read the length of sounds/noise.ogg"},
+                  Row{"Gone", 0.6, "missing sound file sounds/gone.wav"}}) {
         SCOPED_TRACE(r.name);
         auto s = Source(r.name);
-        EXPECT_NEAR(s->ClipLength(), r.seconds, 1e-6);
+        EXPECT_NEAR(s->ClipLength(), r.seconds, 1e-4);
         double t0 = w->Now();
         s->Play();
         EXPECT_TRUE(s->isPlaying());
@@ -85,8 +123,13 @@ TEST_F(AudioModelTest, PlayingLastsTheClipLengthFromTheWavHeaderElseTheLengthFie
         EXPECT_TRUE(s->isPlaying());
         w->AdvanceUntil(t0 + r.seconds);
         EXPECT_FALSE(s->isPlaying());
+        if (r.logged) {
+            const std::string line(r.logged);
+            const auto file = line.rfind(' ') + 1;
+            EXPECT_EQ(w->CountLogged("Audio: " + line.substr(0, file) + (root / "assets" / line.substr(file)).string()), 1)
+                << "once, however often it plays";
+        }
     }
-    EXPECT_EQ(w->CountLogged("Audio: cannot read the length of " + (root / "assets/sounds/broken.wav").string()), 1);
 }
 
 TEST_F(AudioModelTest, PlayOnAwakeLoopStopAndThePlayRecord) {
@@ -115,6 +158,10 @@ TEST_F(AudioModelTest, PlayOnAwakeLoopStopAndThePlayRecord) {
 // Records what reaches the mixer.
 struct FakeMixer : AudioOutput {
     std::vector<std::string> calls;
+    bool Preload(const fs::path& file) override {
+        calls.push_back("preload " + file.filename().string());
+        return true;
+    }
     void Play(const AudioSource&, const fs::path& file, bool loop, float volume) override {
         calls.push_back("play " + file.filename().string() + (loop ? " loop " : " once ") + std::to_string(volume));
     }
@@ -134,8 +181,29 @@ TEST_F(AudioModelTest, AnInstalledMixerGetsThePlaysWithTheAppWideVolume) {
     Source("Click")->Play();
     Source("Silent")->Play();  // no clip: recorded, nothing to mix
     Source("Click")->Stop();
-    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"master 0.500000", "play clap.wav once 0.250000", "stop"}));
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"preload clap.wav", "master 0.500000", "play clap.wav once 0.250000", "stop"}));
     EXPECT_EQ(AudioSource::PlayedObjects(), (std::vector<std::string>{"Click", "Silent"}));
+}
+
+TEST_F(AudioModelTest, ClipsAreDecodedAsTheirObjectsComeAliveAndAMissingFileNeverReachesTheMixer) {
+    auto owned = std::make_shared<FakeMixer>();
+    FakeMixer& mixer = *owned;
+    w->engine().SetAudio(owned);
+    w->LoadDocument(R"({"objects": [
+      {"name": "Clap", "components": [{"type": "AudioSource", "clip": "sounds/clap.wav"}]},
+      {"name": "Later", "active": false, "components": [{"type": "AudioSource", "clip": "sounds/tune.ogg"}]},
+      {"name": "Gone", "components": [{"type": "AudioSource"}]}]})");
+    Source("Gone")->clip = AudioClip{"sounds/gone.wav"};
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"preload clap.wav"}))
+        << "a hidden object's clip waits until it shows";
+    w->FindAny("Later")->SetActive(true);
+    Source("Gone")->Play();
+    Source("Gone")->Play();
+    AudioSource::PlayOnce("sounds/gone.wav", "Toast");
+    EXPECT_EQ(mixer.calls, (std::vector<std::string>{"preload clap.wav", "preload tune.ogg"}));
+    EXPECT_EQ(w->CountLogged("Audio: missing sound file " + (root / "assets/sounds/gone.wav").string()), 1);
+    EXPECT_EQ(AudioSource::PlayedObjects(), (std::vector<std::string>{"Gone", "Gone", "Toast"}))
+        << "the game's record keeps what it asked for";
 }
 
 TEST(ParticleModel, PlaysForItsDurationOnGameTimeAndFromAwakeWhenAsked) {

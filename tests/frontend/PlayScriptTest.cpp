@@ -26,7 +26,7 @@ expect-gone Coin
 expect-pref int rateus 1
 expect-pref string name "Ana \"the\" cat"
 expect-pref missing privacy
-expect-sound 2 sounds/click.wav
+expect-sound 2 sounds/click.ogg
 set-pref int privacy 1
 screenshot out/home.png
 try tap-op OnClickPlay

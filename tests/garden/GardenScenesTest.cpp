@@ -82,7 +82,7 @@ TEST(CleaningScene, EachToolSaysWhatItIsForAndCleansOnlyItsOwnMess) {
         return false;
     };
     play->SelectTool(2);  // the bin
-    EXPECT_TRUE(spoke("sounds/phrases/tool_bin.wav"));
+    EXPECT_TRUE(spoke("sounds/phrases/tool_bin.ogg"));
     play->CleanUp(1);     // a leaf: not for the bin
     w.Advance(0.5);
     EXPECT_TRUE(w.FindAny(body + "Mess/Leaf1")->activeSelf());

@@ -50,8 +50,8 @@ std::string Scene(const std::string& extraObjects, float startingTime = 60) {
      "fruitSpawnDelay": 1000, "bombSpawnDelay": 1000}]},
   {"name": "Stopwatch", "components": [{"type": "StopwatchScript", "timerText": "Canvas/Time", "startingTime": )" +
            std::to_string(startingTime) + R"(}]},
-  {"name": "FruitSlice", "components": [{"type": "AudioSource", "clip": "sounds/slice.wav"}]},
-  {"name": "Bomba", "components": [{"type": "AudioSource", "clip": "sounds/bomb.wav"}]},
+  {"name": "FruitSlice", "components": [{"type": "AudioSource", "clip": "sounds/slice.ogg"}]},
+  {"name": "Bomba", "components": [{"type": "AudioSource", "clip": "sounds/bomb.ogg"}]},
   {"name": "Canvas", "components": [{"type": "MenuManager"}], "children": [
     {"name": "Score", "components": [{"type": "Text"}]},
     {"name": "Goal", "components": [{"type": "Text"}]},

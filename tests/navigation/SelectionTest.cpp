@@ -13,7 +13,7 @@ const char* kSelection = R"({"objects": [
      "AdsObj": "Canvas/Locked/Overlay"}]},
   {"name": "Entries", "position": [0, 0, 0], "children": [
     {"name": "fruit", "position": [-3.94, -8, 0]}, {"name": "vegetable", "position": [3.74, -8, 0]}]},
-  {"name": "btnClick", "components": [{"type": "AudioSource", "clip": "sounds/click.wav"}]},
+  {"name": "btnClick", "components": [{"type": "AudioSource", "clip": "sounds/click.ogg"}]},
   {"name": "Canvas", "children": [{"name": "Pop", "active": false},
      {"name": "Locked", "children": [{"name": "Overlay"}]}]}
 ]})";

@@ -10,6 +10,8 @@ class AudioSource;
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
+    // Decodes `file` ahead of its first play, so that play starts at once; false when it cannot.
+    virtual bool Preload(const std::filesystem::path& /*file*/) { return true; }
     // Starts `file` for `source` (stops what that source played before).
     virtual void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) = 0;
     virtual void Stop(const AudioSource& source) = 0;

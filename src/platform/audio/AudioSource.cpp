@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/WavInfo.h"
+#include "platform/audio/SoundHeader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunStatic.h"
@@ -19,11 +19,18 @@ std::vector<AudioPlayRecord>& Record() {
     return record;
 }
 
-// Lengths read from the files, by asset path (each file is read once per run: another run may
+// Headers read from the files, by asset path (each file is read once per run: another run may
 // have another content folder).
-std::map<std::string, std::optional<double>>& LengthCache() {
-    static RunStatic<std::map<std::string, std::optional<double>>> cache;
+std::map<std::string, SoundHeader>& HeaderCache() {
+    static RunStatic<std::map<std::string, SoundHeader>> cache;
     return cache;
+}
+
+const SoundHeader& HeaderOf(const std::string& clipPath) {
+    auto& cache = HeaderCache();
+    auto it = cache.find(clipPath);
+    if (it == cache.end()) it = cache.emplace(clipPath, ReadSoundHeader(Engine::Current().AssetPath(clipPath))).first;
+    return it->second;
 }
 
 AudioOutput* Output() { return Engine::HasCurrent() ? Engine::Current().Audio() : nullptr; }
@@ -31,13 +38,16 @@ AudioOutput* Output() { return Engine::HasCurrent() ? Engine::Current().Audio() 
 }  // namespace
 
 double AudioSource::ClipLength() const {
-    if (clip && Engine::HasCurrent()) {
-        auto& cache = LengthCache();
-        auto it = cache.find(clip.path);
-        if (it == cache.end()) it = cache.emplace(clip.path, WavSeconds(Engine::Current().AssetPath(clip.path))).first;
-        if (it->second) return *it->second;
-    }
+    if (clip && Engine::HasCurrent())
+        if (const auto& seconds = HeaderOf(clip.path).seconds) return *seconds;
     return std::max(0.f, length);
+}
+
+bool AudioSource::ClipFileFound() const { return clip && Engine::HasCurrent() && HeaderOf(clip.path).found; }
+
+void AudioSource::Awake() {
+    // Decoded now, as the object comes alive, so a tap's sound starts at once.
+    if (auto* out = Output(); out && ClipFileFound()) out->Preload(Engine::Current().AssetPath(clip.path));
 }
 
 void AudioSource::Play() {
@@ -45,7 +55,8 @@ void AudioSource::Play() {
     playing_ = true;
     startedAt_ = Time::realtimeSinceStartup();
     Record().push_back({startedAt_, Owner()->name(), clip.path});
-    if (auto* out = Output(); out && clip)
+    // A missing file was logged once by name; the source still keeps its time, in silence.
+    if (auto* out = Output(); out && ClipFileFound())
         out->Play(*this, Engine::Current().AssetPath(clip.path), loop, volume * AudioListener::volume());
 }
 
@@ -75,7 +86,7 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::PlayOnce(const std::string& clipPath, const std::string& by) {
     if (clipPath.empty()) return;
     Record().push_back({Time::realtimeSinceStartup(), by, clipPath});
-    if (auto* out = Output()) out->PlayOnce(Engine::Current().AssetPath(clipPath), AudioListener::volume());
+    if (auto* out = Output(); out && HeaderOf(clipPath).found) out->PlayOnce(Engine::Current().AssetPath(clipPath), AudioListener::volume());
 }
 
 const std::vector<AudioPlayRecord>& AudioSource::PlayLog() { return Record(); }

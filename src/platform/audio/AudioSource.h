@@ -14,9 +14,10 @@ struct AudioPlayRecord {
     std::string clip;    // asset path of the clip
 };
 
-// A sound source on an object. Playing lasts the clip's length (read from the WAV file,
-// else `length`), or until Stop when it loops. The sound itself goes through the AudioOutput
-// service when one is installed; without it the game runs silent with the same state.
+// A sound source on an object. Playing lasts the clip's length (read from the sound file's
+// header, else `length`), or until Stop when it loops. The sound itself goes through the
+// AudioOutput service when one is installed; without it the game runs silent with the same state.
+// The clip is handed to the output when the object comes alive, so it is decoded before a tap.
 class AudioSource : public Component {
 public:
     AudioClip clip;
@@ -33,6 +34,7 @@ public:
     double ClipLength() const;
     void SetVolume(float v);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -46,6 +48,8 @@ public:
     static std::vector<std::string> PlayedObjects();
 
 private:
+    bool ClipFileFound() const;
+
     bool playing_ = false;
     double startedAt_ = 0;
 };

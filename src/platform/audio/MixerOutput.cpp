@@ -4,10 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 
 namespace kg {
 namespace {
@@ -64,8 +64,9 @@ MixerOutput::~MixerOutput() {
 Mix_Chunk* MixerOutput::Chunk(const std::filesystem::path& file) {
     auto it = chunks_.find(file);
     if (it == chunks_.end()) {
+        // Decoded whole into the mixer's format (an Ogg file too), once: every play after is a copy.
         Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
-        if (!c) std::fprintf(stderr, "kidsgame: sound %s cannot be loaded: %s\n", file.string().c_str(), Mix_GetError());
+        if (!c) Log::Write("Audio: cannot load " + file.string() + ": " + Mix_GetError());
         it = chunks_.emplace(file, c).first;
     }
     return it->second;
@@ -86,6 +87,17 @@ void MixerOutput::Play(const AudioSource& source, const std::filesystem::path& f
     const int ch = Start(file, loop, volume);
     if (ch < 0) return;
     playing_[&source] = {ch, channelTicket_[ch], source.volume};
+}
+
+bool MixerOutput::Preload(const std::filesystem::path& file) { return Chunk(file) != nullptr; }
+
+double MixerOutput::DecodedSeconds(const std::filesystem::path& file) {
+    const Mix_Chunk* chunk = Chunk(file);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk || !Mix_QuerySpec(&rate, &format, &channels)) return 0;
+    const int bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    return static_cast<double>(chunk->alen) / (static_cast<double>(rate) * bytesPerFrame);
 }
 
 void MixerOutput::PlayOnce(const std::filesystem::path& file, float volume) { Start(file, false, volume); }

@@ -13,7 +13,8 @@ struct Mix_Chunk;
 namespace kg {
 
 // Sound through SDL2_mixer: each playing source holds one mixer channel (a looping source, such
-// as the music object kept across scenes, holds it until stopped). Clips are loaded once.
+// as the music object kept across scenes, holds it until stopped). Each clip is decoded once,
+// when first preloaded or played, and kept.
 class MixerOutput : public AudioOutput {
 public:
     // Opens the sound device; with none (ALSA refuses), the dummy driver, so the game still runs.
@@ -21,6 +22,9 @@ public:
     static std::unique_ptr<MixerOutput> Open(std::string& note);
     ~MixerOutput() override;
 
+    bool Preload(const std::filesystem::path& file) override;
+    // Playing time of the file as decoded for the device; 0 when it cannot be loaded.
+    double DecodedSeconds(const std::filesystem::path& file);
     void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) override;
     void Stop(const AudioSource& source) override;
     void PlayOnce(const std::filesystem::path& file, float volume) override;

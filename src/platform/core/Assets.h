@@ -10,7 +10,7 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
-// A sound under assets/ ("sounds/click.wav"). Empty means none.
+// A sound under assets/ ("sounds/click.ogg"). Empty means none.
 struct AudioClip {
     std::string path;
     explicit operator bool() const { return !path.empty(); }

@@ -1,0 +1,105 @@
+// Every sound the game names is shipped, and the mixer's decoder plays it for as long as the
+// game thinks it lasts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "platform/audio/MixerOutput.h"
+#include "platform/audio/SoundHeader.h"
+
+namespace kg::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = KG_SOURCE_DIR;
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Sound paths named in a file, or in the files of a folder with these extensions: asset path ->
+// the first file naming it.
+void CollectNames(const fs::path& where, const std::set<std::string>& extensions, std::map<std::string, std::string>& names) {
+    static const std::regex sound(R"(sounds/[A-Za-z0-9_/\-]+\.[a-z0-9]+)");
+    auto scan = [&](const fs::path& file) {
+        const std::string text = Read(file);
+        for (std::sregex_iterator m(text.begin(), text.end(), sound), end; m != end; ++m)
+            names.emplace(m->str(), fs::relative(file, kRoot).string());
+    };
+    if (fs::is_regular_file(where)) return scan(where);
+    for (const auto& e : fs::recursive_directory_iterator(where))
+        if (e.is_regular_file() && extensions.count(e.path().extension().string())) scan(e.path());
+}
+
+TEST(SoundAssets, EverySoundThatScenesTemplatesTheCatalogAndTheCodeNameIsAnOggFileWithALength) {
+    std::map<std::string, std::string> names;
+    CollectNames(kRoot / "scenes", {".json"}, names);
+    CollectNames(kRoot / "templates", {".json"}, names);
+    CollectNames(kRoot / "src", {".cpp", ".h"}, names);
+    CollectNames(kRoot / "assets/catalog.json", {}, names);
+    ASSERT_GT(names.size(), 100u) << "the scan found the scenes' sounds";
+    for (const auto& [name, namedBy] : names) {
+        SCOPED_TRACE(name + " named by " + namedBy);
+        EXPECT_EQ(fs::path(name).extension(), ".ogg");
+        const SoundHeader header = ReadSoundHeader(kRoot / "assets" / name);
+        EXPECT_TRUE(header.found);
+        ASSERT_TRUE(header.seconds);
+        EXPECT_GT(*header.seconds, 0.04);
+    }
+}
+
+// The real mixer on SDL's dummy device: decoding needs no sound card.
+class MixerOnDummyDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string note;
+        mixer = MixerOutput::Open(note);
+        ASSERT_TRUE(mixer) << note;
+    }
+    void TearDown() override {
+        mixer.reset();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    std::unique_ptr<MixerOutput> mixer;
+};
+
+TEST_F(MixerOnDummyDevice, EveryShippedSoundDecodesToTheLengthItsHeaderGives) {
+    int sounds = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kRoot / "assets/sounds")) {
+        if (!e.is_regular_file()) continue;
+        SCOPED_TRACE(fs::relative(e.path(), kRoot).string());
+        ++sounds;
+        EXPECT_EQ(e.path().extension(), ".ogg") << "only the shipped format lies here";
+        ASSERT_TRUE(mixer->Preload(e.path()));
+        const auto header = ReadSoundHeader(e.path());
+        ASSERT_TRUE(header.seconds);
+        // The device's rate is not the file's: resampling may round by a frame or two.
+        EXPECT_NEAR(mixer->DecodedSeconds(e.path()), *header.seconds, 0.002);
+    }
+    EXPECT_GT(sounds, 100);
+}
+
+TEST_F(MixerOnDummyDevice, AFileThatIsMissingOrNotASoundIsRefusedWithoutHarm) {
+    const fs::path bad = fs::temp_directory_path() / "kg-not-a-sound.ogg";
+    std::ofstream(bad, std::ios::binary) << "OggS and then nothing a decoder wants";
+    for (const fs::path& file : {bad, kRoot / "assets/sounds/no_such_sound.wav"}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_FALSE(mixer->Preload(file));
+        EXPECT_EQ(mixer->DecodedSeconds(file), 0);
+    }
+    fs::remove(bad);
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -219,7 +219,7 @@ TEST(Hubs, HomeAndDoorPressesClickAtOnceAndShowTheButtonHeld) {
         w.Press(FingerWorld::At(*button));
         const auto& played = AudioSource::PlayLog();
         ASSERT_EQ(played.size(), before + 1);
-        EXPECT_EQ(played.back().clip, "sounds/click.wav");
+        EXPECT_EQ(played.back().clip, "sounds/click.ogg");
         EXPECT_TRUE(w.Find(c.held)->GetComponent<Tk2dButton>()->IsPressed());
         EXPECT_EQ(w.SceneName(), c.scene) << "nothing leaves before the finger comes up";
     }

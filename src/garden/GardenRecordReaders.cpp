@@ -6,17 +6,16 @@
 namespace kg {
 namespace {
 
-using FieldReader = std::function<std::string(const nlohmann::json&, LoadContext&)>;
+using FieldReader = std::function<Status(const nlohmann::json&, LoadContext&)>;
 
 // Reads a record object key by key; an unknown key is an error, as for component fields.
-std::string ReadRecord(const nlohmann::json& j, const std::map<std::string, FieldReader>& fields) {
-    if (!j.is_object()) return "expected a record object";
+Status ReadRecord(const nlohmann::json& j, const std::map<std::string, FieldReader>& fields) {
+    if (!j.is_object()) return Status::Error("expected a record object");
     for (auto& [key, value] : j.items()) {
-        auto it = fields.find(key);
-        if (it == fields.end()) return "unknown record field '" + key + "'";
+        if (!fields.contains(key)) return Status::Error("unknown record field '" + key + "'");
         (void)value;
     }
-    return "";
+    return Status::Ok();
 }
 
 template <class T>
@@ -24,18 +23,16 @@ FieldReader Into(T& target) {
     return [&target](const nlohmann::json& j, LoadContext& ctx) { return ReadValue(j, target, ctx); };
 }
 
-std::string ReadFields(const nlohmann::json& j, LoadContext& ctx, const std::map<std::string, FieldReader>& fields) {
-    if (auto err = ReadRecord(j, fields); !err.empty()) return err;
-    for (auto& [key, value] : j.items()) {
-        auto err = fields.at(key)(value, ctx);
-        if (!err.empty()) return key + ": " + err;
-    }
-    return "";
+Status ReadFields(const nlohmann::json& j, LoadContext& ctx, const std::map<std::string, FieldReader>& fields) {
+    if (auto checked = ReadRecord(j, fields); !checked.ok()) return checked;
+    for (auto& [key, value] : j.items())
+        if (auto read = fields.at(key)(value, ctx); !read.ok()) return read.Prefixed(key + ": ");
+    return Status::Ok();
 }
 
 }  // namespace
 
-std::string ReadValue(const nlohmann::json& j, CleaningGardenLevel& out, LoadContext& ctx) {
+Status ReadValue(const nlohmann::json& j, CleaningGardenLevel& out, LoadContext& ctx) {
     return ReadFields(j, ctx,
                       {{"numberOfTrash", Into(out.numberOfTrash)},
                        {"numberOfLeaves", Into(out.numberOfLeaves)},
@@ -47,7 +44,7 @@ std::string ReadValue(const nlohmann::json& j, CleaningGardenLevel& out, LoadCon
                        {"instructions", Into(out.instructions)}});
 }
 
-std::string ReadValue(const nlohmann::json& j, GardeningFlowersLevel& out, LoadContext& ctx) {
+Status ReadValue(const nlohmann::json& j, GardeningFlowersLevel& out, LoadContext& ctx) {
     return ReadFields(j, ctx,
                       {{"timesToGrowFlowers", Into(out.timesToGrowFlowers)},
                        {"timesToGrowVegetables", Into(out.timesToGrowVegetables)},
@@ -55,15 +52,15 @@ std::string ReadValue(const nlohmann::json& j, GardeningFlowersLevel& out, LoadC
                        {"vegetablesToGrow", Into(out.vegetablesToGrow)}});
 }
 
-std::string ReadValue(const nlohmann::json& j, GardenDecorationLevel& out, LoadContext& ctx) {
+Status ReadValue(const nlohmann::json& j, GardenDecorationLevel& out, LoadContext& ctx) {
     return ReadFields(j, ctx, {{"indexesOfSprites", Into(out.indexesOfSprites)}, {"decorated", Into(out.decorated)}});
 }
 
-std::string ReadValue(const nlohmann::json& j, FlowerShopLevel& out, LoadContext& ctx) {
+Status ReadValue(const nlohmann::json& j, FlowerShopLevel& out, LoadContext& ctx) {
     return ReadFields(j, ctx, {{"time", Into(out.time)}});
 }
 
-std::string ReadValue(const nlohmann::json& j, MiniGameUnlockData& out, LoadContext& ctx) {
+Status ReadValue(const nlohmann::json& j, MiniGameUnlockData& out, LoadContext& ctx) {
     return ReadFields(j, ctx, {{"pointsToScore", Into(out.pointsToScore)}});
 }
 

@@ -12,11 +12,11 @@
 
 namespace kg {
 
-std::string ReadValue(const nlohmann::json& j, CleaningGardenLevel& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, GardeningFlowersLevel& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, GardenDecorationLevel& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, FlowerShopLevel& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, MiniGameUnlockData& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, CleaningGardenLevel& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, GardeningFlowersLevel& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, GardenDecorationLevel& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, FlowerShopLevel& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, MiniGameUnlockData& out, LoadContext& ctx);
 
 inline std::string ValueTypeName(const CleaningGardenLevel*) { return "CleaningGardenLevel"; }
 inline std::string ValueTypeName(const GardeningFlowersLevel*) { return "GardeningFlowersLevel"; }

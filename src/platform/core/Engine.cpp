@@ -16,18 +16,18 @@ namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 
-// Reads and parses a JSON file; on failure returns an error text naming the file.
-std::string ReadJsonFile(const std::filesystem::path& path, const std::string& shownName, nlohmann::json& out) {
+// Reads and parses a JSON file; a refusal names the file.
+Status ReadJsonFile(const std::filesystem::path& path, const std::string& shownName, nlohmann::json& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return shownName + ": cannot be read";
+    if (!in) return Status::Error(shownName + ": cannot be read");
     std::stringstream ss;
     ss << in.rdbuf();
     try {
         out = nlohmann::json::parse(ss.str());
     } catch (const nlohmann::json::parse_error& e) {
-        return shownName + ": not valid JSON (" + e.what() + ")";
+        return Status::Error(shownName + ": not valid JSON (" + e.what() + ")");
     }
-    return "";
+    return Status::Ok();
 }
 
 template <class Fn>
@@ -321,8 +321,8 @@ void Engine::OnComponentEnabledChanged(Component& c, bool on) {
 
 Status Engine::LoadBuild() {
     nlohmann::json doc;
-    auto err = ReadJsonFile(contentRoot_ / "scenes" / "build.json", "scenes/build.json", doc);
-    if (!err.empty()) return Status::Error(err);
+    if (auto read = ReadJsonFile(contentRoot_ / "scenes" / "build.json", "scenes/build.json", doc); !read.ok())
+        return read;
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
         return Status::Error("scenes/build.json: expected {\"scenes\": [names]}");
     build_.clear();
@@ -361,7 +361,7 @@ Status Engine::RequestLoad(const std::string& asked, std::shared_ptr<AsyncOperat
     if (index < 0) return Refuse(Status::Error("Scene '" + name + "' is not in the build"), op);
     nlohmann::json doc;
     const std::string file = "scenes/" + name + ".json";
-    if (auto err = ReadJsonFile(contentRoot_ / file, file, doc); !err.empty()) return Refuse(Status::Error(err), op);
+    if (auto read = ReadJsonFile(contentRoot_ / file, file, doc); !read.ok()) return Refuse(read, op);
     return Refuse(BuildScene(name, index, doc, file, op), op);
 }
 
@@ -384,7 +384,7 @@ Status Engine::BuildScene(const std::string& name, int index, const nlohmann::js
     ctx.file = file;
     ctx.contentRoot = contentRoot_;
     auto built = SceneBuilder::Build(doc["objects"], ctx);
-    if (!built.error.empty()) return Status::Error(built.error);
+    if (!built.status.ok()) return built.status;
     auto scene = std::make_unique<Scene>(name, index);
     for (auto& r : built.roots) scene->AddRoot(r);
     if (pending_)
@@ -493,9 +493,8 @@ const nlohmann::json* Engine::TemplateDocument(const std::string& name) {
     }
     auto doc = std::make_unique<nlohmann::json>();
     std::string file = "templates/" + name + ".json";
-    auto err = ReadJsonFile(contentRoot_ / file, file, *doc);
-    if (!err.empty()) {
-        Log::Write("Instantiate: " + err);
+    if (auto read = ReadJsonFile(contentRoot_ / file, file, *doc); !read.ok()) {
+        Log::Write("Instantiate: " + read.error());
         return nullptr;
     }
     return (templates_[name] = std::move(doc)).get();
@@ -508,8 +507,8 @@ Ref<GameObject> Engine::Instantiate(const std::string& templateName, std::option
     ctx.file = "templates/" + templateName + ".json";
     ctx.contentRoot = contentRoot_;
     auto built = SceneBuilder::Build(nlohmann::json::array({*doc}), ctx, true);
-    if (!built.error.empty()) {
-        Log::Write("Instantiate: " + built.error);
+    if (!built.status.ok()) {
+        Log::Write("Instantiate: " + built.status.error());
         return {};
     }
     auto root = built.roots.front();

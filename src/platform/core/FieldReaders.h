@@ -1,6 +1,6 @@
 #pragma once
 // Reading designer field values from scene files, one overload per value type.
-// Each returns an error text, or "" when the value was taken.
+// Each returns ok when the value was taken, or the reason it was refused.
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,91 +13,89 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Math.h"
+#include "platform/core/Status.h"
 #include "platform/core/TypeInfo.h"
 
 namespace kg {
 
 // A number that fits an int / a finite float exactly as written; anything else is refused
 // with the value and the range, never wrapped.
-std::string ReadInt(const nlohmann::json& j, int& out);
-std::string ReadFloat(const nlohmann::json& j, float& out);
+Status ReadInt(const nlohmann::json& j, int& out);
+Status ReadFloat(const nlohmann::json& j, float& out);
 
-std::string ReadValue(const nlohmann::json& j, bool& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, int& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, float& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, double& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, std::string& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, std::optional<std::string>& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, Vector2& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, Vector3& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, Color& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, Sprite& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, AudioClip& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx);
-std::string ReadValue(const nlohmann::json& j, EventBinding& out, LoadContext& ctx);
-std::string ReadArg(const nlohmann::json& j, Arg& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, bool& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, int& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, float& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, double& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, std::string& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, std::optional<std::string>& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, Vector2& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, Vector3& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, Color& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, Sprite& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, AudioClip& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx);
+Status ReadValue(const nlohmann::json& j, EventBinding& out, LoadContext& ctx);
+Status ReadArg(const nlohmann::json& j, Arg& out, LoadContext& ctx);
 
 // A reference to a component: the path of its object; the object's first component of that type.
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
-std::string ReadValue(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
-    Ref<GameObject> obj;
-    if (j.is_null()) return "";
-    if (!j.is_string()) return "expected an object path";
+Status ReadValue(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
+    if (j.is_null()) return Status::Ok();
+    if (!j.is_string()) return Status::Error("expected an object path");
     std::string path = j.get<std::string>();
     Ref<T>* target = &out;
-    ctx.Defer([&ctx, path, target]() -> std::string {
+    ctx.Defer([&ctx, path, target]() -> Status {
         auto go = ctx.resolve(path);
-        if (!go) return "no object at path '" + path + "'";
+        if (!go) return Status::Error("no object at path '" + path + "'");
         *target = go->template GetComponent<T>();
-        if (!*target) return "object '" + path + "' has no component of the referenced type";
-        return "";
+        if (!*target) return Status::Error("object '" + path + "' has no component of the referenced type");
+        return Status::Ok();
     });
-    return "";
+    return Status::Ok();
 }
 
 // An enum field reads only the names of its values (see EnumNames.h), and the numbers of the
 // listed values when scene files store it as a number.
 template <NamedEnum E>
-std::string ReadValue(const nlohmann::json& j, E& out, LoadContext&) {
+Status ReadValue(const nlohmann::json& j, E& out, LoadContext&) {
     if (j.is_string()) {
         const std::string name = j.get<std::string>();
         if (auto v = EnumFromName<E>(name)) {
             out = *v;
-            return "";
+            return Status::Ok();
         }
-        return "\"" + name + "\" is not one of " + EnumNameList<E>();
+        return Status::Error("\"" + name + "\" is not one of " + EnumNameList<E>());
     }
     if constexpr (ReadsNumbers<E>()) {
         if (j.is_number_integer()) {
             for (const auto& n : EnumNames(E{}))
                 if (j.get<long long>() == static_cast<long long>(n.value)) {
                     out = n.value;
-                    return "";
+                    return Status::Ok();
                 }
-            return j.dump() + " is not the number of one of " + EnumNameList<E>();
+            return Status::Error(j.dump() + " is not the number of one of " + EnumNameList<E>());
         }
     }
-    return "expected one of " + EnumNameList<E>();
+    return Status::Error("expected one of " + EnumNameList<E>());
 }
 
 template <class E>
     requires(std::is_enum_v<E> && !NamedEnum<E>)
-std::string ReadValue(const nlohmann::json&, E&, LoadContext&) {
+Status ReadValue(const nlohmann::json&, E&, LoadContext&) {
     static_assert(NamedEnum<E>, "an enum field needs the names of its values (EnumNames beside the enum)");
-    return "";
+    return Status::Ok();
 }
 
 template <class T>
-std::string ReadValue(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
-    if (!j.is_array()) return "expected an array";
+Status ReadValue(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!j.is_array()) return Status::Error("expected an array");
     out.clear();
     out.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-        auto err = ReadValue(j[i], out[i], ctx);
-        if (!err.empty()) return "element " + std::to_string(i) + ": " + err;
-    }
-    return "";
+    for (size_t i = 0; i < j.size(); ++i)
+        if (auto read = ReadValue(j[i], out[i], ctx); !read.ok()) return read.Prefixed("element " + std::to_string(i) + ": ");
+    return Status::Ok();
 }
 
 // Type names for --list-components.

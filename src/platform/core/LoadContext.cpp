@@ -2,22 +2,21 @@
 
 namespace kg {
 
-void LoadContext::Defer(std::function<std::string()> check) { deferred_.push_back({objectPath, field, std::move(check)}); }
+void LoadContext::Defer(std::function<Status()> check) { deferred_.push_back({objectPath, field, std::move(check)}); }
 
-std::string LoadContext::RunDeferred() {
+Status LoadContext::RunDeferred() {
     for (auto& p : deferred_) {
-        std::string err = p.check();
-        if (!err.empty()) {
+        if (auto checked = p.check(); !checked.ok()) {
             objectPath = p.objectPath;
-            return Error(p.field + err);
+            return Error(p.field + checked.error());
         }
     }
     deferred_.clear();
-    return "";
+    return Status::Ok();
 }
 
-std::string LoadContext::Error(const std::string& message) const {
-    return file + ": object '" + objectPath + "': " + message;
+Status LoadContext::Error(const std::string& message) const {
+    return Status::Error(file + ": object '" + objectPath + "': " + message);
 }
 
 }  // namespace kg

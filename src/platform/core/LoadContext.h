@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Status.h"
+
 namespace kg {
 
 class GameObject;
@@ -19,18 +21,18 @@ public:
     std::filesystem::path contentRoot;
     std::function<std::shared_ptr<GameObject>(const std::string& path)> resolve;
 
-    // Runs after every object and component of the file exists; returns an error text or "".
-    void Defer(std::function<std::string()> check);
-    // Runs the deferred checks; the first error, with file and object, or "".
-    std::string RunDeferred();
-    // "file: object 'path': message"
-    std::string Error(const std::string& message) const;
+    // Runs after every object and component of the file exists.
+    void Defer(std::function<Status()> check);
+    // Runs the deferred checks; ok, or the first refusal with file and object.
+    Status RunDeferred();
+    // A refusal at the current object: "file: object 'path': message".
+    Status Error(const std::string& message) const;
 
 private:
     struct Pending {
         std::string objectPath;
         std::string field;
-        std::function<std::string()> check;
+        std::function<Status()> check;
     };
     std::vector<Pending> deferred_;
 };

@@ -140,7 +140,7 @@ public:
     }
 
     // A check of each loaded component, run once all its fields are read (see TypeInfo::check).
-    Reflect& Check(std::function<std::string(T&, LoadContext&)> check) {
+    Reflect& Check(std::function<Status(T&, LoadContext&)> check) {
         info_->check = [check = std::move(check)](Component& c, LoadContext& ctx) { return check(static_cast<T&>(c), ctx); };
         return *this;
     }

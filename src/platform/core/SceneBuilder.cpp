@@ -8,20 +8,21 @@ namespace kg {
 namespace {
 
 // A number or [x, y] / [x, y, z]; errors name the key ("position: element 1: expected a number").
-std::string ReadVec3(const std::string& key, const nlohmann::json& j, Vector3& out, float fill) {
+Status ReadVec3(const std::string& key, const nlohmann::json& j, Vector3& out, float fill) {
+    const std::string where = "\"" + key + "\": ";
     if (j.is_number()) {
         float v = 0;
-        if (auto err = ReadFloat(j, v); !err.empty()) return "\"" + key + "\": " + err;
+        if (auto read = ReadFloat(j, v); !read.ok()) return read.Prefixed(where);
         out = {v, v, fill == 1 ? v : fill};
-        return "";
+        return Status::Ok();
     }
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) return "\"" + key + "\": expected [x, y] or [x, y, z]";
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) return Status::Error(where + "expected [x, y] or [x, y, z]");
     float v[3] = {0, 0, fill};
     for (size_t i = 0; i < j.size(); ++i)
-        if (auto err = ReadFloat(j[i], v[i]); !err.empty())
-            return "\"" + key + "\": element " + std::to_string(i) + ": " + err;
+        if (auto read = ReadFloat(j[i], v[i]); !read.ok())
+            return read.Prefixed(where + "element " + std::to_string(i) + ": ");
     out = {v[0], v[1], v[2]};
-    return "";
+    return Status::Ok();
 }
 
 }  // namespace
@@ -46,14 +47,13 @@ std::shared_ptr<GameObject> SceneBuilder::ResolvePath(const std::vector<std::sha
 SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadContext& ctx, bool relativeToRoot) {
     Output out;
     if (!objects.is_array()) {
-        out.error = ctx.file + ": \"objects\" must be an array";
+        out.status = Status::Error(ctx.file + ": \"objects\" must be an array");
         return out;
     }
     for (auto& desc : objects) {
         std::shared_ptr<GameObject> go;
-        std::string err = BuildObject(desc, nullptr, "", ctx, 1, go);
-        if (!err.empty()) {
-            out.error = err;
+        out.status = BuildObject(desc, nullptr, "", ctx, 1, go);
+        if (!out.status.ok()) {
             Discard(out.roots);
             return out;
         }
@@ -69,13 +69,13 @@ SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadCont
         };
     else
         ctx.resolve = [roots](const std::string& p) { return ResolvePath(*roots, p); };
-    out.error = ctx.RunDeferred();
-    if (!out.error.empty()) Discard(out.roots);
+    out.status = ctx.RunDeferred();
+    if (!out.status.ok()) Discard(out.roots);
     return out;
 }
 
-std::string SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
-                                      LoadContext& ctx, int depth, std::shared_ptr<GameObject>& out) {
+Status SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
+                                 LoadContext& ctx, int depth, std::shared_ptr<GameObject>& out) {
     if (depth > kMaxDepth) {
         ctx.objectPath = parentPath;
         return ctx.Error("children nest deeper than " + std::to_string(kMaxDepth) + " levels");
@@ -105,66 +105,65 @@ std::string SceneBuilder::BuildObject(const nlohmann::json& desc, GameObject* pa
 
     for (auto& [key, value] : desc.items()) {
         ctx.objectPath = path;
-        std::string err;
         if (key == "name" || key == "components" || key == "children") continue;
-        if (key == "tag") {
-            if (!value.is_string()) err = "\"tag\" must be a string";
-            else go->tag = value.get<std::string>();
-        } else if (key == "layer") {
-            int layer = 0;
-            err = ReadInt(value, layer);
-            if (err.empty()) go->layer = layer;
-            else err = "\"layer\": " + err;
-        } else if (key == "active") {
-            if (!value.is_boolean()) err = "\"active\" must be true or false";
-            else go->SetActive(value.get<bool>());
-        } else if (key == "position") {
-            Vector3 p;
-            err = ReadVec3(key, value, p, 0);
-            if (err.empty()) go->transform().SetLocalPosition(p);
-        } else if (key == "rotation") {
-            Vector3 r;
-            float z = 0;
-            if (value.is_number()) {
-                err = ReadFloat(value, z);
-                if (err.empty()) r = {0, 0, z};
-                else err = "\"rotation\": " + err;
-            } else {
-                err = ReadVec3(key, value, r, 0);
-            }
-            if (err.empty()) go->transform().SetLocalEulerAngles(r);
-        } else if (key == "scale") {
-            Vector3 s;
-            err = ReadVec3(key, value, s, 1);
-            if (err.empty()) go->transform().SetLocalScale(s);
-        } else {
-            err = "unknown key \"" + key + "\"";
-        }
-        if (!err.empty()) return ctx.Error(err);
+        if (auto read = ReadObjectKey(key, value, *go); !read.ok()) return ctx.Error(read.error());
     }
 
     if (auto comps = desc.find("components"); comps != desc.end()) {
         if (!comps->is_array()) return ctx.Error("\"components\" must be an array");
         for (auto& c : *comps) {
             ctx.objectPath = path;
-            std::string err = BuildComponent(c, *go, ctx);
-            if (!err.empty()) return err;
+            if (auto built = BuildComponent(c, *go, ctx); !built.ok()) return built;
         }
     }
     if (auto children = desc.find("children"); children != desc.end()) {
         if (!children->is_array()) return ctx.Error("\"children\" must be an array");
         for (auto& c : *children) {
             std::shared_ptr<GameObject> child;
-            std::string err = BuildObject(c, go.get(), path, ctx, depth + 1, child);
-            if (!err.empty()) return err;
+            if (auto built = BuildObject(c, go.get(), path, ctx, depth + 1, child); !built.ok()) return built;
         }
     }
     guard.keep = true;
     out = go;
-    return "";
+    return Status::Ok();
 }
 
-std::string SceneBuilder::BuildComponent(const nlohmann::json& desc, GameObject& go, LoadContext& ctx) {
+Status SceneBuilder::ReadObjectKey(const std::string& key, const nlohmann::json& value, GameObject& go) {
+    if (key == "tag") {
+        if (!value.is_string()) return Status::Error("\"tag\" must be a string");
+        go.tag = value.get<std::string>();
+    } else if (key == "layer") {
+        int layer = 0;
+        if (auto read = ReadInt(value, layer); !read.ok()) return read.Prefixed("\"layer\": ");
+        go.layer = layer;
+    } else if (key == "active") {
+        if (!value.is_boolean()) return Status::Error("\"active\" must be true or false");
+        go.SetActive(value.get<bool>());
+    } else if (key == "position") {
+        Vector3 p;
+        if (auto read = ReadVec3(key, value, p, 0); !read.ok()) return read;
+        go.transform().SetLocalPosition(p);
+    } else if (key == "rotation") {
+        Vector3 r;
+        if (value.is_number()) {
+            float z = 0;
+            if (auto read = ReadFloat(value, z); !read.ok()) return read.Prefixed("\"rotation\": ");
+            r = {0, 0, z};
+        } else if (auto read = ReadVec3(key, value, r, 0); !read.ok()) {
+            return read;
+        }
+        go.transform().SetLocalEulerAngles(r);
+    } else if (key == "scale") {
+        Vector3 s;
+        if (auto read = ReadVec3(key, value, s, 1); !read.ok()) return read;
+        go.transform().SetLocalScale(s);
+    } else {
+        return Status::Error("unknown key \"" + key + "\"");
+    }
+    return Status::Ok();
+}
+
+Status SceneBuilder::BuildComponent(const nlohmann::json& desc, GameObject& go, LoadContext& ctx) {
     if (!desc.is_object()) return ctx.Error("a component must be a JSON object");
     auto typeIt = desc.find("type");
     if (typeIt == desc.end() || !typeIt->is_string()) return ctx.Error("a component needs a \"type\"");
@@ -183,17 +182,17 @@ std::string SceneBuilder::BuildComponent(const nlohmann::json& desc, GameObject&
         const FieldInfo* field = type->FindField(key);
         if (!field) return ctx.Error("unknown field \"" + key + "\" of " + typeName);
         ctx.field = typeName + "." + key + ": ";
-        std::string err = field->read(*comp, value, ctx);
+        Status read = field->read(*comp, value, ctx);
         ctx.field.clear();
-        if (!err.empty()) return ctx.Error(typeName + "." + key + ": " + err);
+        if (!read.ok()) return ctx.Error(typeName + "." + key + ": " + read.error());
     }
     if (type->check) {
         ctx.field = typeName + ": ";
-        std::string err = type->check(*comp, ctx);
+        Status checked = type->check(*comp, ctx);
         ctx.field.clear();
-        if (!err.empty()) return ctx.Error(typeName + ": " + err);
+        if (!checked.ok()) return ctx.Error(typeName + ": " + checked.error());
     }
-    return "";
+    return Status::Ok();
 }
 
 }  // namespace kg

@@ -16,7 +16,7 @@ class SceneBuilder {
 public:
     struct Output {
         std::vector<std::shared_ptr<GameObject>> roots;
-        std::string error;  // "file: object 'path': message" when the document is refused
+        Status status;  // refused: "file: object 'path': message"
     };
     // How deep objects may nest in one document; deeper is refused, so a file cannot drive
     // the builder's recursion (and every walk of the tree later) beyond a known stack depth.
@@ -32,9 +32,11 @@ public:
 private:
     // Releases objects of a refused document (they reference each other).
     static void Discard(std::vector<std::shared_ptr<GameObject>>& roots);
-    static std::string BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
-                                   LoadContext& ctx, int depth, std::shared_ptr<GameObject>& out);
-    static std::string BuildComponent(const nlohmann::json& desc, GameObject& go, LoadContext& ctx);
+    static Status BuildObject(const nlohmann::json& desc, GameObject* parent, const std::string& parentPath,
+                              LoadContext& ctx, int depth, std::shared_ptr<GameObject>& out);
+    // One of the object's own keys (tag, layer, active, position, rotation, scale).
+    static Status ReadObjectKey(const std::string& key, const nlohmann::json& value, GameObject& go);
+    static Status BuildComponent(const nlohmann::json& desc, GameObject& go, LoadContext& ctx);
 };
 
 }  // namespace kg

@@ -10,17 +10,18 @@
 
 #include "platform/core/Arg.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Status.h"
 
 namespace kg {
 
 class Component;
 class LoadContext;
 
-// A designer field: reads its value from a scene file (returns an error text, empty when fine).
+// A designer field: reads its value from a scene file (ok, or why the value was refused).
 struct FieldInfo {
     std::string name;
     std::string typeName;
-    std::function<std::string(Component&, const nlohmann::json&, LoadContext&)> read;
+    std::function<Status(Component&, const nlohmann::json&, LoadContext&)> read;
     bool inherited = false;  // taken over from a base class: the class may register its own
 };
 
@@ -49,8 +50,8 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     // Checks a loaded component once all its fields are read (it may defer checks that need
-    // the whole tree); an error text, or "" when fine.
-    std::function<std::string(Component&, LoadContext&)> check;
+    // the whole tree): ok, or why the component is refused.
+    std::function<Status(Component&, LoadContext&)> check;
     const FieldInfo* FindField(const std::string& n) const;
     const MethodInfo* FindMethod(const std::string& n) const;
 };

@@ -13,11 +13,10 @@
 
 namespace kg {
 
-std::string ReadValue(const nlohmann::json& j, AnimatorState& out, LoadContext& ctx) {
-    if (!j.is_object() || !j.contains("name")) return "a state is {\"name\": text, \"length\": seconds}";
-    auto err = ReadValue(j["name"], out.name, ctx);
-    if (err.empty() && j.contains("length")) err = ReadValue(j["length"], out.length, ctx);
-    return err;
+Status ReadValue(const nlohmann::json& j, AnimatorState& out, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("name")) return Status::Error("a state is {\"name\": text, \"length\": seconds}");
+    if (auto read = ReadValue(j["name"], out.name, ctx); !read.ok() || !j.contains("length")) return read;
+    return ReadValue(j["length"], out.length, ctx);
 }
 std::string ValueTypeName(const AnimatorState*) { return "state"; }
 

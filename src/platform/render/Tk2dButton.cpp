@@ -20,22 +20,20 @@ void Tk2dButton::Release(bool over) {
     if (wasPressed && over && IsActiveAndEnabled()) Notify(releasedMethod);
 }
 
-std::string Tk2dButton::CheckMethods(Tk2dButton& button, LoadContext& ctx) {
+Status Tk2dButton::CheckMethods(Tk2dButton& button, LoadContext& ctx) {
     // Target paths resolve once the whole tree exists, so the look-up waits for it too.
-    ctx.Defer([&button]() -> std::string {
+    ctx.Defer([&button]() -> Status {
         for (const auto& [field, method] : {std::pair{"pressedMethod", &button.pressedMethod},
-                                            std::pair{"releasedMethod", &button.releasedMethod}}) {
-            auto err = CheckMethod(button, field, *method);
-            if (!err.empty()) return err;
-        }
-        return "";
+                                            std::pair{"releasedMethod", &button.releasedMethod}})
+            if (auto checked = CheckMethod(button, field, *method); !checked.ok()) return checked;
+        return Status::Ok();
     });
-    return "";
+    return Status::Ok();
 }
 
-std::string Tk2dButton::CheckMethod(const Tk2dButton& button, const std::string& field, const std::string& method) {
-    if (method.empty()) return "";
-    if (!button.targetObject) return field + " \"" + method + "\" names no targetObject to call";
+Status Tk2dButton::CheckMethod(const Tk2dButton& button, const std::string& field, const std::string& method) {
+    if (method.empty()) return Status::Ok();
+    if (!button.targetObject) return Status::Error(field + " \"" + method + "\" names no targetObject to call");
     // The button passes its number, or nothing while it is 0 (an int operation then reads 0).
     // The number may be set at run time (tiles dealt a letter), so a 0 at load is no fault.
     const Arg number(button.ObjectNumber);
@@ -45,13 +43,14 @@ std::string Tk2dButton::CheckMethod(const Tk2dButton& button, const std::string&
         if (!m) continue;
         // The message goes to every component that has the operation: each must take the number.
         if (!ArgFits(number, m->arg))
-            return field + ": operation " + c->Type()->name + "." + method + " takes " + ArgKindName(m->arg) +
-                   ", not the button number";
+            return Status::Error(field + ": operation " + c->Type()->name + "." + method + " takes " +
+                                 ArgKindName(m->arg) + ", not the button number");
         found = true;
     }
     if (!found)
-        return field + ": no component on '" + button.targetObject->Path() + "' has an operation \"" + method + "\"";
-    return "";
+        return Status::Error(field + ": no component on '" + button.targetObject->Path() + "' has an operation \"" +
+                             method + "\"");
+    return Status::Ok();
 }
 
 void Tk2dButton::Notify(const std::string& method) const {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Status.h"
 
 namespace kg {
 
@@ -27,10 +28,10 @@ public:
     bool IsPressed() const { return pressed_; }
     // Load check: each method named must be an operation of a component on `targetObject`
     // that takes the button number (checked once the whole tree exists, like other bindings).
-    static std::string CheckMethods(Tk2dButton& button, LoadContext& ctx);
+    static Status CheckMethods(Tk2dButton& button, LoadContext& ctx);
 
 private:
-    static std::string CheckMethod(const Tk2dButton& button, const std::string& field, const std::string& method);
+    static Status CheckMethod(const Tk2dButton& button, const std::string& field, const std::string& method);
     void Notify(const std::string& method) const;
     bool pressed_ = false;
 };

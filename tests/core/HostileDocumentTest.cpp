@@ -109,6 +109,40 @@ TEST_F(HostileDocumentTest, ToolkitButtonMethodsAreCheckedAtLoad) {
     }
 }
 
+// A reader nested in another (an element of a list, a call of a binding, a key of a record)
+// refuses with every step from the field inwards, so the line leads to the very value.
+TEST_F(HostileDocumentTest, ANestedRefusalNamesEveryStepFromTheFieldToTheValue) {
+    const std::string at = "Bad.json: object 'X': ";
+    const std::string call = R"("components": [{"type": "Probe"}, {"type": "Button", "onClick": [)";
+    struct Case {
+        std::string doc;
+        std::string error;
+    } cases[] = {
+        {Object(R"("components": [{"type": "GameManager", "cleaningGardenLevels": [{}, {"numberOfLeaves": "3"}]}])"),
+         at + "GameManager.cleaningGardenLevels: element 1: numberOfLeaves: expected an integer"},
+        {Object(R"("components": [{"type": "GameManager", "cleaningGardenLevels": [{"instructions": ["Rake", 4]}]}])"),
+         at + "GameManager.cleaningGardenLevels: element 0: instructions: element 1: expected a string"},
+        {Object(R"("components": [{"type": "Animator", "states": [{"name": "a"}, {"name": "b", "length": "1"}]}])"),
+         at + "Animator.states: element 1: expected a number"},
+        {Object(call + R"({"target": "X", "method": "Add"}, {"method": "Add"}]}])"),
+         at + "Button.onClick: call 1 needs a \"target\" object path"},
+        {Object(call + R"({"target": "X"}]}])"), at + "Button.onClick: call 0 needs a \"method\""},
+        {Object(call + R"({"target": "X", "method": "Add", "targte": "X"}]}])"),
+         at + "Button.onClick: call 0: unknown key \"targte\""},
+        {Object(call + R"({"target": "X", "method": "Add", "component": 3}]}])"),
+         at + "Button.onClick: call 0: \"component\" must be a type name"},
+        {Object(call + R"({"target": "X", "method": "Add", "arg": [1]}]}])"),
+         at + "Button.onClick: call 0: an argument is a bool, number, string, null or {\"object\": path}"},
+        // Checked once the tree exists: the field, then what is missing.
+        {Object(call + R"({"target": "X", "method": "Add", "arg": "two"}]}])"),
+         at + "Button.onClick: operation Probe.Add takes int"},
+        {Object(R"("components": [{"type": "MenuManager", "disabledObjects": ["X", "Nope"]}])"),
+         at + "MenuManager.disabledObjects: no object at path 'Nope'"},
+        {Object(R"("components": [{"type": "Image", "color": [1, 1, "1"]}])"), at + "Image.color: expected numbers"},
+    };
+    for (auto& c : cases) ExpectRefused(c.doc, c.error);
+}
+
 TEST_F(HostileDocumentTest, NumbersAtTheEdgesOfTheirRangeAreTaken) {
     TestWorld w;
     w.LoadDocument(R"({"objects": [

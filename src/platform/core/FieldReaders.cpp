@@ -94,7 +94,8 @@ Status ReadFloats(const nlohmann::json& j, float* dst, size_t min, size_t max) {
                              (min == max ? "" : " to " + std::to_string(max)) + " numbers");
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return Status::Error("expected numbers");
-        if (auto read = ReadFloat(j[i], dst[i]); !read.ok()) return read.Prefixed("element " + std::to_string(i) + ": ");
+        if (auto read = ReadFloat(j[i], dst[i]); !read.ok())
+            return read.Prefixed("element " + std::to_string(i) + ": ");
     }
     return Status::Ok();
 }

@@ -94,7 +94,8 @@ Status ReadValue(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx)
     out.clear();
     out.resize(j.size());
     for (size_t i = 0; i < j.size(); ++i)
-        if (auto read = ReadValue(j[i], out[i], ctx); !read.ok()) return read.Prefixed("element " + std::to_string(i) + ": ");
+        if (auto read = ReadValue(j[i], out[i], ctx); !read.ok())
+            return read.Prefixed("element " + std::to_string(i) + ": ");
     return Status::Ok();
 }
 

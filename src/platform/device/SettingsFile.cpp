@@ -8,13 +8,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/Status.h"
 
 namespace kg {
 namespace {
 
 using nlohmann::json;
-// Takes one value; returns why it was refused, or "".
-using Setter = std::function<std::string(const json&)>;
+// Takes one value, or says why it was refused.
+using Setter = std::function<Status(const json&)>;
 
 struct Entry {
     const char* key;
@@ -22,52 +23,52 @@ struct Entry {
 };
 
 Setter Text(std::string& out) {
-    return [&out](const json& j) -> std::string {
-        if (!j.is_string()) return "expected a text";
+    return [&out](const json& j) -> Status {
+        if (!j.is_string()) return Status::Error("expected a text");
         out = j.get<std::string>();
-        return "";
+        return Status::Ok();
     };
 }
 
 Setter Path(std::filesystem::path& out) {
-    return [&out](const json& j) -> std::string {
-        if (!j.is_string()) return "expected a file path";
+    return [&out](const json& j) -> Status {
+        if (!j.is_string()) return Status::Error("expected a file path");
         out = j.get<std::string>();
-        return "";
+        return Status::Ok();
     };
 }
 
 Setter Flag(bool& out) {
-    return [&out](const json& j) -> std::string {
-        if (!j.is_boolean()) return "expected true or false";
+    return [&out](const json& j) -> Status {
+        if (!j.is_boolean()) return Status::Error("expected true or false");
         out = j.get<bool>();
-        return "";
+        return Status::Ok();
     };
 }
 
 Setter Number(double& out) {
-    return [&out](const json& j) -> std::string {
-        if (!j.is_number()) return "expected a number";
+    return [&out](const json& j) -> Status {
+        if (!j.is_number()) return Status::Error("expected a number");
         out = j.get<double>();
-        return "";
+        return Status::Ok();
     };
 }
 
 Setter Seed(unsigned& out) {
-    return [&out](const json& j) -> std::string {
-        if (!j.is_number_unsigned()) return "expected a whole number of 0 or more";
+    return [&out](const json& j) -> Status {
+        if (!j.is_number_unsigned()) return Status::Error("expected a whole number of 0 or more");
         out = static_cast<unsigned>(j.get<std::uint64_t>());
-        return "";
+        return Status::Ok();
     };
 }
 
 Setter Platform(RuntimePlatform& out) {
-    return [&out](const json& j) -> std::string {
+    return [&out](const json& j) -> Status {
         const std::string name = j.is_string() ? j.get<std::string>() : "";
         if (name == "android") out = RuntimePlatform::Android;
         else if (name == "linux") out = RuntimePlatform::LinuxPlayer;
-        else return "expected \"android\" or \"linux\"";
-        return "";
+        else return Status::Error("expected \"android\" or \"linux\"");
+        return Status::Ok();
     };
 }
 
@@ -81,16 +82,16 @@ void ReadObject(const json& obj, const std::string& where, const std::vector<Ent
             Log::Write("Settings " + where + ": unknown key \"" + key + "\" ignored");
             continue;
         }
-        const std::string err = entry->set(value);
-        if (!err.empty()) Log::Write("Settings " + where + ": \"" + key + "\" " + err + "; keeping the default");
+        if (auto set = entry->set(value); !set.ok())
+            Log::Write("Settings " + where + ": \"" + key + "\" " + set.error() + "; keeping the default");
     }
 }
 
 Setter Section(std::string where, std::vector<Entry> entries) {
-    return [where = std::move(where), entries = std::move(entries)](const json& j) -> std::string {
-        if (!j.is_object()) return "expected an object";
+    return [where = std::move(where), entries = std::move(entries)](const json& j) -> Status {
+        if (!j.is_object()) return Status::Error("expected an object");
         ReadObject(j, where, entries);
-        return "";
+        return Status::Ok();
     };
 }
 

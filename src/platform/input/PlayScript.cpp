@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/Status.h"
+
 namespace kg {
 namespace {
 
@@ -60,12 +62,12 @@ bool ReadInt(const std::string& word, int& out) {
     return true;
 }
 
-// Reads the numbers and choices of a step; "" when fine, else what is wrong.
-std::string Check(ScriptStep& s, const Form& form) {
-    auto seconds = [&](size_t i) -> std::string {
+// Reads the numbers and choices of a step; a refusal says what is wrong.
+Status Check(ScriptStep& s, const Form& form) {
+    auto seconds = [&](size_t i) -> Status {
         if (!ReadNumber(s.args[i], s.seconds) || s.seconds < 0)
-            return "needs a number of seconds (0 or more), not '" + s.args[i] + "'";
-        return "";
+            return Status::Error("needs a number of seconds (0 or more), not '" + s.args[i] + "'");
+        return Status::Ok();
     };
     switch (s.kind) {
         case Kind::Wait:
@@ -73,27 +75,29 @@ std::string Check(ScriptStep& s, const Form& form) {
         case Kind::ExpectSound: return seconds(0);
         case Kind::CloseAd:
             s.seconds = 6;
-            return s.args.empty() ? "" : seconds(0);
+            return s.args.empty() ? Status::Ok() : seconds(0);
         case Kind::ExpectScene:
         case Kind::ExpectActive:
         case Kind::ExpectInactive:
-        case Kind::ExpectGone: return s.args.size() > 1 ? seconds(1) : "";
+        case Kind::ExpectGone: return s.args.size() > 1 ? seconds(1) : Status::Ok();
         case Kind::TapAt:
             if (!ReadNumber(s.args[0], s.x) || !ReadNumber(s.args[1], s.y) || s.x < 0 || s.x > 1 || s.y < 0 || s.y > 1)
-                return "needs two fractions of the view from 0 to 1, not '" + s.args[0] + " " + s.args[1] + "'";
-            return "";
+                return Status::Error("needs two fractions of the view from 0 to 1, not '" + s.args[0] + " " +
+                                     s.args[1] + "'");
+            return Status::Ok();
         case Kind::ExpectPref:
         case Kind::SetPref: {
             const std::string& type = s.args[0];
             const bool missing = s.kind == Kind::ExpectPref && type == "missing";
             if (type != "int" && type != "string" && !missing)
-                return std::string("takes int or string") + (s.kind == Kind::ExpectPref ? " or missing" : "") +
-                       ", not '" + type + "'";
-            if (missing != (s.args.size() == 2)) return std::string("is written ") + form.usage;
-            if (type == "int" && !ReadInt(s.args[2], s.intValue)) return "needs a whole number, not '" + s.args[2] + "'";
-            return "";
+                return Status::Error(std::string("takes int or string") +
+                                     (s.kind == Kind::ExpectPref ? " or missing" : "") + ", not '" + type + "'");
+            if (missing != (s.args.size() == 2)) return Status::Error(std::string("is written ") + form.usage);
+            if (type == "int" && !ReadInt(s.args[2], s.intValue))
+                return Status::Error("needs a whole number, not '" + s.args[2] + "'");
+            return Status::Ok();
         }
-        default: return "";
+        default: return Status::Ok();
     }
 }
 
@@ -164,8 +168,8 @@ PlayScript PlayScript::Parse(const std::string& text) {
             script.errors.push_back(where + words[first] + " is written " + form->second.usage);
             continue;
         }
-        if (auto err = Check(step, form->second); !err.empty()) {
-            script.errors.push_back(where + words[first] + " " + err);
+        if (auto checked = Check(step, form->second); !checked.ok()) {
+            script.errors.push_back(where + words[first] + " " + checked.error());
             continue;
         }
         script.steps.push_back(std::move(step));

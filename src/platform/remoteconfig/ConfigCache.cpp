@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/Status.h"
+
 namespace kg {
 namespace {
 
@@ -42,14 +44,15 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-// Writes, flushes and closes `temp`; an empty string on success, else the reason.
-std::string WriteTempFile(const std::filesystem::path& temp, const std::string& body) {
+Status ErrnoError() { return Status::Error(ErrnoText()); }
+
+// Writes, flushes and closes `temp`; a refusal carries the system's reason.
+Status WriteTempFile(const std::filesystem::path& temp, const std::string& body) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return ErrnoText();
-    std::string error;
-    if (!WriteAll(fd, body) || ::fsync(fd) != 0) error = ErrnoText();
-    if (::close(fd) != 0 && error.empty()) error = ErrnoText();
-    return error;
+    if (fd < 0) return ErrnoError();
+    Status written = WriteAll(fd, body) && ::fsync(fd) == 0 ? Status::Ok() : ErrnoError();
+    if (::close(fd) != 0 && written.ok()) written = ErrnoError();
+    return written;
 }
 
 }  // namespace
@@ -82,11 +85,12 @@ bool ConfigCache::Store(const std::string& body, std::vector<std::string>& log) 
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     const auto temp = TempPathFor(file_);
-    std::string error = WriteTempFile(temp, body);
-    if (error.empty() && std::rename(temp.c_str(), file_.c_str()) != 0) error = ErrnoText();
-    if (!error.empty()) {
+    Status stored = WriteTempFile(temp, body);
+    if (stored.ok() && std::rename(temp.c_str(), file_.c_str()) != 0) stored = ErrnoError();
+    if (!stored.ok()) {
         std::filesystem::remove(temp, ec);
-        log.push_back("Remote configuration cache " + file_.string() + " could not be written (" + error + ")");
+        log.push_back("Remote configuration cache " + file_.string() + " could not be written (" + stored.error() +
+                      ")");
         return false;
     }
     SyncFolder(folder);

@@ -85,45 +85,47 @@ HttpReply HttpGet::Run() {
     long long contentLength = -1;
     bool chunked = false;
     std::string rest;
-    std::string err = Connect();
-    if (err.empty() && url_.IsHttps()) err = StartTls();
-    if (err.empty()) err = SendRequest();
-    if (err.empty()) err = ReadHead(status, contentLength, chunked, rest);
+    Status got = Connect();
+    if (got.ok() && url_.IsHttps()) got = StartTls();
+    if (got.ok()) got = SendRequest();
+    if (got.ok()) got = ReadHead(status, contentLength, chunked, rest);
     reply.status = status;
-    if (err.empty() && status != 200) err = "http " + std::to_string(status);  // an error page's body is of no use
-    if (err.empty()) err = ReadBody(std::move(rest), contentLength, chunked, reply.body);
-    if (!err.empty()) {
-        reply.failure = err;
+    // An error page's body is of no use.
+    if (got.ok() && status != 200) got = Status::Error("http " + std::to_string(status));
+    if (got.ok()) got = ReadBody(std::move(rest), contentLength, chunked, reply.body);
+    if (!got.ok()) {
+        reply.failure = got.error();
         reply.body.clear();
     }
     return reply;
 }
 
-std::string HttpGet::Connect() {
+Status HttpGet::Connect() {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
     // Name lookup is the one step that cannot be cut short; the address is usually a literal or cached.
     if (getaddrinfo(url_.Host().c_str(), std::to_string(url_.Port()).c_str(), &hints, &found) != 0 || !found)
-        return "network error: cannot resolve " + url_.Host();
+        return Status::Error("network error: cannot resolve " + url_.Host());
     std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, &freeaddrinfo);
-    std::string err = "network error: cannot connect";
+    Status err = Status::Error("network error: cannot connect");
     for (auto* a = found; a; a = a->ai_next) {
         fd_ = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
         if (fd_ < 0) continue;
-        if (connect(fd_, a->ai_addr, a->ai_addrlen) == 0) return "";
+        if (connect(fd_, a->ai_addr, a->ai_addrlen) == 0) return Status::Ok();
         if (errno == EINPROGRESS) {
             const Wait w = WaitFor(true);
             int soError = 0;
             socklen_t len = sizeof soError;
             if (w == Wait::Ready && getsockopt(fd_, SOL_SOCKET, SO_ERROR, &soError, &len) == 0 && soError == 0)
-                return "";
-            err = w == Wait::Ready ? "network error: cannot connect: " + std::string(std::strerror(soError))
-                                   : WaitError(w, "connect");
+                return Status::Ok();
+            err = w == Wait::Ready
+                      ? Status::Error("network error: cannot connect: " + std::string(std::strerror(soError)))
+                      : WaitError(w, "connect");
             if (w == Wait::Cancelled) return err;
         } else {
-            err = "network error: cannot connect: " + std::string(std::strerror(errno));
+            err = Status::Error("network error: cannot connect: " + std::string(std::strerror(errno)));
         }
         close(fd_);
         fd_ = -1;
@@ -131,24 +133,24 @@ std::string HttpGet::Connect() {
     return err;
 }
 
-std::string HttpGet::StartTls() {
+Status HttpGet::StartTls() {
     tls_ = std::make_unique<Tls>();
     tls_->ctx = SSL_CTX_new(TLS_client_method());
-    if (!tls_->ctx) return "network error: tls unavailable";
+    if (!tls_->ctx) return Status::Error("network error: tls unavailable");
     SSL_CTX_set_min_proto_version(tls_->ctx, TLS1_2_VERSION);
     SSL_CTX_set_options(tls_->ctx, SSL_OP_IGNORE_UNEXPECTED_EOF);
     SSL_CTX_set_verify(tls_->ctx, SSL_VERIFY_PEER, nullptr);
     std::error_code ec;
     if (!caBundle_.empty()) {
         if (SSL_CTX_load_verify_locations(tls_->ctx, caBundle_.c_str(), nullptr) != 1)
-            return "network error: cannot read certificates " + caBundle_;
+            return Status::Error("network error: cannot read certificates " + caBundle_);
     } else if (std::filesystem::exists(kSystemCaBundle, ec)) {
         SSL_CTX_load_verify_locations(tls_->ctx, kSystemCaBundle, nullptr);
     } else {
         SSL_CTX_set_default_verify_paths(tls_->ctx);
     }
     tls_->ssl = SSL_new(tls_->ctx);
-    if (!tls_->ssl || SSL_set_fd(tls_->ssl, fd_) != 1) return "network error: tls unavailable";
+    if (!tls_->ssl || SSL_set_fd(tls_->ssl, fd_) != 1) return Status::Error("network error: tls unavailable");
     const std::string& host = url_.Host();
     if (IsIpAddress(host)) {
         X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(tls_->ssl), host.c_str());
@@ -159,22 +161,23 @@ std::string HttpGet::StartTls() {
     for (;;) {
         ERR_clear_error();
         const int r = SSL_connect(tls_->ssl);
-        if (r == 1) return "";
+        if (r == 1) return Status::Ok();
         const int e = SSL_get_error(tls_->ssl, r);
         if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) {
             const long verify = SSL_get_verify_result(tls_->ssl);
             if (verify != X509_V_OK)
-                return std::string("network error: certificate refused: ") + X509_verify_cert_error_string(verify);
-            return "network error: tls handshake failed";
+                return Status::Error(std::string("network error: certificate refused: ") +
+                                     X509_verify_cert_error_string(verify));
+            return Status::Error("network error: tls handshake failed");
         }
         const Wait w = WaitFor(e == SSL_ERROR_WANT_WRITE);
         if (w != Wait::Ready) return WaitError(w, "tls handshake");
     }
 }
 
-std::string HttpGet::SendRequest() {
+Status HttpGet::SendRequest() {
     const std::string& host = url_.Host();
-    if (HasControlOrSpace(host) || HasControlOrSpace(url_.Target())) return "network error: bad address";
+    if (HasControlOrSpace(host) || HasControlOrSpace(url_.Target())) return Status::Error("network error: bad address");
     std::string hostHeader = host.find(':') != std::string::npos ? "[" + host + "]" : host;
     const bool defaultPort = url_.Port() == (url_.IsHttps() ? 443 : 80);
     if (!defaultPort) hostHeader += ":" + std::to_string(url_.Port());
@@ -182,27 +185,27 @@ std::string HttpGet::SendRequest() {
                     "\r\nAccept: application/json\r\nConnection: close\r\n\r\n");
 }
 
-std::string HttpGet::ReadHead(int& status, long long& contentLength, bool& chunked, std::string& rest) {
+Status HttpGet::ReadHead(int& status, long long& contentLength, bool& chunked, std::string& rest) {
     std::string buffer;
     std::size_t end = std::string::npos;
     while ((end = buffer.find("\r\n\r\n")) == std::string::npos) {
         // Capped before the end is even found: a server may send header lines for ever.
-        if (buffer.size() > kMaxHeaderBytes) return "headers too large";
-        if (std::count(buffer.begin(), buffer.end(), '\n') > kMaxHeaderLines) return "too many headers";
+        if (buffer.size() > kMaxHeaderBytes) return Status::Error("headers too large");
+        if (std::count(buffer.begin(), buffer.end(), '\n') > kMaxHeaderLines) return Status::Error("too many headers");
         bool closed = false;
-        if (auto err = ReadSome(buffer, closed); !err.empty()) return err;
-        if (closed) return "network error: connection closed before the headers ended";
+        if (auto read = ReadSome(buffer, closed); !read.ok()) return read;
+        if (closed) return Status::Error("network error: connection closed before the headers ended");
     }
-    if (end > kMaxHeaderBytes) return "headers too large";
+    if (end > kMaxHeaderBytes) return Status::Error("headers too large");
     const std::string head = buffer.substr(0, end + 2);
     rest = buffer.substr(end + 4);
-    if (std::count(head.begin(), head.end(), '\n') > kMaxHeaderLines + 1) return "too many headers";
+    if (std::count(head.begin(), head.end(), '\n') > kMaxHeaderLines + 1) return Status::Error("too many headers");
 
     std::size_t lineEnd = head.find("\r\n");
     const std::string statusLine = head.substr(0, lineEnd);
     if (statusLine.rfind("HTTP/1.", 0) != 0 || statusLine.size() < 12 || statusLine[8] != ' ' ||
         !std::all_of(statusLine.begin() + 9, statusLine.begin() + 12, ::isdigit))
-        return "network error: not an http answer";
+        return Status::Error("network error: not an http answer");
     status = std::stoi(statusLine.substr(9, 3));
     for (std::size_t pos = lineEnd + 2; pos < head.size(); pos = lineEnd + 2) {
         lineEnd = head.find("\r\n", pos);
@@ -213,79 +216,79 @@ std::string HttpGet::ReadHead(int& status, long long& contentLength, bool& chunk
         const std::string value = Trim(line.substr(colon + 1));
         if (name == "content-length") {
             if (value.empty() || value.size() > 18 || !std::all_of(value.begin(), value.end(), ::isdigit))
-                return "network error: bad content length";
+                return Status::Error("network error: bad content length");
             contentLength = std::stoll(value);
         } else if (name == "transfer-encoding") {
             chunked = Lower(value).find("chunked") != std::string::npos;
         }
     }
-    return "";
+    return Status::Ok();
 }
 
-std::string HttpGet::ReadBody(std::string rest, long long contentLength, bool chunked, std::string& body) {
+Status HttpGet::ReadBody(std::string rest, long long contentLength, bool chunked, std::string& body) {
     if (chunked) return ReadChunked(rest, body);
-    if (contentLength > static_cast<long long>(kMaxBodyBytes)) return "body too large";
+    if (contentLength > static_cast<long long>(kMaxBodyBytes)) return Status::Error("body too large");
     for (;;) {
         if (contentLength >= 0 && rest.size() >= static_cast<std::size_t>(contentLength)) {
             body = rest.substr(0, static_cast<std::size_t>(contentLength));
-            return "";
+            return Status::Ok();
         }
-        if (rest.size() > kMaxBodyBytes) return "body too large";
+        if (rest.size() > kMaxBodyBytes) return Status::Error("body too large");
         bool closed = false;
-        if (auto err = ReadSome(rest, closed); !err.empty()) return err;
+        if (auto read = ReadSome(rest, closed); !read.ok()) return read;
         if (closed) {
-            if (contentLength >= 0) return "network error: body cut short";
-            if (rest.size() > kMaxBodyBytes) return "body too large";
+            if (contentLength >= 0) return Status::Error("network error: body cut short");
+            if (rest.size() > kMaxBodyBytes) return Status::Error("body too large");
             body = std::move(rest);
-            return "";
+            return Status::Ok();
         }
     }
 }
 
-std::string HttpGet::ReadChunked(std::string& buffer, std::string& body) {
+Status HttpGet::ReadChunked(std::string& buffer, std::string& body) {
     // Each chunk: a hexadecimal size line, the bytes, CRLF; a zero size ends the body.
     for (;;) {
         std::size_t lineEnd;
         while ((lineEnd = buffer.find("\r\n")) == std::string::npos) {
-            if (buffer.size() > kMaxChunkLine) return "network error: bad chunk";
+            if (buffer.size() > kMaxChunkLine) return Status::Error("network error: bad chunk");
             bool closed = false;
-            if (auto err = ReadSome(buffer, closed); !err.empty()) return err;
-            if (closed) return "network error: body cut short";
+            if (auto read = ReadSome(buffer, closed); !read.ok()) return read;
+            if (closed) return Status::Error("network error: body cut short");
         }
         const std::string sizeText = Trim(buffer.substr(0, buffer.find_first_of(";\r")));
         if (sizeText.empty() || sizeText.size() > 8 || !std::all_of(sizeText.begin(), sizeText.end(), ::isxdigit))
-            return "network error: bad chunk";
+            return Status::Error("network error: bad chunk");
         const std::size_t size = std::stoul(sizeText, nullptr, 16);
         buffer.erase(0, lineEnd + 2);
-        if (size == 0) return "";  // trailers, if any, are not needed
-        if (body.size() + size > kMaxBodyBytes) return "body too large";
+        if (size == 0) return Status::Ok();  // trailers, if any, are not needed
+        if (body.size() + size > kMaxBodyBytes) return Status::Error("body too large");
         while (buffer.size() < size + 2) {
             bool closed = false;
-            if (auto err = ReadSome(buffer, closed); !err.empty()) return err;
-            if (closed) return "network error: body cut short";
+            if (auto read = ReadSome(buffer, closed); !read.ok()) return read;
+            if (closed) return Status::Error("network error: body cut short");
         }
         body.append(buffer, 0, size);
         buffer.erase(0, size + 2);
     }
 }
 
-std::string HttpGet::ReadSome(std::string& buffer, bool& closed) {
+Status HttpGet::ReadSome(std::string& buffer, bool& closed) {
     char chunk[kReadChunk];
     for (;;) {
-        if (cancelled_) return "cancelled";
+        if (cancelled_) return Status::Error("cancelled");
         if (tls_) {
             ERR_clear_error();
             const int r = SSL_read(tls_->ssl, chunk, sizeof chunk);
             if (r > 0) {
                 buffer.append(chunk, static_cast<std::size_t>(r));
-                return "";
+                return Status::Ok();
             }
             const int e = SSL_get_error(tls_->ssl, r);
             if (e == SSL_ERROR_ZERO_RETURN) {
                 closed = true;
-                return "";
+                return Status::Ok();
             }
-            if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) return "network error: read";
+            if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) return Status::Error("network error: read");
             const Wait w = WaitFor(e == SSL_ERROR_WANT_WRITE);
             if (w != Wait::Ready) return WaitError(w, "read");
             continue;
@@ -293,20 +296,20 @@ std::string HttpGet::ReadSome(std::string& buffer, bool& closed) {
         const ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
         if (n > 0) {
             buffer.append(chunk, static_cast<std::size_t>(n));
-            return "";
+            return Status::Ok();
         }
         if (n == 0) {
             closed = true;
-            return "";
+            return Status::Ok();
         }
         if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return "network error: read";
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return Status::Error("network error: read");
         const Wait w = WaitFor(false);
         if (w != Wait::Ready) return WaitError(w, "read");
     }
 }
 
-std::string HttpGet::WriteAll(const std::string& data) {
+Status HttpGet::WriteAll(const std::string& data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
         if (tls_) {
@@ -317,7 +320,7 @@ std::string HttpGet::WriteAll(const std::string& data) {
                 continue;
             }
             const int e = SSL_get_error(tls_->ssl, r);
-            if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) return "network error: write";
+            if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) return Status::Error("network error: write");
             const Wait w = WaitFor(e == SSL_ERROR_WANT_WRITE);
             if (w != Wait::Ready) return WaitError(w, "write");
             continue;
@@ -328,11 +331,11 @@ std::string HttpGet::WriteAll(const std::string& data) {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return "network error: write";
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return Status::Error("network error: write");
         const Wait w = WaitFor(true);
         if (w != Wait::Ready) return WaitError(w, "write");
     }
-    return "";
+    return Status::Ok();
 }
 
 HttpGet::Wait HttpGet::WaitFor(bool forWrite) {
@@ -349,11 +352,11 @@ HttpGet::Wait HttpGet::WaitFor(bool forWrite) {
     }
 }
 
-std::string HttpGet::WaitError(Wait w, const char* what) const {
+Status HttpGet::WaitError(Wait w, const char* what) const {
     switch (w) {
-        case Wait::Cancelled: return "cancelled";
-        case Wait::TimedOut: return std::string("network error: ") + what + " timed out";
-        default: return std::string("network error: ") + what;
+        case Wait::Cancelled: return Status::Error("cancelled");
+        case Wait::TimedOut: return Status::Error(std::string("network error: ") + what + " timed out");
+        default: return Status::Error(std::string("network error: ") + what);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Status.h"
 #include "platform/remoteconfig/ConfigUrl.h"
 
 namespace kg {
@@ -38,18 +39,19 @@ public:
 private:
     enum class Wait { Ready, TimedOut, Cancelled, Failed };
 
-    std::string Connect();
-    std::string StartTls();
-    std::string SendRequest();
-    std::string ReadHead(int& status, long long& contentLength, bool& chunked, std::string& rest);
-    std::string ReadBody(std::string rest, long long contentLength, bool chunked, std::string& body);
-    std::string ReadChunked(std::string& buffer, std::string& body);
-    // Some more bytes appended to `buffer`; "" with `closed` set at the end of the stream.
-    std::string ReadSome(std::string& buffer, bool& closed);
-    std::string WriteAll(const std::string& data);
+    // Each step is ok, or refused with the reply's failure text ("network error: read", ...).
+    Status Connect();
+    Status StartTls();
+    Status SendRequest();
+    Status ReadHead(int& status, long long& contentLength, bool& chunked, std::string& rest);
+    Status ReadBody(std::string rest, long long contentLength, bool chunked, std::string& body);
+    Status ReadChunked(std::string& buffer, std::string& body);
+    // Some more bytes appended to `buffer`; ok with `closed` set at the end of the stream.
+    Status ReadSome(std::string& buffer, bool& closed);
+    Status WriteAll(const std::string& data);
     // Waits until the socket can be read (or written), in short slices that watch `cancelled_`.
     Wait WaitFor(bool forWrite);
-    std::string WaitError(Wait w, const char* what) const;
+    Status WaitError(Wait w, const char* what) const;
 
     const ConfigUrl url_;
     const std::chrono::milliseconds timeout_;

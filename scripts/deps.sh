@@ -3,7 +3,7 @@
 # `deps.sh fuzz` adds clang and its libFuzzer runtime, needed only by scripts/fuzz.sh.
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config lld
+  cmake g++ make ninja-build pkg-config lld
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev

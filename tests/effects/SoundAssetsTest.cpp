@@ -50,9 +50,9 @@ TEST(SoundAssets, EverySoundThatScenesTemplatesTheCatalogAndTheCodeNameIsAnOggFi
     ASSERT_GT(names.size(), 100u) << "the scan found the scenes' sounds";
     for (const auto& [name, namedBy] : names) {
         SCOPED_TRACE(name + " named by " + namedBy);
-        EXPECT_EQ(fs::path(name).extension(), ".ogg");
+        EXPECT_EQ(fs::path(name).extension(), ".ogg") << "the game ships Ogg Vorbis sounds, made by tools/make_assets.sh";
         const SoundHeader header = ReadSoundHeader(kRoot / "assets" / name);
-        EXPECT_TRUE(header.found);
+        EXPECT_TRUE(header.found) << "add it to tools/make_assets.py and run tools/make_assets.sh";
         ASSERT_TRUE(header.seconds);
         EXPECT_GT(*header.seconds, 0.04);
     }

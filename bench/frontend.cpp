@@ -126,8 +126,9 @@ int main() {
     std::printf("front end, software rendering at %dx%d\n", HeadlessGame::kWidth, HeadlessGame::kHeight);
     std::printf("  start-up to the first presented frame: %.1f ms\n", Ms(Clock::now() - programStart));
 
-    const bool selection = engine.BuildIndexOf("Selection") >= 0;
-    if (selection && !Measure(*game, "Selection", "")) return 1;
+    // The title and the main menu: decorations turning, pulsing and bobbing all the time.
+    for (const char* scene : {"Selection", "Home", "MainMenu"})
+        if (engine.BuildIndexOf(scene) >= 0 && !Measure(*game, scene, "")) return 1;
     if (!Measure(*game, "fixture of 60 sprites and 12 texts", Fixture())) return 1;
     if (!MeasureAdCard(*game)) return 1;
     return 0;

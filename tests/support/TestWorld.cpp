@@ -28,6 +28,7 @@ public:
     void DeleteKey(const std::string& key) override { store_->DeleteKey(key); }
     void DeleteAll() override { store_->DeleteAll(); }
     void Save() override { store_->Save(); }
+    bool HasUnsavedChanges() const override { return store_->HasUnsavedChanges(); }
 
 private:
     std::shared_ptr<PrefsStore> store_;

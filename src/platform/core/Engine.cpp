@@ -108,9 +108,13 @@ void Engine::Frame(double realSeconds) {
     RunHooks(FramePhase::Render);
 }
 
-double Engine::SecondsUntilWork() const {
+double Engine::SecondsUntilWork() const { return SecondsUntil(true); }
+
+bool Engine::OnlyTweensRun() const { return tweens_ && tweens_->Running() && SecondsUntil(false) > 0; }
+
+double Engine::SecondsUntil(bool countTweens) const {
     if (pending_ || !pendingStart_.empty() || !queue_.Empty()) return 0;
-    if (tweens_ && tweens_->Running()) return 0;  // a running tween moves something every frame
+    if (countTweens && tweens_ && tweens_->Running()) return 0;  // a running tween moves something every frame
     double soonest = routines_.SecondsUntilDue(time_, realTime_, timeScale_);
     auto inGameTime = [&](double due) {
         if (timeScale_ <= 0) return std::numeric_limits<double>::infinity();
@@ -118,7 +122,9 @@ double Engine::SecondsUntilWork() const {
     };
     for (const auto& d : delayed_) soonest = std::min(soonest, inGameTime(d.due));
     for (const auto& d : destroys_) soonest = std::min(soonest, inGameTime(d.due));
-    if (autosaveSeconds_ > 0) soonest = std::min(soonest, std::max(0.0, lastAutosave_ + autosaveSeconds_ - realTime_));
+    // Only unsaved changes need the autosave: a still screen sleeps until something happens.
+    if (autosaveSeconds_ > 0 && prefs_->HasUnsavedChanges())
+        soonest = std::min(soonest, std::max(0.0, lastAutosave_ + autosaveSeconds_ - realTime_));
     for (const auto& q : wakeUpQueries_) soonest = std::min(soonest, std::max(0.0, q()));
     return soonest;
 }
@@ -134,6 +140,12 @@ void Engine::AdvanceIdle(double realSeconds) {
 void Engine::RunHooks(FramePhase phase) {
     auto it = hooks_.find(phase);
     if (it == hooks_.end()) return;
+    struct Restore {
+        std::optional<FramePhase>& slot;
+        std::optional<FramePhase> outer;
+        ~Restore() { slot = outer; }
+    } restore{runningPhase_, runningPhase_};
+    runningPhase_ = phase;
     for (size_t i = 0; i < it->second.size(); ++i) it->second[i]();
 }
 

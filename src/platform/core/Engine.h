@@ -83,6 +83,10 @@ public:
     // a destroy, a scene load, a service's timer (see AddWakeUpQuery). 0: the next frame has
     // work; infinity: nothing is due until input arrives.
     double SecondsUntilWork() const;
+    // Whether tweens are the only work of the next frame: nothing else is due now. With nobody
+    // touching the screen that is motion running by itself (decorations, an entrance), which a
+    // window may present at a lower rate.
+    bool OnlyTweensRun() const;
     // A service that waits on time tells when it next needs a frame (real seconds from now).
     void AddWakeUpQuery(std::function<double()> secondsUntilDue);
     // Moves both clocks on by `realSeconds` in which the loop slept and nothing was due: unlike
@@ -187,6 +191,8 @@ public:
     const std::filesystem::path& ContentRoot() const { return contentRoot_; }
     std::filesystem::path AssetPath(const std::string& relative) const { return contentRoot_ / "assets" / relative; }
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    // The phase whose hooks run right now; none between them (components, routines, loads).
+    std::optional<FramePhase> RunningPhase() const { return runningPhase_; }
 
     // --- used by GameObject and Component ---
     void OnBecameActive(GameObject& go);
@@ -222,6 +228,8 @@ private:
     void RunDelayedCalls();
     void RunDestroys();
     void RunHooks(FramePhase phase);
+    // Real seconds until the next work; running tweens count only when asked.
+    double SecondsUntil(bool countTweens) const;
     const nlohmann::json* TemplateDocument(const std::string& name);
 
     std::filesystem::path contentRoot_;
@@ -253,6 +261,7 @@ private:
     std::uint64_t frame_ = 0;
     std::optional<int> quitCode_;
     bool inFixedStep_ = false;
+    std::optional<FramePhase> runningPhase_;
 };
 
 template <class T>

@@ -20,6 +20,12 @@ namespace kg {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Motion that runs by itself, tweens alone with nobody touching the screen (a turning sun, a
+// bobbing butterfly, a title sliding in), is shown at 30 Hz: it looks the same and costs half.
+// Anything else that moves (physics, a finger, particles), and everything for a second after
+// input, runs at 60.
+constexpr double kDecorationFrameSeconds = 1.0 / 30.0;
+constexpr double kInputCalmSeconds = 1.0;
 // The longest single sleep: a wait with nothing due is simply taken again.
 constexpr double kLongestRest = 3600;
 constexpr double kOutsideWaitPoll = 0.05;
@@ -168,7 +174,10 @@ SdlPort::Events SdlPort::Pump(InputSystem& input, RenderServer& render) {
                 if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) out.screenshot = true;
                 [[fallthrough]];
             default:
-                if (auto ev = SdlInput::Translate(e, sx, sy)) input.Push(*ev);
+                if (auto ev = SdlInput::Translate(e, sx, sy)) {
+                    input.Push(*ev);
+                    lastInput_ = std::chrono::steady_clock::now();
+                }
                 break;
         }
     }
@@ -226,17 +235,21 @@ void SdlPort::Run(Engine& engine, const PortHooks& hooks) {
         if (!hooks.afterFrame(frames)) break;
         // A frame that showed something may be followed by more (a component moving things from
         // its Update): only a frame that changed nothing lets the loop rest.
-        const bool busy = render.Busy() || render.PresentedLastFrame() || (hooks.busy && hooks.busy()) ||
-                          engine.SecondsUntilWork() <= 0;
+        const bool scripted = hooks.busy && hooks.busy();
+        const bool busy = render.Busy() || render.PresentedLastFrame() || scripted || engine.SecondsUntilWork() <= 0;
         if (!busy) {
             Rest(engine);
             last = std::chrono::steady_clock::now();
             continue;
         }
         // A 60 Hz cap: vsync waits when a frame is shown, frames that show nothing must wait too.
+        // Frames that only move decorations wait for 30 Hz.
         const double spent = SecondsSince(start);
-        if ((!vsync_ || !render.PresentedLastFrame()) && spent < kFrameSeconds)
-            SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+        const bool decorative = !scripted && render.LastFrameOnlyTweened() &&
+                                engine.OnlyTweensRun() && SecondsSince(lastInput_) > kInputCalmSeconds;
+        const double period = decorative ? kDecorationFrameSeconds : kFrameSeconds;
+        if ((decorative || !vsync_ || !render.PresentedLastFrame()) && spent < period)
+            SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
     }
     engine.Queue().SetWakeUp({});
     const auto& st = render.GetStats();

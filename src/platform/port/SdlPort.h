@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,7 @@ private:
     bool lastPortrait_ = false;
     bool vsync_ = false;
     unsigned wakeEvent_ = 0;
+    std::chrono::steady_clock::time_point lastInput_;  // the last input event taken
 };
 
 }  // namespace kg

@@ -20,6 +20,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     void Save() override {}
+    bool HasUnsavedChanges() const override { return false; }
 
     // Stores a value of either kind (used when loading from storage).
     void Set(const std::string& key, Value value);

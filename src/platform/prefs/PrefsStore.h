@@ -20,6 +20,9 @@ public:
     virtual void DeleteAll() = 0;
     // Commits every write since the last save in one transaction (no-op in memory).
     virtual void Save() = 0;
+    // Whether writes wait for a Save (the periodic autosave wakes a resting loop only then). A
+    // store that cannot tell says yes, so nothing waits unsaved.
+    virtual bool HasUnsavedChanges() const { return true; }
 };
 
 // A store that lives in memory only (tests, and the fallback when the data directory is unusable).

@@ -36,6 +36,8 @@ public:
     void DeleteAll() override;
     // On failure keeps everything pending, logs once, and tries again at the next call.
     void Save() override;
+    // Changes not yet committed (also while the file cannot be written, so saves keep trying).
+    bool HasUnsavedChanges() const override { return !pending_.empty() || pendingDeleteAll_ || rewriteAll_; }
 
 private:
     explicit SqlitePrefs(std::filesystem::path file);

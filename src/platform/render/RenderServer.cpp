@@ -158,6 +158,7 @@ void RenderServer::Add(RenderItem& item, GameObject* object) {
 
 void RenderServer::Remove(RenderItem& item) {
     if (item.server_ != this) return;
+    otherChange_ = true;
     AddDamage(item.bounds_);
     items_.erase(std::remove(items_.begin(), items_.end(), &item), items_.end());
     dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &item), dirty_.end());
@@ -166,6 +167,7 @@ void RenderServer::Remove(RenderItem& item) {
 }
 
 void RenderServer::OnItemDirty(RenderItem& item) {
+    if (engine_.RunningPhase() != FramePhase::Tweens) otherChange_ = true;
     if (item.dirty_) return;
     item.dirty_ = true;
     dirty_.push_back(&item);
@@ -219,6 +221,7 @@ bool RenderServer::ContextChanged() {
 
 void RenderServer::Refresh(bool all) {
     if (ContextChanged()) {
+        otherChange_ = true;
         all = true;
         fullRedraw_ = true;
     }
@@ -323,6 +326,8 @@ void RenderServer::OnFrame() {
     for (RenderItem* item : ticking)
         if (item->server_ == this && item->ticks_) item->source_.RenderTick(now);
     if (mode_ == Mode::EveryChange) Draw();
+    onlyTweened_ = !otherChange_ && !animating_;
+    otherChange_ = false;
 }
 
 bool RenderServer::Busy() const { return animating_ || !dirty_.empty() || fullRedraw_ || needsSort_; }

@@ -68,11 +68,17 @@ public:
     // when the backend keeps no pixels). False with the reason in `error`.
     bool Screenshot(const std::filesystem::path& path, std::string& error);
     // The next frame draws everything (the window was resized or uncovered).
-    void Invalidate() { fullRedraw_ = true; }
+    void Invalidate() {
+        fullRedraw_ = true;
+        otherChange_ = true;
+    }
     // Whether something waits to be drawn or moves by itself: the frame loop must not rest.
     bool Busy() const;
     // Whether the last render phase presented a new picture, and the areas it redrew.
     bool PresentedLastFrame() const { return presented_; }
+    // Whether every change the last frame showed came from tweens (nothing else moved, nothing
+    // animates by itself, nothing joined or left): a window may pace such frames lower.
+    bool LastFrameOnlyTweened() const { return onlyTweened_; }
     const std::vector<PixelRect>& LastDamage() const { return lastDamage_; }
     const Stats& GetStats() const { return stats_; }
     // Everything that would be drawn now (refreshes what is dirty).
@@ -107,6 +113,8 @@ private:
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> lastDamage_;
     bool presented_ = false;
+    bool otherChange_ = true;   // this frame, something other than a tween changed what shows
+    bool onlyTweened_ = false;  // the last frame's verdict
     Stats stats_;
 };
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <cstdlib>
 
+#include "platform/render/PictureBlitter.h"
+
 namespace kg {
 namespace {
 
@@ -192,25 +194,52 @@ void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) {
     if (window_ && frame_) SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (clip) {
-        const SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
-                         static_cast<int>(std::ceil(clip->w)) + 1, static_cast<int>(std::ceil(clip->h)) + 1};
-        SDL_RenderSetClipRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &r);  // a clear that keeps to the clip
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        const int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
+        clip_ = {x0, y0, static_cast<int>(std::ceil(clip->x + clip->w)) - x0, static_cast<int>(std::ceil(clip->y + clip->h)) - y0};
+        SDL_RenderSetClipRect(renderer_, &clip_);
     } else {
+        clip_ = {0, 0, w_, h_};
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
         fullDrawMark_ = cache_->UseMark();
     }
+    // Whatever lies under an opaque picture or rectangle that covers the whole area (the
+    // background) would only be painted over: start there, without a clear.
     const PixelRect output{0, 0, static_cast<float>(w_), static_cast<float>(h_)};
-    for (const auto& item : list) {
+    const PixelRect area{static_cast<float>(clip_.x), static_cast<float>(clip_.y), static_cast<float>(clip_.w),
+                         static_cast<float>(clip_.h)};
+    std::size_t first = list.size();
+    while (first > 0 && !Covers(list[first - 1], clip_)) --first;
+    if (first == 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &clip_);  // a clear that keeps to the area
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        --first;
+    }
+    for (std::size_t i = first; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
         if (item.color.a <= 0.002f || !Finite(item)) continue;
         const PixelRect b = Bounds(item);
-        if (!Intersects(b, output) || (clip && !Intersects(b, *clip))) continue;
+        if (!Intersects(b, output) || !Intersects(b, area)) continue;
         DrawItemNow(item);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlBackend::Covers(const DrawItem& item, const SDL_Rect& r) {
+    const DrawQuad& q = item.quad;
+    if (q.angle != 0 || item.color.a < 1 || !Finite(item) || IsHuge(q)) return false;
+    if (item.kind == DrawItem::Kind::Rect) {  // a float fill: a pixel of margin whatever its rounding
+        return q.cx - q.w / 2 <= r.x - 1 && q.cy - q.h / 2 <= r.y - 1 && q.cx + q.w / 2 >= r.x + r.w + 1 &&
+               q.cy + q.h / 2 >= r.y + r.h + 1;
+    }
+    if (item.kind != DrawItem::Kind::Image || item.sliceBorder > 0) return false;
+    const TextureCache::Texture* t = cache_->Image(item.image);
+    if (!t || !t->opaque) return false;
+    // The whole pixels DrawImage copies the picture to.
+    const long x0 = std::lround(q.cx - q.w / 2), x1 = std::lround(q.cx + q.w / 2);
+    const long y0 = std::lround(q.cy - q.h / 2), y1 = std::lround(q.cy + q.h / 2);
+    return x0 <= r.x && y0 <= r.y && x1 >= r.x + r.w && y1 >= r.y + r.h;
 }
 
 void SdlBackend::Present() {
@@ -316,6 +345,7 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         const int x0 = static_cast<int>(std::lround(q.cx - q.w / 2)), x1 = static_cast<int>(std::lround(q.cx + q.w / 2));
         const int y0 = static_cast<int>(std::lround(q.cy - q.h / 2)), y1 = static_cast<int>(std::lround(q.cy + q.h / 2));
         if (x1 <= x0 || y1 <= y0) return;
+        if (DrawDirect(item, part, x1 - x0, y1 - y0, (x0 + x1) / 2.0f, (y0 + y1) / 2.0f, 0)) return;
         const bool same = x1 - x0 == part.w && y1 - y0 == part.h;
         const TextureCache::Texture* use = same ? t : cache_->Scaled(item.image, part, x1 - x0, y1 - y0);
         if (!use) return;
@@ -326,16 +356,96 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         else SDL_RenderCopyEx(renderer_, use->texture, &src, &dst, 0, nullptr, Flip(q));
         return;
     }
-    // Turned: a cached turned copy at the drawn size, copied centred on the quad. A turned
-    // picture larger than that is left out rather than turned whole.
+    // Turned: the copy scaled to the drawn size, turned as it is drawn (one copy for every angle).
+    // A turned picture larger than that is left out rather than turned whole.
     if (IsHuge(q)) return;
     const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
-    const TextureCache::Texture* turned = cache_->Turned(item.image, part, w, h, q.angle, q.flipX, q.flipY);
-    if (!turned) return;
-    Blend(*turned, item.color);
-    const SDL_Rect dst{static_cast<int>(std::lround(q.cx - turned->w / 2.0f)),
-                       static_cast<int>(std::lround(q.cy - turned->h / 2.0f)), turned->w, turned->h};
-    SDL_RenderCopy(renderer_, turned->texture, nullptr, &dst);
+    if (w <= 0 || h <= 0) return;
+    if (DrawTurnedSoftware(item, part, w, h)) return;
+    const TextureCache::Texture* use = cache_->Scaled(item.image, part, w, h);
+    if (!use) return;
+    Blend(*use, item.color);
+    const SDL_FRect dst{q.cx - w / 2.0f, q.cy - h / 2.0f, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyExF(renderer_, use->texture, nullptr, &dst, q.angle, nullptr, Flip(q));
+}
+
+bool SdlBackend::DrawTurnedSoftware(const DrawItem& item, TextureCache::Part part, int w, int h) {
+    if (!surface_ || !TargetIsXrgb()) return false;
+    const TextureCache::Texture* picture = cache_->Image(item.image);
+    const SDL_Surface* scaled = picture ? cache_->ScaledPixels(item.image, part, w, h) : nullptr;
+    if (!scaled) return true;  // nothing to draw, as with a picture that cannot be loaded
+    const DrawQuad& q = item.quad;
+    // In quarter degrees and sixteenths of a pixel, so a turn drawn straight away and a kept
+    // copy of it give the same pixels.
+    TextureCache::TurnKey key{item.image, part, w, h, static_cast<int>(std::lround(q.angle / TextureCache::kTurnStep))};
+    const double cx = std::round(q.cx * 16.0) / 16.0, cy = std::round(q.cy * 16.0) / 16.0;
+    key.phaseX = static_cast<int>(std::lround((cx - std::floor(cx)) * 16));
+    key.phaseY = static_cast<int>(std::lround((cy - std::floor(cy)) * 16));
+    key.flips = (q.flipX ? 1 : 0) + (q.flipY ? 2 : 0);
+    const float degrees = key.steps * TextureCache::kTurnStep;
+    // The whole pixels the turned picture reaches, with one for its soft edge.
+    const double r = degrees * 3.14159265358979323846 / 180.0;
+    const double bw = std::abs(w * std::cos(r)) + std::abs(h * std::sin(r)), bh = std::abs(w * std::sin(r)) + std::abs(h * std::cos(r));
+    const int bx = static_cast<int>(std::floor(cx - bw / 2)) - 1, by = static_cast<int>(std::floor(cy - bh / 2)) - 1;
+    const int bx1 = static_cast<int>(std::ceil(cx + bw / 2)) + 1, by1 = static_cast<int>(std::ceil(cy + bh / 2)) + 1;
+    const PictureBlitter::Source src{static_cast<const std::uint32_t*>(scaled->pixels), scaled->pitch / 4, scaled->w,
+                                     scaled->h, false};
+    const SDL_Surface* turned = cache_->Turned(key);
+    if (!turned && cache_->WorthKeepingTurned(key)) {
+        // A wobble comes back to the same few turns: keep this one, drawn over nothing.
+        SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, bx1 - bx, by1 - by, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (box) {
+            SDL_memset(box->pixels, 0, static_cast<std::size_t>(box->pitch) * box->h);
+            PictureBlitter::Draw(src, {static_cast<std::uint32_t*>(box->pixels), box->pitch / 4, box->w, box->h},
+                                 {static_cast<float>(cx - bx), static_cast<float>(cy - by), degrees, q.flipX, q.flipY}, {},
+                                 {0, 0, box->w, box->h});
+        }
+        turned = cache_->KeepTurned(key, box);
+    }
+    const PictureBlitter::Clip clip{std::max(clip_.x, bx), std::max(clip_.y, by), std::min(clip_.x + clip_.w, bx1),
+                                    std::min(clip_.y + clip_.h, by1)};
+    const PictureBlitter::Tint tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
+    if (turned) {
+        const PictureBlitter::Source kept{static_cast<const std::uint32_t*>(turned->pixels), turned->pitch / 4, turned->w,
+                                          turned->h, false};
+        return BlitToTarget(kept, {bx + turned->w / 2.0f, by + turned->h / 2.0f, 0, false, false}, tint, clip);
+    }
+    return BlitToTarget(src, {static_cast<float>(cx), static_cast<float>(cy), degrees, q.flipX, q.flipY}, tint, clip);
+}
+
+bool SdlBackend::BlitToTarget(const PictureBlitter::Source& src, const PictureBlitter::Place& place,
+                              PictureBlitter::Tint tint, PictureBlitter::Clip clip) {
+    SDL_RenderFlush(renderer_);  // what SDL was asked to draw lies below
+    const bool lock = SDL_MUSTLOCK(surface_);
+    if (lock && SDL_LockSurface(surface_) != 0) return true;
+    PictureBlitter::Draw(src, {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h},
+                         place, tint, clip);
+    if (lock) SDL_UnlockSurface(surface_);
+    return true;
+}
+
+bool SdlBackend::DrawDirect(const DrawItem& item, TextureCache::Part part, int w, int h, float cx, float cy,
+                            float degrees) {
+    if (!surface_ || !TargetIsXrgb()) return false;
+    const TextureCache::Texture* picture = cache_->Image(item.image);
+    const SDL_Surface* scaled = picture ? cache_->ScaledPixels(item.image, part, w, h) : nullptr;
+    if (!scaled) return true;  // nothing to draw, as with a picture that cannot be loaded
+    const PictureBlitter::Source src{static_cast<const std::uint32_t*>(scaled->pixels), scaled->pitch / 4, scaled->w,
+                                     scaled->h, picture->opaque};
+    // Within the item's bounds as the damage knows them, so nothing is drawn where no redraw reaches.
+    const PixelRect b = Bounds(item);
+    const PictureBlitter::Clip clip{std::max(clip_.x, static_cast<int>(std::floor(b.x))),
+                                    std::max(clip_.y, static_cast<int>(std::floor(b.y))),
+                                    std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(b.x + b.w))),
+                                    std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(b.y + b.h)))};
+    return BlitToTarget(src, {cx, cy, degrees, item.quad.flipX, item.quad.flipY},
+                        {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)}, clip);
+}
+
+bool SdlBackend::TargetIsXrgb() const {
+    const SDL_PixelFormat* f = surface_->format;
+    return f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu &&
+           (f->Amask == 0 || f->Amask == 0xFF000000u);
 }
 
 // A piece of a picture: SDL's geometry drawing maps the texture onto the triangle.
@@ -384,6 +494,7 @@ void SdlBackend::DrawVisiblePart(const DrawItem& item, const TextureCache::Textu
     const int iy1 = static_cast<int>(std::lround(std::min(dy1, h_ + kLargestCopySide)));
     if (ix1 <= ix0 || iy1 <= iy0 || ix1 - ix0 > 3 * kLargestCopySide || iy1 - iy0 > 3 * kLargestCopySide) return;
     const TextureCache::Part visible{part.x + su0, part.y + sv0, su1 - su0, sv1 - sv0};
+    if (DrawDirect(item, visible, ix1 - ix0, iy1 - iy0, (ix0 + ix1) / 2.0f, (iy0 + iy1) / 2.0f, 0)) return;
     const TextureCache::Texture* use = cache_->Scaled(item.image, visible, ix1 - ix0, iy1 - iy0);
     if (!use) return;
     const SDL_Rect dst{ix0, iy0, ix1 - ix0, iy1 - iy0};
@@ -413,6 +524,7 @@ void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t
             const SDL_Rect dst{static_cast<int>(dx[i]), static_cast<int>(dy[j]), static_cast<int>(dx[i + 1] - dx[i]),
                                static_cast<int>(dy[j + 1] - dy[j])};
             if (part.w <= 0 || part.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            if (DrawDirect(item, part, dst.w, dst.h, dst.x + dst.w / 2.0f, dst.y + dst.h / 2.0f, 0)) continue;
             const bool same = part.w == dst.w && part.h == dst.h;
             const TextureCache::Texture* use = same ? &t : cache_->Scaled(item.image, part, dst.w, dst.h);
             if (!use) continue;
@@ -517,6 +629,12 @@ void SdlBackend::DrawText(const DrawItem& item) {
 }
 
 PixelRect SdlBackend::Bounds(const DrawItem& item) {
+    if (item.kind == DrawItem::Kind::Image && item.quad.angle != 0) {
+        // A turned picture's soft edge reaches a pixel past its outline, and its place is kept
+        // to sixteenths of a pixel: two pixels of margin hold both.
+        const PixelRect b = item.quad.Bounds();
+        return {b.x - 2, b.y - 2, b.w + 4, b.h + 4};
+    }
     if (item.kind != DrawItem::Kind::Text) return item.quad.Bounds();
     if (!Finite(item) || item.fontPx > kLargestFontPx || !cache_) return {};
     const TextureCache::Texture* t = FittedText(item);

@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include <SDL_rect.h>
+
+#include "platform/render/PictureBlitter.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/TextureCache.h"
 
@@ -57,6 +60,17 @@ private:
     void MakeFrameTexture();
     void DrawItemNow(const DrawItem& item);
     void DrawImage(const DrawItem& item);
+    // Draws a part of the item's picture, scaled to w x h, centred on (cx, cy) and turned,
+    // straight into the software target; false where that cannot be done (an accelerated
+    // renderer, an unusual pixel format).
+    bool DrawDirect(const DrawItem& item, TextureCache::Part part, int w, int h, float cx, float cy, float degrees);
+    // A turned picture in software: drawn straight away, or from a kept copy when it wobbles.
+    bool DrawTurnedSoftware(const DrawItem& item, TextureCache::Part part, int w, int h);
+    bool BlitToTarget(const PictureBlitter::Source& src, const PictureBlitter::Place& place, PictureBlitter::Tint tint,
+                      PictureBlitter::Clip clip);
+    bool TargetIsXrgb() const;
+    // Whether the item paints every pixel of `r` opaquely (a background), hiding all below it.
+    bool Covers(const DrawItem& item, const SDL_Rect& r);
     void DrawSliced(const DrawItem& item, const TextureCache::Texture& t);
     void DrawVisiblePart(const DrawItem& item, const TextureCache::Texture& t, TextureCache::Part part);
     // Larger than any picture is ever scaled or turned whole.
@@ -81,6 +95,7 @@ private:
     SDL_Surface* surface_ = nullptr;  // the image (software) ...
     SDL_Window* window_ = nullptr;    // ... or the window
     SDL_Texture* frame_ = nullptr;    // the window's kept frame, so a partial redraw can build on it
+    SDL_Rect clip_{0, 0, 0, 0};       // the area the present Draw keeps to
     bool windowSurface_ = false;      // software drawing into the window's own surface
     std::uint64_t fullDrawMark_ = 0;  // the cache's use mark when the last complete draw began
     std::unique_ptr<TextureCache> cache_;

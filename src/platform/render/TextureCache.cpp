@@ -14,6 +14,9 @@ namespace {
 // Texts change (counters, scores) and scaling tweens make new sizes: keep the caches bounded.
 constexpr std::size_t kMaxTexts = 400;
 constexpr int kDiscSize = 128;
+// The most turns a picture that wobbles is drawn at (5 degrees either way in quarter degrees,
+// at a few places within a pixel) before it counts as turning freely.
+constexpr std::size_t kMaxWobbleTurns = 64;
 
 // Whether every pixel is fully opaque (backgrounds): such pictures are copied, not blended.
 bool Opaque(SDL_Surface* s) {
@@ -33,6 +36,19 @@ bool Opaque(SDL_Surface* s) {
     return opaque;
 }
 
+// Colour times opacity in every pixel of an ARGB surface.
+void Premultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x], a = p >> 24;
+            if (a == 255) continue;
+            auto ch = [&](int shift) { return ((((p >> shift) & 0xFF) * a + 127) / 255) << shift; };
+            row[x] = (a << 24) | ch(16) | ch(8) | ch(0);
+        }
+    }
+}
+
 std::uint32_t Rgb(const Color& c) {
     auto ch = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); };
     return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
@@ -48,8 +64,7 @@ TextureCache::~TextureCache() {
         if (p.texture.texture) SDL_DestroyTexture(p.texture.texture);
         if (p.pixels) SDL_FreeSurface(p.pixels);
     }
-    for (auto& [_, c] : scaled_)
-        if (c.texture.texture) SDL_DestroyTexture(c.texture.texture);
+    for (auto& [_, c] : scaled_) Drop(c);
     for (auto& [_, t] : texts_)
         if (t.texture.texture) SDL_DestroyTexture(t.texture.texture);
     if (white_.texture) SDL_DestroyTexture(white_.texture);
@@ -111,61 +126,9 @@ SDL_Surface* TextureCache::ScaleSurface(SDL_Surface* source, Part part, int w, i
     return out;
 }
 
-namespace {
-
-// Turns an ARGB surface clockwise (screen coordinates, y down) about its centre, mirrored
-// first as asked, into the upright box around the result, with bilinear sampling.
-SDL_Surface* TurnSurface(SDL_Surface* src, float degrees, bool flipX, bool flipY) {
-    const float r = degrees * 3.14159265358979f / 180.0f;
-    const float c = std::cos(r), s = std::sin(r);
-    const int w = src->w, h = src->h;
-    const int W = static_cast<int>(std::ceil(std::abs(w * c) + std::abs(h * s)));
-    const int H = static_cast<int>(std::ceil(std::abs(w * s) + std::abs(h * c)));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(W, 1), std::max(H, 1), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    const auto* in = static_cast<const Uint8*>(src->pixels);
-    auto at = [&](int x, int y) -> Uint32 {
-        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-        if (flipX) x = w - 1 - x;
-        if (flipY) y = h - 1 - y;
-        return reinterpret_cast<const Uint32*>(in + y * src->pitch)[x];
-    };
-    const float hw = W / 2.0f, hh = H / 2.0f, sw = w / 2.0f, sh = h / 2.0f;
-    for (int y = 0; y < out->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < out->w; ++x) {
-            // Back from the turned pixel centre to the source (the inverse turn).
-            const float dx = x + 0.5f - hw, dy = y + 0.5f - hh;
-            const float sx = dx * c + dy * s + sw - 0.5f, sy = -dx * s + dy * c + sh - 0.5f;
-            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
-            const float fx = sx - x0, fy = sy - y0;
-            const Uint32 p[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
-            const float wgt[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-            // Premultiplied mixing, so transparent neighbours do not darken the edge.
-            float a = 0, rr = 0, gg = 0, bb = 0;
-            for (int i = 0; i < 4; ++i) {
-                const float pa = ((p[i] >> 24) & 0xFF) * wgt[i];
-                a += pa;
-                rr += ((p[i] >> 16) & 0xFF) * pa;
-                gg += ((p[i] >> 8) & 0xFF) * pa;
-                bb += (p[i] & 0xFF) * pa;
-            }
-            if (a < 0.5f) {
-                row[x] = 0;
-                continue;
-            }
-            auto ch = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
-            row[x] = (ch(a) << 24) | (ch(rr / a) << 16) | (ch(gg / a) << 8) | ch(bb / a);
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 const TextureCache::Texture* TextureCache::Scaled(const std::string& path, Part part, int w, int h) {
     if (!Image(path) || w <= 0 || h <= 0) return nullptr;
-    ScaledKey key{path, part, w, h, 0, 0};
+    ScaledKey key{path, part, w, h, 0, 0, 0, 0, 0};
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
         it->second.lastUse = ++useClock_;
@@ -174,36 +137,66 @@ const TextureCache::Texture* TextureCache::Scaled(const std::string& path, Part 
     TrimScaled(static_cast<std::size_t>(w) * h * 4);
     Texture t = Make(ScaleSurface(images_[path].pixels, part, w, h));
     t.opaque = images_[path].texture.opaque;
-    return Keep(key, t);
+    const ScaledCopy& kept = Keep(key, t);
+    return kept.texture.texture ? &kept.texture : nullptr;
 }
 
-const TextureCache::Texture* TextureCache::Keep(const ScaledKey& key, Texture texture) {
+TextureCache::ScaledCopy& TextureCache::Keep(const ScaledKey& key, Texture texture, SDL_Surface* pixels) {
     ScaledCopy copy;
     copy.texture = texture;
+    copy.pixels = pixels;
     copy.lastUse = ++useClock_;
     scaledBytes_ += static_cast<std::size_t>(texture.w) * texture.h * 4;
-    auto it = scaled_.emplace(key, copy).first;
-    return it->second.texture.texture ? &it->second.texture : nullptr;
+    return scaled_.emplace(key, copy).first->second;
 }
 
-const TextureCache::Texture* TextureCache::Turned(const std::string& path, Part part, int w, int h, float degrees,
-                                                  bool flipX, bool flipY) {
+void TextureCache::Drop(ScaledCopy& copy) {
+    scaledBytes_ -= std::min(scaledBytes_, static_cast<std::size_t>(copy.texture.w) * copy.texture.h * 4);
+    if (copy.texture.texture) SDL_DestroyTexture(copy.texture.texture);
+    if (copy.pixels) SDL_FreeSurface(copy.pixels);
+    copy = {};
+}
+
+const SDL_Surface* TextureCache::ScaledPixels(const std::string& path, Part part, int w, int h) {
     if (!Image(path) || w <= 0 || h <= 0) return nullptr;
-    const int steps = static_cast<int>(std::lround(degrees / kTurnStep));
-    ScaledKey key{path, part, w, h, steps, 1 + (flipX ? 2 : 0) + (flipY ? 4 : 0)};
+    ScaledKey key{path, part, w, h, 1, 0, 0, 0, 0};
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
         it->second.lastUse = ++useClock_;
-        return it->second.texture.texture ? &it->second.texture : nullptr;
+        return it->second.pixels;
     }
-    // The turned box is at most the diagonal squared.
-    TrimScaled(static_cast<std::size_t>(w + h) * (w + h) * 4);
-    Texture t;
-    if (SDL_Surface* scaled = ScaleSurface(images_[path].pixels, part, w, h)) {
-        t = Make(TurnSurface(scaled, steps * kTurnStep, flipX, flipY));
-        SDL_FreeSurface(scaled);
-    }
-    return Keep(key, t);
+    TrimScaled(static_cast<std::size_t>(w) * h * 4);
+    SDL_Surface* pixels = ScaleSurface(images_[path].pixels, part, w, h);
+    if (pixels) Premultiply(pixels);
+    Texture size;
+    if (pixels) size.w = w, size.h = h;
+    return Keep(key, size, pixels).pixels;
+}
+
+TextureCache::ScaledKey TextureCache::KeyOf(const TurnKey& k) {
+    return {k.path, k.part, k.w, k.h, 2, k.steps, k.phaseX, k.phaseY, k.flips};
+}
+
+const SDL_Surface* TextureCache::Turned(const TurnKey& key) {
+    auto it = scaled_.find(KeyOf(key));
+    if (it == scaled_.end()) return nullptr;
+    it->second.lastUse = ++useClock_;
+    return it->second.pixels;
+}
+
+bool TextureCache::WorthKeepingTurned(const TurnKey& key) {
+    auto& seen = turns_[{key.path, key.part, key.w, key.h}];
+    if (seen.size() > kMaxWobbleTurns) return false;  // turns freely: no longer counted
+    return !seen.emplace(key.steps, key.phaseX, key.phaseY, key.flips).second && seen.size() <= kMaxWobbleTurns;
+}
+
+const SDL_Surface* TextureCache::KeepTurned(const TurnKey& key, SDL_Surface* pixels) {
+    if (!pixels) return nullptr;
+    TrimScaled(static_cast<std::size_t>(pixels->w) * pixels->h * 4);
+    Texture size;
+    size.w = pixels->w;
+    size.h = pixels->h;
+    return Keep(KeyOf(key), size, pixels).pixels;
 }
 
 void TextureCache::TrimScaled(std::size_t incoming) {
@@ -211,22 +204,19 @@ void TextureCache::TrimScaled(std::size_t incoming) {
         auto oldest = scaled_.begin();
         for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
             if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-        const Texture& t = oldest->second.texture;
-        scaledBytes_ -= std::min(scaledBytes_, static_cast<std::size_t>(t.w) * t.h * 4);
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        Drop(oldest->second);
         scaled_.erase(oldest);
     }
 }
 
 void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
+    turns_.clear();
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.lastUse > mark) {
             ++it;
             continue;
         }
-        const Texture& t = it->second.texture;
-        scaledBytes_ -= std::min(scaledBytes_, static_cast<std::size_t>(t.w) * t.h * 4);
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        Drop(it->second);
         it = scaled_.erase(it);
     }
     for (auto it = texts_.begin(); it != texts_.end();) {

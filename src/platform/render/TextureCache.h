@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <set>
 #include <tuple>
 
 #include "platform/render/DrawList.h"
@@ -41,11 +42,25 @@ public:
     // A part of a picture scaled to exactly w x h pixels, so it is drawn unscaled: the same
     // pixels whatever part of the screen is redrawn, and cheaper than scaling every frame.
     const Texture* Scaled(const std::string& path, Part part, int w, int h);
-    // The same, turned clockwise by `degrees` (in steps of kTurnStep) and mirrored as asked, in
-    // the upright box around it: a turning picture is then a plain copy, not a software rotation
-    // of the whole picture every frame.
-    const Texture* Turned(const std::string& path, Part part, int w, int h, float degrees, bool flipX, bool flipY);
+    // The pixels of that scaled copy (ARGB, premultiplied), kept for drawing it turned in
+    // software: one copy serves every angle. Null on failure.
+    const SDL_Surface* ScaledPixels(const std::string& path, Part part, int w, int h);
+    // A turned copy of such pixels: the picture, its drawn size, its turn (in kTurnStep steps),
+    // where its centre falls within a pixel (sixteenths) and its mirroring.
+    struct TurnKey {
+        std::string path;
+        Part part;
+        int w = 0, h = 0, steps = 0, phaseX = 0, phaseY = 0, flips = 0;
+    };
     static constexpr float kTurnStep = 0.25f;
+    // The kept turned copy for `key` (premultiplied, the box it covers), or null.
+    const SDL_Surface* Turned(const TurnKey& key);
+    // Whether a copy turned as `key` is worth keeping: the picture turned to it before and turns
+    // back and forth over a few angles (a wobble). One that turns round and round (a sun) meets
+    // new angles all the time: it is drawn straight away every frame instead.
+    bool WorthKeepingTurned(const TurnKey& key);
+    // Keeps a turned copy (the cache owns it from now).
+    const SDL_Surface* KeepTurned(const TurnKey& key, SDL_Surface* pixels);
     // Bytes the scaled and turned copies may hold together; the least recently used go first.
     static constexpr std::size_t kScaledBudget = 24u << 20;
     std::size_t ScaledBytes() const { return scaledBytes_; }
@@ -66,7 +81,8 @@ private:
         std::uint64_t lastUse = 0;
     };
     struct ScaledCopy {
-        Texture texture;
+        Texture texture;              // a texture, or only its size when the copy is pixels
+        SDL_Surface* pixels = nullptr;
         std::uint64_t lastUse = 0;
     };
     struct TextCopy {
@@ -75,21 +91,27 @@ private:
     };
     // Text, size, colour, bold, box width and height, alignment, wrapping.
     using TextKey = std::tuple<std::string, int, std::uint32_t, bool, int, int, int, bool>;
-    // Path, part, size, turn in steps and mirroring (0 for the upright copies).
-    using ScaledKey = std::tuple<std::string, Part, int, int, int, int>;
+    // Path, part, size, and whether the copy is a texture (0), pixels (1) or turned pixels (2),
+    // then the turn, phase and mirroring of a turned one.
+    using ScaledKey = std::tuple<std::string, Part, int, int, int, int, int, int, int>;
+    using PictureKey = std::tuple<std::string, Part, int, int>;
+    static ScaledKey KeyOf(const TurnKey& key);
     Texture Make(SDL_Surface* surface, bool keepSurface = false);
     // Drops the least recently used copies until `incoming` more bytes fit the budget.
     void TrimScaled(std::size_t incoming);
-    const Texture* Keep(const ScaledKey& key, Texture texture);
+    ScaledCopy& Keep(const ScaledKey& key, Texture texture, SDL_Surface* pixels = nullptr);
+    // Frees a copy's texture and pixels and takes its bytes off the count.
+    void Drop(ScaledCopy& copy);
     // A new ARGB surface holding the part scaled to w x h; null on failure.
     SDL_Surface* ScaleSurface(SDL_Surface* source, Part part, int w, int h);
-    const Texture* Cached(const ScaledKey& key, SDL_Surface* (*build)(SDL_Surface*, int, int), SDL_Surface* scaled);
 
     SDL_Renderer* renderer_;
     std::filesystem::path assetRoot_;
     TextRaster raster_;
     std::map<std::string, Picture> images_;
     std::map<ScaledKey, ScaledCopy> scaled_;
+    // The turns each scaled picture was drawn at, up to the most a wobble takes.
+    std::map<PictureKey, std::set<std::tuple<int, int, int, int>>> turns_;
     std::map<TextKey, TextCopy> texts_;
     std::size_t scaledBytes_ = 0;
     std::uint64_t useClock_ = 0;

@@ -214,6 +214,7 @@ private:
     std::shared_ptr<kg::PlatformServices> services_;
     std::unique_ptr<kg::ScriptRunner> runner_;
     int exitCode_ = 0;
+    bool soundOpened_ = false;
 };
 
 kg::PortOptions PortOptionsOf(const Options& o) {
@@ -267,13 +268,21 @@ kg::Status Run::StartScenes() {
 void Run::SetUpWindowServices() {
     if (!port_->HasWindow()) return;
     kg::ToastDisplay::SetDrawn(true);
-    std::string note;
-    std::shared_ptr<kg::AudioOutput> mixer = kg::MixerOutput::Open(note);
-    std::cerr << "kidsgame: " << note << "\n";
-    if (mixer) engine_->SetAudio(std::move(mixer));
+    // The sound device opens after the first picture is presented (or at an earlier first sound).
+    engine_->SetAudioOpener([]() -> std::shared_ptr<kg::AudioOutput> {
+        std::string note;
+        std::shared_ptr<kg::AudioOutput> mixer = kg::MixerOutput::Open(note);
+        std::cerr << "kidsgame: " << note << "\n";
+        return mixer;
+    });
 }
 
 bool Run::AfterFrame(long frames) {
+    // Once the first picture is up, the sound device opens (unless a sound already opened it).
+    if (!soundOpened_ && kg::RenderServer::Of(*engine_).PresentedLastFrame()) {
+        soundOpened_ = true;
+        if (port_->HasWindow()) engine_->Audio();
+    }
     if (runner_) {
         const auto state = runner_->Update();
         if (state == kg::ScriptRunner::State::Failed) {

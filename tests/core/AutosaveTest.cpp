@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -39,6 +44,29 @@ TEST(Autosave, PreferencesAreSavedEverySecondOfRealTimeAndOnPause) {
     EXPECT_EQ(saves, 2);
     engine.SetPaused(true);
     EXPECT_EQ(saves, 3);
+}
+
+// The resting loop sleeps until SecondsUntilWork: with nothing unsaved the autosave must not
+// wake it every second, and a change must still reach the file within the autosave period.
+TEST(Autosave, AStillEngineAsksForNoWakeUpAndAChangeIsSavedWithinThePeriod) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kg-autosave-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    Engine::Options o;
+    o.prefs = OpenPrefs(dir);
+    Engine engine(std::move(o));
+    engine.Frame(0);
+    engine.Frame(0.1);
+    EXPECT_TRUE(std::isinf(engine.SecondsUntilWork())) << "nothing unsaved: nothing to wake up for";
+
+    engine.Prefs().SetInt("stars", 3);
+    const double due = engine.SecondsUntilWork();
+    EXPECT_LE(due, 1.0) << "the change wakes the loop within the autosave period";
+    engine.AdvanceIdle(due);
+    engine.Frame(0);
+    EXPECT_FALSE(engine.Prefs().HasUnsavedChanges());
+    EXPECT_EQ(OpenPrefs(dir)->GetInt("stars"), 3) << "on disk, read through a second connection";
+    EXPECT_TRUE(std::isinf(engine.SecondsUntilWork())) << "saved: resting fully again";
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

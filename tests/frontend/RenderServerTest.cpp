@@ -12,6 +12,7 @@
 #include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tween.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {
@@ -120,6 +121,29 @@ TEST(RenderServer, DamageIsTheOldAndNewPlaceOfAMovingSprite) {
     EXPECT_EQ(f.server.LastDamage(), (std::vector<PixelRect>{{604, 324, 90, 72}}));
 }
 
+// A window paces frames lower when tweens alone move things (see SdlPort): the render server
+// says whether anything else changed what shows, the engine whether anything else is due.
+TEST(RenderServer, FramesMovedOnlyByTweensAreToldApartFromOtherChanges) {
+    Fixture f;
+    Tween::RotateTo(*f.w.Find("A"), TweenArgs().Z(-360).Loop(LoopType::loop).Time(2).Ease(EaseType::linear));
+    for (int i = 0; i < 3; ++i) f.w.Frame();
+    EXPECT_TRUE(f.server.PresentedLastFrame());
+    EXPECT_TRUE(f.server.LastFrameOnlyTweened());
+    EXPECT_TRUE(f.w.engine().OnlyTweensRun());
+
+    f.w.Find("B")->transform().SetPosition({1, 1, 0});  // moved by game code, not a tween
+    f.w.Frame();
+    EXPECT_FALSE(f.server.LastFrameOnlyTweened());
+    f.w.Frame();
+    EXPECT_TRUE(f.server.LastFrameOnlyTweened());
+
+    f.Sprite("B").StartCoroutine([]() -> Routine {
+        for (;;) co_await NextFrame();  // work every frame besides the tween
+    }());
+    f.w.Frame();
+    EXPECT_FALSE(f.w.engine().OnlyTweensRun());
+}
+
 TEST(RenderServer, EngineWakesForDelayedCallsAndTimedWaits) {
     TestWorld w(1.0 / 60.0);
     w.LoadDocument(kScene);
@@ -133,8 +157,8 @@ TEST(RenderServer, EngineWakesForDelayedCallsAndTimedWaits) {
     w.Frame();
     w.engine().SetTimeScale(0.5f);  // the wait takes 5 s of real time
     // A resting loop sleeps until the next thing is due (the routine, or the store's autosave
-    // every second), in one go each time: the wait ends on time, not a third of a second of game
-    // time per long frame.
+    // when something is unsaved), in one go each time: the wait ends on time, not a third of a
+    // second of game time per long frame.
     int rests = 0;
     while (!resumed && rests < 20) {
         const double due = w.engine().SecondsUntilWork();

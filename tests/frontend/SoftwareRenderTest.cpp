@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <numbers>
 
@@ -146,6 +147,32 @@ TEST_F(SoftwareRender, TurnedAndMirroredSpritesFaceTheRightWay) {
         EXPECT_TRUE(Near(At(*image, c.redAt.x, c.redAt.y), kRed)) << c.angle << (c.flipX ? " mirrored" : "");
         EXPECT_TRUE(Near(At(*image, c.greenAt.x, c.greenAt.y), kGreen)) << c.angle << (c.flipX ? " mirrored" : "");
         EXPECT_TRUE(Near(At(*image, 3.5f, 3.5f), kBackground)) << c.angle;
+    }
+}
+
+// A turned picture is drawn straight from its upright copy: every pixel well inside the turned
+// square is the picture's, every pixel well outside is the background, at any angle.
+TEST_F(SoftwareRender, ATurnedSpriteCoversExactlyItsTurnedOutline) {
+    for (float angle : {30.0f, 45.0f, 7.3f, -63.0f, 180.0f}) {
+        w.LoadDocument(std::string(R"({"objects": [
+          {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+          {"name": "Square", "rotation": )") + std::to_string(angle) + R"(, "components": [
+             {"type": "SpriteRenderer", "sprite": "sprites/red.png", "size": [4, 4]}]}]})");
+        Draw();
+        const double r = angle * 3.14159265358979 / 180, c = std::cos(r), s = std::sin(r);
+        int wrong = 0;
+        for (int y = 150; y < 570; ++y)
+            for (int x = 430; x < 850; ++x) {
+                // The pixel's centre in the square's own frame (72 pixels to the unit, y up).
+                const double wx = (x + 0.5 - 640) / 72, wy = -(y + 0.5 - 360) / 72;
+                const double u = wx * c + wy * s, v = -wx * s + wy * c;
+                const double inside = 2 - std::max(std::abs(u), std::abs(v));  // units, < 0 outside
+                const std::uint32_t p = image->PixelAt(x, y);
+                const Rgb got{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+                if (inside > 1.5 / 72) wrong += !Near(got, kRed);
+                else if (inside < -1.5 / 72) wrong += !Near(got, kBackground);
+            }
+        EXPECT_EQ(wrong, 0) << angle << " degrees";
     }
 }
 
@@ -324,6 +351,52 @@ TEST(RenderServer, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {
     for (int y = 0; y < 720; y += 2)
         for (int x = 0; x < 1280; x += 2) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
     EXPECT_EQ(differ, 0);
+}
+
+// Turning sprites are redrawn in part every frame: a wobble (back and forth over a few angles,
+// drawn from kept copies once it comes back to one) and a spin (drawn afresh each frame). The
+// window must show exactly what a complete draw from nothing shows.
+TEST(RenderServer, TurningSpritesRedrawnInPartEqualAFullDrawAndDamageTheirTurnedBox) {
+    TestWorld w(1.0 / 60.0, FixtureRoot());
+    w.LoadDocument(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+      {"name": "Wobble", "position": [-3, 0.3, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/checker.png", "size": [3, 2]}]},
+      {"name": "Spin", "position": [3.1, -0.2, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/halves.png", "size": [2.5, 2.5], "flipX": true}]}
+    ]})");
+    std::string error;
+    auto& render = RenderServer::Of(w.engine());
+    render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
+    w.Frame();
+    auto& shown = static_cast<SdlBackend&>(render.Backend());
+    const float wobble[] = {0, 2, 4, 2, 0, -2, -4, -2, 0, 2, 4, 2};
+    for (int i = 0; i < 12; ++i) {
+        w.Find("Wobble")->transform().SetLocalEulerAngles({0, 0, wobble[i]});
+        w.Find("Spin")->transform().SetLocalEulerAngles({0, 0, i * 7.7f});
+        w.Frame();
+        ASSERT_EQ(render.GetStats().full, 1u) << "every change after the first frame is drawn in part";
+        auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
+        full->Draw(render.BuildFrame().list, nullptr);
+        int differ = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
+        EXPECT_EQ(differ, 0) << "frame " << i;
+    }
+
+    // The damage of a turn is the box around the turned sprite (and its soft edge), no more.
+    w.Find("Wobble")->SetActive(false);
+    w.Frame();
+    auto& spin = w.Find("Spin")->transform();
+    spin.SetLocalEulerAngles({0, 0, 0});
+    w.Frame();
+    spin.SetLocalEulerAngles({0, 0, 30});
+    w.Frame();
+    const double side = 2.5 * 72 * (std::cos(0.5236) + std::sin(0.5236));  // the turned box, in pixels
+    ASSERT_EQ(render.LastDamage().size(), 1u);
+    const PixelRect d = render.LastDamage()[0];
+    EXPECT_NEAR(d.w, side, 6);
+    EXPECT_NEAR(d.h, side, 6);
+    EXPECT_NEAR(d.x + d.w / 2, 640 + 3.1 * 72, 1);
+    EXPECT_NEAR(d.y + d.h / 2, 360 + 0.2 * 72, 1);
 }
 
 TEST(RenderServer, OnRequestDrawsNothingUntilAScreenshotWhichSavesThePicture) {

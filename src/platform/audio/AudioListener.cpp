@@ -17,7 +17,7 @@ float AudioListener::volume() { return g_volume; }
 void AudioListener::SetVolume(float v) {
     g_volume = std::clamp(v, 0.f, 1.f);
     if (!Engine::HasCurrent()) return;
-    if (auto* out = Engine::Current().Audio()) out->SetMasterVolume(g_volume);
+    if (auto* out = Engine::Current().AudioIfOpen()) out->SetMasterVolume(g_volume);  // a new one takes it
 }
 
 }  // namespace kg

@@ -108,6 +108,15 @@ void Engine::Frame(double realSeconds) {
     RunHooks(FramePhase::Render);
 }
 
+AudioOutput* Engine::Audio() {
+    if (!audio_ && audioOpener_) {
+        auto open = std::move(audioOpener_);
+        audioOpener_ = {};
+        audio_ = open();
+    }
+    return audio_.get();
+}
+
 double Engine::SecondsUntilWork() const { return SecondsUntil(true); }
 
 bool Engine::OnlyTweensRun() const { return tweens_ && tweens_->Running() && SecondsUntil(false) > 0; }
@@ -540,7 +549,7 @@ Ref<GameObject> Engine::Instantiate(const std::string& templateName, std::option
 
 void Engine::SetPaused(bool paused) {
     // Nothing plays while the app is in the background: the music holds and resumes on return.
-    if (auto* audio = Audio()) audio->SetPaused(paused);
+    if (auto* audio = AudioIfOpen()) audio->SetPaused(paused);
     auto all = behaviours_;
     for (auto& c : all)
         if (c->Alive()) c->OnApplicationPause(paused);

@@ -167,8 +167,14 @@ public:
     // test world) hands in what it has; the rest get headless defaults on first use.
     PrefsStore& Prefs() { return *prefs_; }
     // Where sound goes; null in a silent run.
-    AudioOutput* Audio() const { return audio_.get(); }
+    // Where sound goes (null: silent). With an opener instead (SetAudioOpener) the output is made
+    // at the first call: a sound device can take a tenth of a second to answer, and the first
+    // picture need not wait for a sound nobody has asked for yet.
+    AudioOutput* Audio();
+    // The output if it exists, without opening one (a volume change with nothing playing).
+    AudioOutput* AudioIfOpen() const { return audio_.get(); }
     void SetAudio(std::shared_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+    void SetAudioOpener(std::function<std::shared_ptr<AudioOutput>()> open) { audioOpener_ = std::move(open); }
     // Pointer and key events of the run.
     InputSystem& Input();
     // Null until something asked for Input().
@@ -249,6 +255,7 @@ private:
     std::vector<PendingDestroy> destroys_;
     std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
     std::shared_ptr<AudioOutput> audio_;
+    std::function<std::shared_ptr<AudioOutput>()> audioOpener_;
     std::shared_ptr<InputSystem> input_;
     std::shared_ptr<TweenEngine> tweens_;
     std::shared_ptr<PhysicsWorld> physics_;

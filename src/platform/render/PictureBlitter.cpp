@@ -52,6 +52,7 @@ inline std::uint32_t Sample(const PictureBlitter::Source& s, int ix, int iy, std
         p10 = At(s, ix, iy + 1);
         p11 = At(s, ix + 1, iy + 1);
     }
+    if ((p00 | p01 | p10 | p11) == 0) return 0;  // between a sun's rays: most of its box
     return Mix(Mix(p00, p01, fx), Mix(p10, p11, fx), fy);
 }
 
@@ -78,8 +79,7 @@ inline std::uint32_t Shade(std::uint32_t p, const PictureBlitter::Tint& t, bool 
     return fade < 255 ? Times255(p, fade) : p;
 }
 
-// A premultiplied pixel over a target pixel, without branches: transparent and opaque pixels
-// alternate along a sun's rays, and a guess that fails costs more than the arithmetic.
+// A premultiplied pixel over a target pixel: clear gives the target, opaque the pixel itself.
 inline std::uint32_t Over(std::uint32_t p, std::uint32_t d) { return p + Times255(d, 255 - (p >> 24)); }
 
 bool Whole(double v) { return std::abs(v - std::round(v)) < 1e-4; }
@@ -136,6 +136,7 @@ void PictureBlitter::Draw(const Source& src, const Target& dst, const Place& pla
             if (ix < -1 || iy < -1 || ix >= src.w || iy >= src.h) continue;
             const std::uint32_t p = Sample(src, ix, iy, static_cast<std::uint32_t>(sx >> 8) & 0xFF,
                                            static_cast<std::uint32_t>(sy >> 8) & 0xFF);
+            if (p == 0) continue;
             std::uint32_t& out = row[left + i];
             out = Over(Shade(p, tint, coloured, fade), out);
         }

@@ -375,7 +375,7 @@ bool SdlBackend::DrawTurnedSoftware(const DrawItem& item, TextureCache::Part par
     const SDL_Surface* scaled = picture ? cache_->ScaledPixels(item.image, part, w, h) : nullptr;
     if (!scaled) return true;  // nothing to draw, as with a picture that cannot be loaded
     const DrawQuad& q = item.quad;
-    // In quarter degrees and sixteenths of a pixel, so a turn drawn straight away and a kept
+    // In half degrees and sixteenths of a pixel, so a turn drawn straight away and a kept
     // copy of it give the same pixels.
     TextureCache::TurnKey key{item.image, part, w, h, static_cast<int>(std::lround(q.angle / TextureCache::kTurnStep))};
     const double cx = std::round(q.cx * 16.0) / 16.0, cy = std::round(q.cy * 16.0) / 16.0;

@@ -14,7 +14,7 @@ namespace {
 // Texts change (counters, scores) and scaling tweens make new sizes: keep the caches bounded.
 constexpr std::size_t kMaxTexts = 400;
 constexpr int kDiscSize = 128;
-// The most turns a picture that wobbles is drawn at (5 degrees either way in quarter degrees,
+// The most turns a picture that wobbles is drawn at (5 degrees either way in half degrees,
 // at a few places within a pixel) before it counts as turning freely.
 constexpr std::size_t kMaxWobbleTurns = 64;
 

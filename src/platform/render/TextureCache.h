@@ -52,7 +52,7 @@ public:
         Part part;
         int w = 0, h = 0, steps = 0, phaseX = 0, phaseY = 0, flips = 0;
     };
-    static constexpr float kTurnStep = 0.25f;
+    static constexpr float kTurnStep = 0.5f;
     // The kept turned copy for `key` (premultiplied, the box it covers), or null.
     const SDL_Surface* Turned(const TurnKey& key);
     // Whether a copy turned as `key` is worth keeping: the picture turned to it before and turns
@@ -62,7 +62,7 @@ public:
     // Keeps a turned copy (the cache owns it from now).
     const SDL_Surface* KeepTurned(const TurnKey& key, SDL_Surface* pixels);
     // Bytes the scaled and turned copies may hold together; the least recently used go first.
-    static constexpr std::size_t kScaledBudget = 24u << 20;
+    static constexpr std::size_t kScaledBudget = 32u << 20;
     std::size_t ScaledBytes() const { return scaledBytes_; }
     // A mark of "now" in the order of use, and the release of every picture, copy and text
     // not used since a mark (what the scene before this one showed).

@@ -143,6 +143,18 @@ void PictureBlitter::Draw(const Source& src, const Target& dst, const Place& pla
     }
 }
 
+void PictureBlitter::Fill(const Target& dst, Tint colour, Clip clip) {
+    if (!dst.pixels || colour.a <= 0) return;
+    clip = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, dst.w), std::min(clip.y1, dst.h)};
+    const auto a = static_cast<std::uint32_t>(std::min(colour.a, 255));
+    const auto ch = [a](int v) { return Times255(static_cast<std::uint32_t>(std::clamp(v, 0, 255)), a); };
+    const std::uint32_t p = (a << 24) | (ch(colour.r) << 16) | (ch(colour.g) << 8) | ch(colour.b);
+    for (int y = clip.y0; y < clip.y1; ++y) {
+        std::uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.pitch;
+        for (int x = clip.x0; x < clip.x1; ++x) row[x] = Over(p, row[x]);
+    }
+}
+
 void PictureBlitter::Copy(const Source& src, const Target& dst, int left, int top, const Place& place, Tint tint,
                           Clip clip) {
     const int x0 = std::max(clip.x0, left), x1 = std::min(clip.x1, left + src.w);

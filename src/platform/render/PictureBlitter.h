@@ -38,6 +38,8 @@ public:
 
     // Blends the picture over the target within `clip` (and the target).
     static void Draw(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip);
+    // Blends one colour (its opacity in `colour.a`) over the target within `clip`.
+    static void Fill(const Target& dst, Tint colour, Clip clip);
 
 private:
     // Upright on whole pixels: the picture's top left pixel lands on (left, top).

@@ -543,6 +543,17 @@ void SdlBackend::DrawRect(const DrawItem& item) {
             const float cx0 = ClampEdge(dst.x, w_, 2), cy0 = ClampEdge(dst.y, h_, 2);
             dst = {cx0, cy0, ClampEdge(x1, w_, 2) - cx0, ClampEdge(y1, h_, 2) - cy0};
         }  // upright: a plain fill, without blending when opaque
+        if (item.color.a < 1 && surface_ && TargetIsXrgb()) {  // a see-through shade: our own blend
+            SDL_RenderFlush(renderer_);
+            const auto edge = [](float v) { return static_cast<int>(std::lround(v)); };
+            const PictureBlitter::Clip box{std::max(clip_.x, edge(dst.x)), std::max(clip_.y, edge(dst.y)),
+                                           std::min(clip_.x + clip_.w, edge(dst.x + dst.w)),
+                                           std::min(clip_.y + clip_.h, edge(dst.y + dst.h))};
+            PictureBlitter::Fill({static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h},
+                                 {Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)},
+                                 box);
+            return;
+        }
         SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                                Channel(item.color.a));
         if (item.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

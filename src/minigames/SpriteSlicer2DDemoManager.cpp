@@ -1,5 +1,6 @@
 #include "minigames/SpriteSlicer2DDemoManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -87,11 +88,27 @@ void SpriteSlicer2DDemoManager::Update() {
     }
     const Vector3 pointer = Input::mousePosition.get();
     const Vector3 world = Camera::main()->ScreenToWorldPoint({pointer.x, pointer.y, 0});
-    if (auto hit = Physics2D::OverlapPoint({world.x, world.y}))
-        if (hit->Owner()) ShatterTouched(*hit->Owner());
+    CutEverythingAt({world.x, world.y});
     if (m_TrailRenderer && m_TrailRenderer->Owner()) {
         m_TrailRenderer->transform().SetPosition({world.x, world.y, kTrailDepth});
         m_TrailRenderer->SetEnabled(true);
+    }
+}
+
+// The blade cuts everything under the finger, not just the first thing the physics world lists
+// there: a bomb showing under the finger must count even where an older fruit overlaps it. The
+// fruit are cut first, so their points are in before a bomb ends the game.
+void SpriteSlicer2DDemoManager::CutEverythingAt(Vector2 world) {
+    // A collider reference keeps its object's memory, so an owner cut on the way never dangles.
+    auto touched = Physics2D::OverlapPointAll(world);
+    std::stable_partition(touched.begin(), touched.end(),
+                          [](const Ref<Collider>& c) { return !c || !c->Owner() || c->Owner()->tag != "Bomb"; });
+    for (auto& c : touched) {
+        GameObject* go = c ? c->Owner() : nullptr;
+        if (!go || go->PendingDestroy()) continue;
+        const bool bomb = go->tag == "Bomb";
+        ShatterTouched(*go);
+        if (bomb) break;
     }
 }
 

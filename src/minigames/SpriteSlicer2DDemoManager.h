@@ -55,6 +55,7 @@ public:
     static int StrokeClass(Vector3 dif);
     // The game's effects of touching an object (scoring, the bomb), then its shattering.
     void ShatterTouched(GameObject& go);
+    void CutEverythingAt(Vector2 world);
 };
 
 }  // namespace kg

@@ -46,10 +46,14 @@ TEST_P(Controllers, FollowHoldAndLetGoAsTheyShould) {
     for (int i = 1; i <= 5; ++i) w.MoveTo({-2 + 7.0f * i / 5, -1 + 4.0f * i / 5});
     EXPECT_NEAR(go->transform().Position().x, c.heldX, 1e-3f);
     EXPECT_NEAR(go->transform().Position().y, c.heldY, 1e-3f);
-    if (auto s = go->GetComponent<SpriteRenderer>()) EXPECT_EQ(s->GetSortingOrder(), c.heldOrder);
+    if (auto s = go->GetComponent<SpriteRenderer>()) {
+        EXPECT_EQ(s->GetSortingOrder(), c.heldOrder);
+    }
     w.Release({5, 3});
     EXPECT_EQ(ColliderHandler::MouseUp.get(), c.raisesFlag);
-    if (auto s = go->GetComponent<SpriteRenderer>()) EXPECT_EQ(s->GetSortingOrder(), 3);
+    if (auto s = go->GetComponent<SpriteRenderer>()) {
+        EXPECT_EQ(s->GetSortingOrder(), 3);
+    }
     w.Advance(1.2);
     EXPECT_NEAR(go->transform().Position().x, c.endX, 1e-3f);
     EXPECT_NEAR(go->transform().Position().y, c.endY, 1e-3f);

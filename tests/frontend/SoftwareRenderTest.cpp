@@ -28,9 +28,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder removed when the test program ends (each test runs in a process of its own).
+struct ScratchDir {
+    fs::path path;
+    ~ScratchDir() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
 // A content root with plain coloured pictures, so pixels can be checked exactly.
 fs::path FixtureRoot() {
-    static const fs::path root = [] {
+    static const ScratchDir root{[] {
         fs::path dir = fs::temp_directory_path() / ("kg-render-" + std::to_string(::getpid()));
         fs::create_directories(dir / "assets/sprites");
         for (auto [name, argb] : {std::pair{"red", 0xFFFF0000u}, std::pair{"green", 0xFF00FF00u}}) {
@@ -63,8 +72,8 @@ fs::path FixtureRoot() {
         fs::copy_file(fs::path(KG_SOURCE_DIR) / "assets/fonts/DejaVuSans-Bold.ttf", dir / "assets/fonts/DejaVuSans-Bold.ttf",
                       fs::copy_options::overwrite_existing);
         return dir;
-    }();
-    return root;
+    }()};
+    return root.path;
 }
 
 // Background #102030; a red 4x4 sprite at the origin under a green 2x2 one at (1, 0); a blue

@@ -76,7 +76,9 @@ TEST(TextFit, LaysTextsOutInTheirBoxes) {
         EXPECT_EQ(l.px, c.wantPx);
         EXPECT_EQ(l.lines, c.wantLines);
         EXPECT_EQ(l.shortened, c.shortened);
-        if (c.boxW > 0) EXPECT_LE(l.width, c.boxW);
+        if (c.boxW > 0) {
+            EXPECT_LE(l.width, c.boxW);
+        }
     }
 }
 

@@ -171,6 +171,20 @@ TEST_F(FruitSlice, ABombAt2500PointsStillEndsWithTheTimeUpPopUp) {
     EXPECT_FALSE(Active("Canvas/PopUps/PopUpMessage")) << "the stopped stopwatch gives no second result";
 }
 
+// A bomb showing under the finger counts even where an older fruit overlaps it: the finger cuts
+// everything there, the fruit first (its points count), then the bomb ends the game.
+TEST_F(FruitSlice, ATouchCutsEverythingUnderTheFingerAndABombAmongThemEndsTheGame) {
+    Load("," + Fruit("Apple", "Fruits", -0.5f, 0, kCircle) + "," + Fruit("Bomb", "Bomb", 0.5f, 0, kCircle));
+    Play();
+    Touch({0, 0});
+    EXPECT_TRUE(W().Logged("Destroyed: Fruits"));
+    EXPECT_TRUE(W().Logged("Destroyed: Bomb"));
+    EXPECT_TRUE(Named("Apple").empty());
+    EXPECT_TRUE(Named("Bomb").empty());
+    EXPECT_EQ(TextAt("Canvas/Score"), "100");
+    EXPECT_TRUE(Active("Canvas/PopUps/PopUpTimeUp"));
+}
+
 TEST_F(FruitSlice, TheResultAtTimeUpDependsOnReachingTheGoal) {
     struct Case {
         int score;

@@ -95,17 +95,24 @@ void SpriteSlicer2DDemoManager::Update() {
     }
 }
 
-// The blade cuts everything under the finger, not just the first thing the physics world lists
-// there: a bomb showing under the finger must count even where an older fruit overlaps it. The
-// fruit are cut first, so their points are in before a bomb ends the game.
+// The blade cuts every fruit and bomb under the finger, not just the first collider the physics
+// world lists there: a bomb showing under the finger must count even where an older fruit overlaps
+// it. The fruit are cut first, so their points are in before a bomb ends the game. Anything else
+// (a piece already cut) is touched one at a time, as before.
 void SpriteSlicer2DDemoManager::CutEverythingAt(Vector2 world) {
     // A collider reference keeps its object's memory, so an owner cut on the way never dangles.
-    auto touched = Physics2D::OverlapPointAll(world);
-    std::stable_partition(touched.begin(), touched.end(),
-                          [](const Ref<Collider>& c) { return !c || !c->Owner() || c->Owner()->tag != "Bomb"; });
-    for (auto& c : touched) {
-        GameObject* go = c ? c->Owner() : nullptr;
-        if (!go || go->PendingDestroy()) continue;
+    const auto touched = Physics2D::OverlapPointAll(world);
+    std::vector<Ref<Collider>> targets;
+    for (const auto& c : touched)
+        if (c && c->Owner() && (c->Owner()->tag == "Fruits" || c->Owner()->tag == "Bomb")) targets.push_back(c);
+    if (targets.empty()) {
+        if (!touched.empty() && touched.front() && touched.front()->Owner()) ShatterTouched(*touched.front()->Owner());
+        return;
+    }
+    std::stable_partition(targets.begin(), targets.end(), [](const Ref<Collider>& c) { return c->Owner()->tag != "Bomb"; });
+    for (const auto& c : targets) {
+        GameObject* go = c->Owner();
+        if (go->PendingDestroy()) continue;
         const bool bomb = go->tag == "Bomb";
         ShatterTouched(*go);
         if (bomb) break;

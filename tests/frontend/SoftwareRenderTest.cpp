@@ -16,6 +16,7 @@
 #include "platform/ads/SimulatedAdServer.h"
 #include "platform/device/Screen.h"
 #include "platform/device/ToastDisplay.h"
+#include "platform/render/TextRaster.h"
 #include "platform/render/Animator.h"
 #include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
@@ -279,6 +280,32 @@ TEST_F(SoftwareRender, AToastWithAPictureShowsItBesideTheTextInsideTheView) {
         EXPECT_GE(p.cx - p.w / 2, view.x);
         EXPECT_LE(t.cx + t.w / 2, view.x + view.w);
         EXPECT_LE(p.cy + p.h / 2, view.y + view.h);
+    }
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+}
+
+// A toast with no picture keeps its letters and breaks into two lines where one does not fit, as in
+// a portrait mini game, rather than shrinking until it is cut.
+TEST_F(SoftwareRender, AToastWithoutAPictureWrapsAtItsSizeInsteadOfBeingCut) {
+    w.engine().Platform();  // the device layer, which draws toasts
+    TextRaster raster(FixtureRoot());
+    for (ScreenOrientation o : {ScreenOrientation::LandscapeLeft, ScreenOrientation::Portrait}) {
+        SCOPED_TRACE(o == ScreenOrientation::Portrait ? "portrait" : "landscape");
+        Screen::SetOrientation(o);
+        const PixelRect view = Viewport::Current().View();
+        ToastDisplay::Show("Rewarded Ad Showed Give Reward");
+        w.Advance(0.5);
+        const SceneFrame frame = RenderServer::Of(w.engine()).BuildFrame();
+        const DrawItem* text = nullptr;
+        for (auto& it : frame.list)
+            if (it.text == "Rewarded Ad Showed Give Reward") text = &it;
+        ASSERT_TRUE(text);
+        const DrawQuad& q = text->quad;
+        const TextLayout fitted = raster.Layout(text->text, static_cast<int>(std::lround(text->fontPx)), text->bold,
+                                                static_cast<int>(q.w), static_cast<int>(q.h), text->wrap);
+        EXPECT_FALSE(fitted.shortened);
+        EXPECT_EQ(fitted.px, static_cast<int>(std::lround(text->fontPx))) << "at its own size";
+        EXPECT_LE(q.cy + fitted.height / 2.0f + text->padding, view.y + view.h) << "its plate inside the view";
     }
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
 }

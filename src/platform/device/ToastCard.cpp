@@ -21,9 +21,11 @@ float PopIn(double t) {
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-// The message alone: a pill with the text near the bottom.
+// The message alone: a pill with the text near the bottom. Its box has room for two lines, so a
+// message too long for one (in a narrow portrait view) wraps at its size instead of shrinking;
+// one line sits where it always did, the box's middle.
 void TextToast(OverlayPainter& p, const std::string& text, float alpha, float px, float vw, float vh) {
-    p.Label({vw * 0.1f, vh * 0.84f - px, vw * 0.8f, px * 2}, text, px, {1, 1, 1, alpha});
+    p.Label({vw * 0.1f, vh * 0.84f - px * 2, vw * 0.8f, px * 4}, text, px, {1, 1, 1, alpha});
     DrawItem& it = p.Last();
     it.background = kPlate;
     it.padding = px * 0.6f;

@@ -40,31 +40,30 @@ for scene in $scenes; do
   fi
 done
 
-# Pop-ups: each script plays from the start of the game; a first line "# options: ..." adds options
-# (paths in them are relative to the repository).
-for script in "$root"/scripts/screenshots/*.txt; do
-  [ -e "$script" ] || continue
-  name="$(basename "$script" .txt)"
-  read -r -a options <<<"$(sed -n '1s/^# options: //p' "$script")"
-  if (cd "$root" && "$game" --headless --data-dir "$work/data-$name" "${options[@]}" --script "$script" \
+# One play script from the start of the game (run from the repository, so paths in its options
+# are relative to it), its pictures into the fresh folder; says which it made, or why it failed.
+shoot_script() {
+  local name="$1" script="$2"
+  shift 2
+  if (cd "$root" && "$game" --headless --data-dir "$work/data-$name" "$@" --script "$script" \
       --screenshot-dir "$out") >"$work/$name.log" 2>&1; then
     grep -o 'screenshot [^ ]*\.png' "$work/$name.log" | sed "s|^screenshot |screenshots: |" || true
   else
-    echo "screenshots: $name failed:" >&2
+    echo "screenshots: ${script#"$root"/} failed:" >&2
     tail -5 "$work/$name.log" >&2
     failed=1
   fi
+}
+
+# Pop-ups: a first line "# options: ..." adds options.
+for script in "$root"/scripts/screenshots/*.txt; do
+  [ -e "$script" ] || continue
+  read -r -a options <<<"$(sed -n '1s/^# options: //p' "$script")"
+  shoot_script "$(basename "$script" .txt)" "$script" "${options[@]}"
 done
 # Play-throughs the tests also run, for the moments between scenes (pop-ups, a level finished).
 for name in fruit garden_tour tower unlock; do
-  if "$game" --headless --data-dir "$work/data-play-$name" --script "$root/tests/scripts/$name.txt" \
-      --screenshot-dir "$out" >"$work/play-$name.log" 2>&1; then
-    grep -o 'screenshot [^ ]*\.png' "$work/play-$name.log" | sed "s|^screenshot |screenshots: |" || true
-  else
-    echo "screenshots: tests/scripts/$name.txt failed:" >&2
-    tail -5 "$work/play-$name.log" >&2
-    failed=1
-  fi
+  shoot_script "play-$name" "$root/tests/scripts/$name.txt"
 done
 
 if [ "$failed" = 0 ]; then

@@ -1,30 +1,14 @@
 #include "ConfigServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
 
+#include "support/LoopbackSocket.h"
+
 namespace kg::test {
 namespace {
-
-// A TCP socket bound to 127.0.0.1 on a free port; listening when asked.
-int BoundLoopbackSocket(int& port, bool listening) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    port = ntohs(addr.sin_port);
-    if (listening) ::listen(fd, 8);
-    return fd;
-}
 
 std::string ConfigUrl(int port) { return "http://127.0.0.1:" + std::to_string(port) + "/config"; }
 
@@ -57,7 +41,7 @@ void ConfigServer::Answer(int status, std::string body) {
 
 std::string ConfigServer::Url() const { return ConfigUrl(port_); }
 
-SilentServer::SilentServer() { socket_ = BoundLoopbackSocket(port_, true); }
+SilentServer::SilentServer() { socket_ = BindLoopbackSocket(port_, 8); }
 
 SilentServer::~SilentServer() { ::close(socket_); }
 
@@ -65,7 +49,7 @@ std::string SilentServer::Url() const { return ConfigUrl(port_); }
 
 std::string ClosedPortUrl() {
     int port = 0;
-    const int fd = BoundLoopbackSocket(port, false);
+    const int fd = BindLoopbackSocket(port, 0);
     ::close(fd);
     return ConfigUrl(port);
 }

@@ -1,7 +1,5 @@
 // The executable run headless as a child process, with scripts, a fresh data directory and no display.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "support/GameExecutable.h"
+#include "support/LoopbackSocket.h"
 
 namespace kg::test {
 namespace {
@@ -96,17 +95,7 @@ TEST_F(HeadlessRun, HelpListsTheFrontEndOptions) {
 // A server that takes the connection (the kernel's backlog does) and never says a word.
 class SilentServer {
 public:
-    SilentServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd_, 8);
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-    }
+    SilentServer() { fd_ = kg::test::BindLoopbackSocket(port_, 8); }
     ~SilentServer() { ::close(fd_); }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
 

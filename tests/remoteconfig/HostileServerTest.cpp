@@ -1,6 +1,5 @@
 // Servers that answer badly on purpose, spoken to over raw sockets: the client caps what it
 // keeps, reads chunked and length-delimited bodies, and gives up at once when no longer wanted.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "platform/remoteconfig/ConfigDownload.h"
 #include "platform/remoteconfig/HttpGet.h"
+#include "support/LoopbackSocket.h"
 
 namespace kg {
 namespace {
@@ -26,15 +26,7 @@ class RawServer {
 public:
     using Answer = std::function<void(int fd, const std::atomic<bool>& stop)>;
     explicit RawServer(Answer answer) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 4);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        listener_ = kg::test::BindLoopbackSocket(port_, 4);
         thread_ = std::thread([this, answer = std::move(answer)] {
             const int fd = ::accept(listener_, nullptr, nullptr);
             if (fd < 0) return;

@@ -1,9 +1,8 @@
 #include "LocalConfigServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
+
+#include "support/LoopbackSocket.h"
 
 namespace kg::test {
 namespace {
@@ -104,16 +103,9 @@ void LocalConfigServer::AddRoutes() {
 }
 
 int ClosedLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);  // never listened on, so connecting is refused
-    return ntohs(address.sin_port);
+    int port = 0;
+    ::close(BindLoopbackSocket(port, 0));  // never listened on, so connecting is refused
+    return port;
 }
 
 }  // namespace kg::test

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <fstream>
-#include <sstream>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/prefs/PrefsStore.h"
@@ -18,12 +17,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 // Reads and parses a JSON file; a refusal names the file.
 Status ReadJsonFile(const std::filesystem::path& path, const std::string& shownName, nlohmann::json& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Status::Error(shownName + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    if (const Status read = BoundedFile::Read(path, BoundedFile::kSceneBytes, text); !read.ok())
+        return read.Prefixed(shownName + ": ");
     try {
-        out = nlohmann::json::parse(ss.str());
+        out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         return Status::Error(shownName + ": not valid JSON (" + e.what() + ")");
     }

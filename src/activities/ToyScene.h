@@ -22,6 +22,10 @@ public:
     static inline RunStatic<std::string> enteredFrom;
 
     void Update() override;
+
+    // Its Update only answers the back key.
+
+    bool UpdateIsIdle() const override { return true; }
     void SelectStiker(int stickerNo);
     void SelectStiker2(int stickerNo);
     void WatchAdsPopOpen(Ref<GameObject> AdsObj);

@@ -15,6 +15,10 @@ public:
     static inline RunStatic<std::string> enteredFrom;
 
     void Update() override;
+
+    // Its Update only answers the back key.
+
+    bool UpdateIsIdle() const override { return true; }
     void home();
 
 private:

@@ -397,14 +397,20 @@ Status Engine::RequestLoadDocument(const std::string& name, const nlohmann::json
 Status Engine::BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
                           std::shared_ptr<AsyncOperation> op) {
     if (!doc.is_object() || !doc.contains("objects")) return Status::Error(file + ": expected {\"objects\": [...]}");
-    for (auto& [key, _] : doc.items())
-        if (key != "objects" && key != "comment") return Status::Error(file + ": unknown key \"" + key + "\"");
+    SceneHistory::Role role = SceneHistory::Role::Screen;
+    for (auto& [key, value] : doc.items()) {
+        if (key == "objects" || key == "comment") continue;
+        if (key != "history") return Status::Error(file + ": unknown key \"" + key + "\"");
+        if (!value.is_string() || !SceneHistory::ParseRole(value.get<std::string>(), role))
+            return Status::Error(file + ": history: expected \"root\" or \"passage\"");
+    }
     LoadContext ctx;
     ctx.file = file;
     ctx.contentRoot = contentRoot_;
     auto built = SceneBuilder::Build(doc["objects"], ctx);
     if (!built.status.ok()) return built.status;
     auto scene = std::make_unique<Scene>(name, index);
+    scene->SetHistoryRole(role);
     for (auto& r : built.roots) scene->AddRoot(r);
     if (pending_)
         for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();
@@ -419,6 +425,7 @@ void Engine::FinishLoad() {
     auto oldRoots = active_->Roots();
     for (auto& r : oldRoots) DestroyNow(*r);
     active_ = std::move(load.scene);
+    SceneHistory::Enter(active_->name(), active_->historyRole());
     auto roots = active_->Roots();
     for (auto& r : roots) r->SetLiveRecursive(true);
     for (auto& r : roots)

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 
+#include "platform/core/Stats.h"
+
 namespace kg {
 
 class AudioSource;
@@ -10,6 +12,8 @@ class AudioSource;
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
+    // What it holds (decoded sounds), for a stats line.
+    virtual void AddStats(StatsLine& /*line*/) const {}
     // Decodes `file` ahead of its first play, so that play starts at once; false when it cannot.
     virtual bool Preload(const std::filesystem::path& /*file*/) { return true; }
     // Starts `file` for `source` (stops what that source played before).

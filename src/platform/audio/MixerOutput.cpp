@@ -89,6 +89,15 @@ void MixerOutput::Play(const AudioSource& source, const std::filesystem::path& f
     playing_[&source] = {ch, channelTicket_[ch], source.volume};
 }
 
+void MixerOutput::AddStats(StatsLine& line) const {
+    std::int64_t n = 0, bytes = 0;
+    for (auto& [_, chunk] : chunks_)
+        if (chunk) ++n, bytes += chunk->alen;
+    line.Add("sounds", n);
+    line.Add("sound_bytes", bytes);
+    line.Add("sounds_playing", static_cast<std::int64_t>(playing_.size()));
+}
+
 bool MixerOutput::Preload(const std::filesystem::path& file) { return Chunk(file) != nullptr; }
 
 double MixerOutput::DecodedSeconds(const std::filesystem::path& file) {

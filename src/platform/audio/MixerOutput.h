@@ -31,6 +31,7 @@ public:
     void SetVolume(const AudioSource& source, float volume) override;
     void SetMasterVolume(float volume) override;
     void SetPaused(bool paused) override;
+    void AddStats(StatsLine& line) const override;
 
 private:
     MixerOutput() = default;

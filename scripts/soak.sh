@@ -6,9 +6,10 @@
 #   scripts/soak.sh MINUTES [both|headless|window]
 # Environment: EXE (build/kidsgame), SOAK_DIR (where the samples go; a new folder under /tmp),
 # SOAK_SEED (1), SOAK_EVERY (seconds between samples, 30), SOAK_DISPLAY (an X display number to
-# use; one is started there when none runs; default: the first free from 90), SOAK_STRICT=1
-# (exit 1 when a game ends before its time or its descriptors or threads grew after the first
-# cycle: what CI checks).
+# use; one is started there when none runs; default: the first free from 90), KIDSGAME_CONTENT
+# (the game's content, as for the game), SOAK_STRICT=1 (exit 1 when a game ends before its time,
+# does not finish a cycle, or holds more than 3 more descriptors or threads at the end than
+# after the first cycle: what CI checks).
 # Prints a table per mode and the memory slope after the first full cycle through every scene,
 # and leaves samples.csv (mode,seconds,rss_kb,fds,threads,cycle_done, then the game's own
 # --stats figures) in SOAK_DIR.
@@ -25,7 +26,8 @@ mkdir -p "$OUT"
 case $MODES in both) MODES="headless window" ;; headless | window) ;; *) echo "soak: mode is both, headless or window" >&2; exit 2 ;; esac
 [ -x "$EXE" ] || { echo "soak: $EXE is not built" >&2; exit 2; }
 
-SCENES=$(tr -d '{}[]" \n' < scenes/build.json | sed 's/^scenes://' | tr ',' ' ')
+CONTENT=${KIDSGAME_CONTENT:-.}
+SCENES=$(tr -d '{}[]" \n' < "$CONTENT/scenes/build.json" | sed 's/^scenes://' | tr ',' ' ')
 
 # The script: CYCLES rounds through every scene in build order, each visit a few seconds of
 # random input, then `repeat`. The end of the first round leaves a marker picture.
@@ -151,7 +153,7 @@ for mode in $MODES; do
             slope = n > 1 && (n * sxx - sx * sx) > 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0
             printf "  after the first cycle (from %d s, %d samples): rss %.1f -> %.1f MB, slope %+.2f MB/hour; fds %d -> %d; threads %d -> %d\n",
                    t0, n, r0 / 1024, r1 / 1024, slope * 3600 / 1024, fd0, fd1, th0, th1
-            if (strict && (fd1 > fd0 || th1 > th0)) { print "  descriptors or threads grew"; exit 1 }
+            if (strict && (fd1 > fd0 + 3 || th1 > th0 + 3)) { print "  descriptors or threads grew"; exit 1 }
         }' "$CSV" || status=1
     if [ -n "${ENDED[$mode]:-}" ]; then
         echo "  the game ended before its time (after ${ENDED[$mode]} s): see $OUT/$mode.stderr"

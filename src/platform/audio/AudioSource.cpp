@@ -61,7 +61,14 @@ bool AudioSource::ClipFileFound() const { return clip && Engine::HasCurrent() &&
 
 void AudioSource::Awake() {
     // Decoded now, as the object comes alive, so a tap's sound starts at once.
-    if (auto* out = Output(); out && ClipFileFound()) out->Preload(Engine::Current().AssetPath(clip.path));
+    if (auto* out = Output(); out && ClipFileFound() && out->Preload(Engine::Current().AssetPath(clip.path)))
+        preloaded_ = clip.path;
+}
+
+void AudioSource::OnDestroy() {
+    if (preloaded_.empty()) return;
+    if (auto* out = Output()) out->Release(Engine::Current().AssetPath(preloaded_));
+    preloaded_.clear();
 }
 
 void AudioSource::Play() {

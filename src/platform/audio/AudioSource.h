@@ -38,6 +38,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Plays a clip once with no source object (`by` names who asked, in the record), at the
     // app-wide volume: sounds of the device layer, such as a toast's.
@@ -56,6 +57,8 @@ public:
 private:
     bool ClipFileFound() const;
 
+    // The file handed to the output when the object came alive, given back when it goes.
+    std::string preloaded_;
     bool playing_ = false;
     double startedAt_ = 0;
 };

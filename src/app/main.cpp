@@ -1,7 +1,9 @@
 // kidsgame: options and settings; the chosen port runs the frames.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <cstdlib>
 #include <iostream>
@@ -42,6 +44,25 @@ struct Options {
     long frames = -1;
     kg::RendererChoice renderer = kg::RendererChoice::Auto;
 };
+
+// SIGTERM or SIGINT that came during a headless run (0: none). A plain global on purpose: it is
+// the one thing a signal handler may set; the loop looks at it after every frame and ends the
+// run the way closing the window does (summary, final save).
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// The window gets SIGTERM and SIGINT from SDL as a quit event; headless they would end the
+// process where it stands. One signal ends the run soundly, a second one (the handler is reset
+// after the first) ends it at once.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 // When the process started: the first presented frame is measured from here.
 const auto kStarted = std::chrono::steady_clock::now();
@@ -302,6 +323,13 @@ bool Run::AfterFrame(long frames) {
         if (state == kg::ScriptRunner::State::Passed) return false;
     }
     if (engine_->QuitRequested()) return false;
+    if (const int signal = g_stopSignal) {
+        std::cerr << "kidsgame: SIG" << sigabbrev_np(signal) << " ended the run";
+        if (runner_) std::cerr << " at script step " << runner_->StepsDone() + 1;
+        std::cerr << "\n";
+        exitCode_ = 128 + signal;
+        return false;
+    }
     if (o_.seconds >= 0 && engine_->time() + 1e-9 >= o_.seconds) {
         if (runner_) std::cerr << "kidsgame: the time limit ended the script at step " << runner_->StepsDone() + 1 << "\n";
         return false;
@@ -338,6 +366,7 @@ int Run::Finish() {
 int Run::Main() {
     const std::filesystem::path contentRoot = ContentRoot();
     PickPort(contentRoot);
+    if (!port_->HasWindow()) CatchStopSignals();
 
     kg::Engine::Options eo;
     eo.contentRoot = contentRoot;

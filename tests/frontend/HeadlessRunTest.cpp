@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/prefs/PrefsStore.h"
 #include "support/GameExecutable.h"
 #include "support/LoopbackSocket.h"
 
@@ -99,6 +101,18 @@ TEST_F(HeadlessRun, SettingsAndScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
     const Outcome script = Run("", "--headless --offline --script /dev/zero");
     EXPECT_EQ(script.exitCode, 2) << script.output;
     EXPECT_NE(script.output.find("kidsgame: /dev/zero: is not a regular file"), std::string::npos) << script.output;
+}
+
+// SIGTERM ends a headless run the way closing the window does: the line saying so, and the
+// store's last save and close (a killed store would leave its write-ahead log behind).
+TEST_F(HeadlessRun, SigtermEndsTheRunWithItsSummaryAndTheFinalSave) {
+    const Outcome run = GameExecutable::Run("--headless --offline --data-dir '" + (dir / "data").string() + "' --script '" +
+                                                Script("set-pref int TotalScore 42\nwait 1000000\n").string() + "'",
+                                            "timeout --preserve-status -s TERM 3");
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.output;
+    EXPECT_NE(run.output.find("kidsgame: SIGTERM ended the run at script step 2"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite-wal")) << "the store was closed";
+    EXPECT_EQ(OpenPrefs(dir / "data")->GetInt("TotalScore"), 42);
 }
 
 TEST_F(HeadlessRun, HelpListsTheFrontEndOptions) {

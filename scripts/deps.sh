@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run, when any is missing.
-# `deps.sh fuzz` adds clang and its libFuzzer runtime, needed only by scripts/fuzz.sh.
+# pocketsphinx, its model and sox are for the listening test of the spoken sounds (ctest skips it
+# without them). `deps.sh fuzz` adds clang and its libFuzzer runtime, needed only by scripts/fuzz.sh.
 set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config lld
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-noto-color-emoji fonts-dejavu-core openssl
   xdg-utils
+  pocketsphinx pocketsphinx-en-us sox libsox-fmt-base
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
 missing=()

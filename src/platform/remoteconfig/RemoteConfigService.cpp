@@ -47,6 +47,21 @@ ConfigAnswer FromReply(const HttpReply& reply, const ConfigCache& cache, std::ve
     return {ConfigOrigin::Remote, "ok", std::move(values)};
 }
 
+// An address as a log line may show it: control bytes (a NUL, a line end) written as \xNN.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        out += "\\x";
+        out += "0123456789abcdef"[c >> 4];
+        out += "0123456789abcdef"[c & 15];
+    }
+    return out;
+}
+
 // The address to fetch, or nullopt with the reason it may not be fetched.
 std::optional<ConfigUrl> CheckedUrl(const std::string& text, std::string& reason) {
     if (text.empty()) {
@@ -55,7 +70,7 @@ std::optional<ConfigUrl> CheckedUrl(const std::string& text, std::string& reason
     }
     auto url = ConfigUrl::Parse(text);
     if (!url) {
-        reason = "bad address " + text;
+        reason = "bad address " + Printable(text);
         return std::nullopt;
     }
     if (!url->IsHttps() && !url->IsLoopback()) {

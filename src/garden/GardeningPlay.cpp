@@ -1,11 +1,13 @@
 #include "garden/GardeningPlay.h"
 
 #include "garden/GameManager.h"
+#include "garden/GardenEndCard.h"
 #include "garden/GardenFeedback.h"
 #include "garden/TutorialScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
 #include "progress/GlobalVariables.h"
 
 namespace kg {
@@ -93,7 +95,20 @@ Routine GardeningPlay::Grow(int lot, int seed) {
     }
 }
 
+std::vector<MadeThing> GardeningPlay::FlowersMade() const {
+    std::vector<MadeThing> made;
+    if (!lots) return made;
+    const auto& children = lots->Children();
+    for (int lot = 0; lot < static_cast<int>(children.size()); ++lot) {
+        if (StateOf(lot) != LotState::Grown) continue;
+        if (auto plant = children[lot]->FindChild("Plant"))
+            if (auto picture = plant->GetComponent<SpriteRenderer>()) made.push_back({picture->GetSprite(), {}});
+    }
+    return made;
+}
+
 void GardeningPlay::Finish() {
+    if (auto card = GardenEndCard::InScene()) card->ShowMade(FlowersMade());
     GlobalVariables::GFTutorialPass();
     GameManager::Instance()->FinishLevel(true);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "garden/GardenEndCard.h"
 
 namespace kg {
 
@@ -22,6 +23,8 @@ public:
     Routine Grow(int lot, int seed);
     int FlowersGrown() const;
     int OpenLots() const;
+    // The flowers grown, lot by lot, as the end card shows them.
+    std::vector<MadeThing> FlowersMade() const;
     void Finish();
 
 private:

@@ -5,6 +5,7 @@
 #include "garden/DecorationSlot.h"
 #include "garden/FlowerShopPlay.h"
 #include "garden/GameManager.h"
+#include "garden/GardenEndCard.h"
 #include "garden/GardenLevelView.h"
 #include "garden/GardenMap.h"
 #include "garden/GardeningPlay.h"
@@ -13,6 +14,7 @@
 #include "garden/GardenRecordReaders.h"
 #include "garden/TimerScript.h"
 #include "garden/TutorialScript.h"
+#include "navigation/SceneFinish.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -113,6 +115,7 @@ void RegisterGarden() {
         .Method("PickRibbon", &FlowerShopPlay::PickRibbon)
         .Method("PickCard", &FlowerShopPlay::PickCard)
         .Method("Serve", &FlowerShopPlay::Serve);
+    SceneFinish::AddTrio(Reflect<GardenEndCard>("GardenEndCard"));
     Reflect<CharacterReaction>("CharacterReaction")
         .Field("waitingSprite", &CharacterReaction::waitingSprite)
         .Field("happySprite", &CharacterReaction::happySprite)

@@ -3,7 +3,9 @@
 #include <climits>
 
 #include "garden/CleaningPlay.h"
+#include "garden/DecorationPlay.h"
 #include "garden/DecorationSlot.h"
+#include "garden/GardenEndCard.h"
 #include "garden/FlowerShopPlay.h"
 #include "garden/GameManager.h"
 #include "garden/GardeningPlay.h"
@@ -14,6 +16,10 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleSystem.h"
+#include "garden/TutorialHandMotion.h"
+#include "effects/rightarrow.h"
 #include "platform/render/SpriteRenderer.h"
 #include "garden/GardenFixture.h"
 
@@ -29,6 +35,38 @@ MapLevelButton& MapLevel(TestWorld& w, int n) {
 
 std::string PictureOf(TestWorld& w, const std::string& path) {
     return w.FindAny(path)->GetComponent<SpriteRenderer>()->GetSprite().path;
+}
+
+int Plays(const std::string& object) {
+    int n = 0;
+    for (const auto& name : AudioSource::PlayedObjects()) n += name == object;
+    return n;
+}
+
+const std::string kCard = "Canvas/PopUps/PopUpLevelCompleteGardenDecoration";
+
+// The end card's celebration, a few seconds after the level finished: it played once (burst,
+// the two sounds, the praise), and its next arrow landed on screen and moves to invite a tap.
+void ExpectCelebratedOnce(TestWorld& w) {
+    EXPECT_TRUE(w.FindAny(kCard)->GetComponent<GardenEndCard>()->Celebrated());
+    EXPECT_EQ(Plays("task5"), 1);
+    EXPECT_EQ(Plays("task4"), 1);
+    EXPECT_EQ(Plays("Praise"), 1);
+    auto next = w.FindAny(kCard + "/next");
+    EXPECT_LT(next->transform().Position().x, 8.92f);
+    EXPECT_EQ(next->GetComponents<rightarrow>().size(), 1u);
+}
+
+// The pictures the end card shows, slot by slot ("" for none on top).
+std::vector<std::pair<std::string, std::string>> MadeShown(TestWorld& w) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& slot : w.FindAny(kCard + "/Card/Made")->Children()) {
+        if (!slot->activeSelf()) continue;
+        auto top = slot->FindChild("Top");
+        out.emplace_back(slot->GetComponent<Image>()->GetSprite().path,
+                         top->activeSelf() ? top->GetComponent<Image>()->GetSprite().path : "");
+    }
+    return out;
 }
 
 TEST(GardenMapScene, ShowsEachLevelsStateAndEntersAnOpenOneThroughTheTransition) {
@@ -105,6 +143,9 @@ TEST(CleaningScene, EachToolSaysWhatItIsForAndCleansOnlyItsOwnMess) {
     EXPECT_FALSE(w.FindAny(body + "Mess/Leaf1")->activeSelf());
     EXPECT_EQ(Finished(), std::vector<int>{1});
     EXPECT_TRUE(GV::CGTutorialPassed);
+    w.Advance(3);
+    ExpectCelebratedOnce(w);
+    EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration/Card/Picture")) << "the clean garden";
 }
 
 TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
@@ -132,6 +173,10 @@ TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
     EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));
     EXPECT_EQ(Finished(), std::vector<int>{2});
     EXPECT_TRUE(GV::GFTutorialPassed);
+    w.Advance(3);
+    ExpectCelebratedOnce(w);
+    using Made = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(MadeShown(w), (Made{{"sprites/tulip.png", ""}, {"sprites/sunflower.png", ""}}));
 }
 
 TEST(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
@@ -147,6 +192,27 @@ TEST(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
     EXPECT_TRUE(Finished().empty());
 }
 
+// The customer's cloud shows every part the order wants, each with the picture the order
+// names, and nothing else; the tutorial hand points at this order's parts on the bar.
+void ExpectCloudShowsTheOrder(TestWorld& w, FlowerShopPlay& play) {
+    const std::string cloud = "FlowerShop/AnimationHolder/Body/Order/Type1/";
+    const std::pair<const char*, std::string> wanted[] = {
+        {"Canvas", play.wrapSprites[play.wantedWrap].path},
+        {"Flowers", play.flowerSprites[play.wantedFlowers].path},
+        {"Ribbon", play.ribbonSprites[play.wantedRibbon].path},
+        {"Card", play.cardSprite.path}};
+    for (const auto& [part, picture] : wanted) {
+        EXPECT_TRUE(Shown(w, cloud + part)) << part;
+        EXPECT_EQ(PictureOf(w, "Canvas/" + cloud + part), picture) << part;
+    }
+    EXPECT_FALSE(Shown(w, cloud + "Card2"));
+    auto motion = w.FindAny("Canvas/FlowerShop/AnimationHolder/Body/Tutorial")->GetComponent<TutorialHandMotion>();
+    ASSERT_EQ(motion->targets.size(), 4u);
+    EXPECT_EQ(motion->targets[0]->name(), "Wrap" + std::to_string(play.wantedWrap + 1));
+    EXPECT_EQ(motion->targets[1]->name(), "Flowers" + std::to_string(play.wantedFlowers + 1));
+    EXPECT_EQ(motion->targets[3]->name(), "Card");
+}
+
 TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
     TestWorld w(0.02);
     w.Load("FlowerShop1");
@@ -154,9 +220,14 @@ TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
     auto play = w.Find("Play")->GetComponent<FlowerShopPlay>();
     EXPECT_TRUE(Manager().TimerRunning());
     EXPECT_TRUE(Shown(w, "FlowerShop/AnimationHolder/Body/Order/Type1"));
+    std::vector<std::pair<std::string, std::string>> bouquets;
     for (int order = 0; order < 3; ++order) {
+        ExpectCloudShowsTheOrder(w, *play);
+        bouquets.emplace_back(play->wrapSprites[play->wantedWrap].path, play->flowerSprites[play->wantedFlowers].path);
+        const int boings = Plays("Boing");
         play->PickWrap((play->wantedWrap + 1) % 3 + 1);  // the wrong wrapping
         EXPECT_FALSE(Shown(w, made + "Canvas"));
+        EXPECT_EQ(Plays("Boing"), boings + 1) << "a wrong part answers with a soft sound";
         play->PickWrap(play->wantedWrap + 1);
         play->PickFlowers(play->wantedFlowers + 1);
         play->PickRibbon(play->wantedRibbon + 1);
@@ -170,6 +241,9 @@ TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
     EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));
     EXPECT_EQ(Finished(), std::vector<int>{4});
     EXPECT_TRUE(GV::FSTutorialPassed);
+    w.Advance(2);
+    ExpectCelebratedOnce(w);
+    EXPECT_EQ(MadeShown(w), bouquets) << "the three bouquets handed over";
 }
 
 TEST(DecorationScene, EachChangeIsKeptAndShownWhenTheLevelOpensAgain) {
@@ -184,6 +258,23 @@ TEST(DecorationScene, EachChangeIsKeptAndShownWhenTheLevelOpensAgain) {
     slot = w.FindAny("Canvas/GardenDecoration/AnimationHolder/Body/Slot1")->GetComponent<DecorationSlot>();
     slot->Change();  // wraps round to the first picture
     EXPECT_EQ(w.prefs().GetString("GD1"), "0,0,0,");
+}
+
+TEST(DecorationScene, DoneShowsTheGardenAsChosenAndCelebratesOnce) {
+    TestWorld w(0.02);
+    w.Load("GardenDecoration1");
+    auto body = std::string("Canvas/GardenDecoration/AnimationHolder/Body/");
+    w.FindAny(body + "Slot2")->GetComponent<DecorationSlot>()->Change();
+    auto play = w.Find("Play")->GetComponent<DecorationPlay>();
+    play->Done();
+    play->Done();  // a second tap on the tick changes nothing
+    w.Advance(3);
+    ExpectCelebratedOnce(w);
+    using Made = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(MadeShown(w), (Made{{PictureOf(w, body + "Slot1/Picture"), ""},
+                                  {"sprites/bunny.png", ""},
+                                  {PictureOf(w, body + "Slot3/Picture"), ""}}));
+    EXPECT_EQ(Finished(), std::vector<int>{3});
 }
 
 // A stored or designed choice outside the slot's three pictures: the arrow still works, and

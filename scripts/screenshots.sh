@@ -69,6 +69,7 @@ done
 for level in clean:CleaningGarden1 flowers:GardeningFlowers1 decorate:GardenDecoration1 shop:FlowerShop1; do
   shoot_script "play-garden-${level%%:*}" "$root/tests/scripts/garden_level_${level%%:*}.txt" --scene "${level#*:}"
 done
+shoot_script play-garden-party "$root/tests/scripts/garden_party.txt" --scene GardenMap
 
 if [ "$failed" = 0 ]; then
   find "$dest" -maxdepth 1 -name '*.png' -delete

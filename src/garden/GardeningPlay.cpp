@@ -44,10 +44,18 @@ void GardeningPlay::TapLot(int lotNumber) {
         return;
     }
     chosenLot_ = lot;
+    MarkChosenLot();
     GardenFeedback::Sound("Click");
     GardenFeedback::Pop(lotObject);
     if (seedPanel) seedPanel->SetActive(true);
     if (!GlobalVariables::GFTutorialPassed) Hand("seed");
+}
+
+void GardeningPlay::MarkChosenLot() {
+    if (!lots) return;
+    const auto& children = lots->Children();
+    for (int i = 0; i < static_cast<int>(children.size()); ++i)
+        if (auto glow = children[i]->FindChild("Glow")) glow->SetActive(i == chosenLot_);
 }
 
 void GardeningPlay::Hand(const std::string& trigger) {
@@ -61,6 +69,7 @@ void GardeningPlay::PlantSeed(int seedNumber) {
     if (chosenLot_ < 0 || TimeIsUp()) return;
     const int lot = chosenLot_;
     chosenLot_ = -1;
+    MarkChosenLot();
     if (seedPanel) seedPanel->SetActive(false);
     if (static_cast<int>(states_.size()) <= lot) states_.resize(lot + 1, LotState::Empty);
     states_[lot] = LotState::Growing;

@@ -8,7 +8,7 @@
 
 namespace kg {
 
-// A gardening level's play: a tap on an empty lot opens the seed panel, a tap on a seed plants
+// A gardening level's play: a tap on an empty lot marks it and opens the seed panel, a tap on a seed plants
 // it there; the sprout grows into the seed's flower over its grow time. When every open lot
 // has flowered before the countdown runs out, the level is finished.
 class GardeningPlay : public Component {
@@ -31,6 +31,8 @@ private:
     enum class LotState { Empty, Growing, Grown };
     LotState StateOf(int lot) const;
     bool TimeIsUp() const;
+    // The lot waiting for its seed glows ("Glow" child); the others do not.
+    void MarkChosenLot();
     // Sets a trigger on the tutorial hand ("seed": point at the seeds, "none": hide).
     void Hand(const std::string& trigger);
     std::vector<LotState> states_;

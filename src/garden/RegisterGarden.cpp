@@ -12,6 +12,7 @@
 #include "garden/MapLevelButton.h"
 #include "garden/TutorialHandMotion.h"
 #include "garden/GardenRecordReaders.h"
+#include "garden/TimeLeftPicture.h"
 #include "garden/TimerScript.h"
 #include "garden/TutorialScript.h"
 #include "navigation/SceneFinish.h"
@@ -116,6 +117,7 @@ void RegisterGarden() {
         .Method("PickCard", &FlowerShopPlay::PickCard)
         .Method("Serve", &FlowerShopPlay::Serve);
     SceneFinish::AddTrio(Reflect<GardenEndCard>("GardenEndCard"));
+    Reflect<TimeLeftPicture>("TimeLeftPicture").Field("fill", &TimeLeftPicture::fill);
     Reflect<CharacterReaction>("CharacterReaction")
         .Field("waitingSprite", &CharacterReaction::waitingSprite)
         .Field("happySprite", &CharacterReaction::happySprite)

@@ -43,12 +43,14 @@ TEST(GardenPlayThrough, TourOfEveryGardenScreen) {
 }
 
 // Each garden level played headless from its own scene to its end card, which shows what the
-// child made; the script checks the celebration, the praise and the stored progress.
+// child made; the script checks the celebration, the praise and the stored progress. Then the
+// map with every level finished: the garden party, once.
 TEST(GardenPlayThrough, EveryLevelPlayedToItsEndCard) {
     for (const auto& [scene, script] : {std::pair{"CleaningGarden1", "garden_level_clean"},
                                         std::pair{"GardeningFlowers1", "garden_level_flowers"},
                                         std::pair{"GardenDecoration1", "garden_level_decorate"},
-                                        std::pair{"FlowerShop1", "garden_level_shop"}}) {
+                                        std::pair{"FlowerShop1", "garden_level_shop"},
+                                        std::pair{"GardenMap", "garden_party"}}) {
         const auto dir = std::filesystem::temp_directory_path() /
                          ("kidsgame-garden-" + std::string(script) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);

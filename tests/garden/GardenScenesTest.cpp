@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <map>
 
 #include "garden/CleaningPlay.h"
 #include "garden/DecorationPlay.h"
 #include "garden/DecorationSlot.h"
 #include "garden/GardenEndCard.h"
+#include "garden/GardenMap.h"
+#include "garden/TimeLeftPicture.h"
 #include "garden/FlowerShopPlay.h"
 #include "garden/GameManager.h"
 #include "garden/GardeningPlay.h"
@@ -112,6 +116,85 @@ TEST(GardenMapScene, LaterLevelsArmTheCheckInterstitialOnTheWayIn) {
     EXPECT_EQ(Manager().mapLevelNumber, 4);
 }
 
+TEST(GardenMapScene, ThePathRunsBetweenThePadsWithNoStoneUnderOne) {
+    TestWorld w(0.02);
+    w.Load("GardenMap");
+    const auto& stones = w.Find("Path")->Children();
+    ASSERT_GE(stones.size(), 6u);
+    for (auto& stone : stones) {
+        const Vector3 at = stone->transform().Position();
+        const float r = stone->GetComponent<SpriteRenderer>()->GetSize().x / 2;
+        for (int n = 1; n <= 4; ++n) {
+            auto pad = w.FindAny("Levels/Level" + std::to_string(n) + "/Pad");
+            const Vector3 c = pad->transform().Position();
+            const float R = pad->GetComponent<SpriteRenderer>()->GetSize().x / 2;
+            EXPECT_GT(std::hypot(at.x - c.x, at.y - c.y), R + r) << stone->name() << " under level " << n;
+        }
+    }
+}
+
+TEST(GardenMapScene, TheLastLevelFinishedBringsOneGardenParty) {
+    TestWorld w(0.02);
+    PlayerPrefs::SetString("Unlocked", "1,2,3,4,");
+    PlayerPrefs::SetString("Finished", "1,2,3,");
+    w.Load("GardenMap");
+    EXPECT_FALSE(w.FindAny("Map/Party")->activeSelf()) << "three of four: no party yet";
+    PlayerPrefs::SetString("Finished", "1,2,3,4,");
+    GV::LoadFinished();
+    w.Load("GardenMap");
+    w.Advance(2);
+    EXPECT_TRUE(w.FindAny("Map/Party")->activeSelf());
+    EXPECT_EQ(Plays("Cheer"), 1);
+    EXPECT_EQ(w.prefs().GetInt(GardenMap::kPartyKey), 1);
+    w.Load("GardenMap");
+    EXPECT_FALSE(w.FindAny("Map/Party")->activeSelf()) << "the party is given once";
+}
+
+TEST(CleaningScene, TheChosenToolStandsLiftedInItsGlowAndEveryMessShowsItsTool) {
+    TestWorld w(0.02);
+    w.Load("CleaningGarden1");
+    const std::string body = "Canvas/CleaningGardenView/AnimationHolder/Body/";
+    auto tools = w.FindAny(body + "ToolBar");
+    std::map<std::string, std::string> toolPicture;
+    for (auto& tool : tools->Children()) toolPicture[tool->name()] = tool->GetComponent<SpriteRenderer>()->GetSprite().path;
+    for (auto& thing : w.FindAny(body + "Mess")->Children()) {
+        auto ghost = thing->FindChild("Ghost");
+        ASSERT_TRUE(ghost) << thing->name();
+        EXPECT_EQ(ghost->GetComponent<SpriteRenderer>()->GetSprite().path, toolPicture.at(thing->tag)) << thing->name();
+    }
+    const float barY = tools->Children()[0]->transform().LocalPosition().y;
+    auto play = w.Find("Play")->GetComponent<CleaningPlay>();
+    for (int chosen : {5, 2, 2}) {
+        play->SelectTool(chosen);
+        for (int t = 0; t < static_cast<int>(tools->Children().size()); ++t) {
+            auto& tool = tools->Children()[t];
+            EXPECT_EQ(tool->FindChild("Glow")->activeSelf(), t + 1 == chosen) << tool->name();
+            EXPECT_EQ(tool->transform().LocalPosition().y > barY + 0.1f, t + 1 == chosen) << tool->name();
+        }
+    }
+}
+
+TEST(CleaningScene, TheTutorialHandGoesFromTheToolToAMessItCleansThenLeaves) {
+    TestWorld w(0.02);
+    w.Load("CleaningGarden1");
+    const std::string body = "Canvas/CleaningGardenView/AnimationHolder/Body/";
+    auto hand = w.FindAny(body + "Tutorial/Hand");
+    w.Advance(0.1);
+    ASSERT_TRUE(hand->activeSelf());
+    auto near = [&](const std::string& path) {
+        const Vector3 a = hand->transform().Position(), b = w.FindAny(body + path)->transform().Position();
+        return std::hypot(a.x - b.x, a.y - b.y) < 1.0f;
+    };
+    EXPECT_TRUE(near("ToolBar/Leaves"));
+    auto play = w.Find("Play")->GetComponent<CleaningPlay>();
+    play->SelectTool(5);  // the sponge: the hand goes to the mud
+    w.Advance(0.1);
+    EXPECT_TRUE(near("Mess/Stain"));
+    play->CleanUp(7);
+    w.Advance(0.1);
+    EXPECT_FALSE(hand->activeSelf());
+}
+
 TEST(CleaningScene, EachToolSaysWhatItIsForAndCleansOnlyItsOwnMess) {
     TestWorld w(0.02);
     w.Load("CleaningGarden1");
@@ -177,6 +260,34 @@ TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
     ExpectCelebratedOnce(w);
     using Made = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(MadeShown(w), (Made{{"sprites/tulip.png", ""}, {"sprites/sunflower.png", ""}}));
+}
+
+TEST(GardeningScene, TheChosenBedGlowsUntilItsSeedIsPlanted) {
+    TestWorld w(0.02);
+    w.Load("GardeningFlowers1");
+    const std::string lots = "Canvas/GardeningFlowers/AnimationHolder/Body/Lots/";
+    auto play = w.Find("Play")->GetComponent<GardeningPlay>();
+    auto glows = [&] { return std::pair{Shown(w, lots.substr(7) + "Lot0/Glow"), Shown(w, lots.substr(7) + "Lot1/Glow")}; };
+    EXPECT_EQ(glows(), std::pair(false, false));
+    play->TapLot(1);
+    EXPECT_EQ(glows(), std::pair(true, false));
+    play->TapLot(2);  // changed its mind
+    EXPECT_EQ(glows(), std::pair(false, true));
+    play->PlantSeed(3);
+    EXPECT_EQ(glows(), std::pair(false, false));
+}
+
+TEST(GardeningScene, TheSandBarDrainsWithTheCountdown) {
+    TestWorld w(0.05);
+    w.Load("GardeningFlowers1");
+    auto fill = w.FindAny("Canvas/TimerDisplay/Bar/Fill")->GetComponent<Image>();
+    const int full = Manager().gardeningFlowersTimes[0];
+    w.Advance(0.1);
+    EXPECT_NEAR(fill->GetFillAmount(), 1.0f, 1.5f / full);
+    w.Advance(full / 2.0);
+    EXPECT_NEAR(fill->GetFillAmount(), 0.5f, 2.0f / full);
+    w.Advance(full);
+    EXPECT_EQ(fill->GetFillAmount(), 0.0f);
 }
 
 TEST(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {

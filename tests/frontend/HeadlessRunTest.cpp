@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,11 +17,14 @@ namespace fs = std::filesystem;
 
 using Outcome = GameExecutable::Outcome;
 
-class HeadlessRun : public ::testing::Test {
+class HeadlessRun : public ::testing::TestWithParam<Pacing> {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("kg-headless-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = dir.filename().string();
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir = dir.parent_path() / name;
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -31,16 +35,19 @@ protected:
         std::ofstream(p) << text;
         return p;
     }
-    // Runs the game in `dir` with the environment prefix and options given.
+    // Runs the game in `dir` with the environment prefix and options given (a headless run
+    // rests as a window would when the test's pacing says so).
     Outcome Run(const std::string& env, const std::string& options) {
-        return GameExecutable::Run("--data-dir '" + (dir / "data").string() + "' " + options,
+        std::string o = options;
+        if (GetParam() == Pacing::Resting && o.rfind("--headless", 0) == 0) o.insert(10, " --rest");
+        return GameExecutable::Run("--data-dir '" + (dir / "data").string() + "' " + o,
                                    "cd '" + dir.string() + "' && " + env);
     }
 
     fs::path dir;
 };
 
-TEST_F(HeadlessRun, TheBootChainReachesTheTitleAndTheScriptChecksItOnTheWay) {
+TEST_P(HeadlessRun, TheBootChainReachesTheTitleAndTheScriptChecksItOnTheWay) {
     const auto script = Script(R"(# boot, splash, title
 expect-log 3 "Ads Not Active"
 expect-scene SplashScene 3
@@ -55,7 +62,7 @@ screenshot shots/home.png
     EXPECT_TRUE(fs::exists(dir / "shots/home.png"));
 }
 
-TEST_F(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
+TEST_P(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
     const auto script = Script("wait 0.5\nexpect-scene Nowhere 0.5\nscreenshot never.png\n");
     const Outcome out = Run("", "--headless --script '" + script.string() + "'");
     EXPECT_EQ(out.exitCode, 1) << out.output;
@@ -65,7 +72,7 @@ TEST_F(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
     EXPECT_FALSE(fs::exists(dir / "never.png")) << "nothing runs after the failure";
 }
 
-TEST_F(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
+TEST_P(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
     const auto script = Script("wait 1\nwiat 2\nexpect-log soon \"x\"\n");
     const Outcome out = Run("", "--headless --script '" + script.string() + "'");
     EXPECT_EQ(out.exitCode, 2) << out.output;
@@ -74,7 +81,7 @@ TEST_F(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
     EXPECT_EQ(out.output.find("Ads Not Active"), std::string::npos) << "the game did not start";
 }
 
-TEST_F(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre) {
+TEST_P(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre) {
     const Outcome out = Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "");
     EXPECT_EQ(out.exitCode, 0) << out.output;
     EXPECT_NE(out.output.find("no display"), std::string::npos) << out.output;
@@ -83,7 +90,7 @@ TEST_F(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre
     EXPECT_TRUE(fs::exists(dir / "screenshots/title.png")) << out.output;
 }
 
-TEST_F(HeadlessRun, HelpListsTheFrontEndOptions) {
+TEST_P(HeadlessRun, HelpListsTheFrontEndOptions) {
     const Outcome out = Run("", "--help");
     EXPECT_EQ(out.exitCode, 0);
     for (const char* opt : {"--headless", "--window WxH", "--fullscreen", "--screenshot-dir", "--script", "--settings",
@@ -107,7 +114,7 @@ private:
 // The simulated clock runs ahead of the wall; while the download waits on the wall clock it must
 // not, or a second of timeout would last thousands of game seconds and no script could check
 // that the splash comes within it.
-TEST_F(HeadlessRun, ASilentServerGetsItsTimeoutInGameTimeAndTheSplashFollows) {
+TEST_P(HeadlessRun, ASilentServerGetsItsTimeoutInGameTimeAndTheSplashFollows) {
     SilentServer server;
     const fs::path settings = dir / "settings.json";
     std::ofstream(settings) << R"({"remoteConfig": {"url": ")" << server.Url() << R"(", "timeoutSeconds": 1}})";
@@ -118,6 +125,8 @@ TEST_F(HeadlessRun, ASilentServerGetsItsTimeoutInGameTimeAndTheSplashFollows) {
     // The deadline or the client's read timeout, whichever comes first: both are the second given.
     EXPECT_NE(out.output.find("Remote configuration unavailable ("), std::string::npos) << out.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, HeadlessRun, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

@@ -19,9 +19,12 @@
 namespace kg::test {
 namespace {
 
-class FruitSliceScene : public ::testing::Test {
+class FruitSliceScene : public ::testing::TestWithParam<Pacing> {
 protected:
-    void SetUp() override { Random::InitState(12345); }
+    void SetUp() override {
+        Random::InitState(12345);
+        w.SetPacing(GetParam());
+    }
 
     bool Active(const std::string& path) {
         auto go = w.FindAny(path);
@@ -60,7 +63,7 @@ protected:
     TestWorld w{1.0 / 60};
 };
 
-TEST_F(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
+TEST_P(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     w.Load("Selection");
     SelectionScene::instance->LoadScene(3);
     // In frames: the new scene stops the clock for its tutorial.
@@ -95,7 +98,7 @@ TEST_F(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     EXPECT_EQ(Time::timeScale(), 0);
 }
 
-TEST_F(FruitSliceScene, WhatLeavesTheBoardIsDestroyedSoNothingPilesUp) {
+TEST_P(FruitSliceScene, WhatLeavesTheBoardIsDestroyedSoNothingPilesUp) {
     w.Load("MiniGameFruitSlice");
     w.Frame();
     Click("Canvas/PopUps/Tutorial/Card/Play");
@@ -113,7 +116,7 @@ TEST_F(FruitSliceScene, WhatLeavesTheBoardIsDestroyedSoNothingPilesUp) {
     EXPECT_GT(std::stoi(Score()), 0);
 }
 
-TEST_F(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
+TEST_P(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
     w.Load("MiniGameFruitSlice");
     w.Frame();
     auto& in = w.engine().Input();
@@ -130,6 +133,8 @@ TEST_F(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
     w.Frame();
     EXPECT_EQ(w.SceneName(), "Selection");
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, FruitSliceScene, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

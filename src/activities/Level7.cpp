@@ -5,6 +5,7 @@
 
 #include "activities/Pictures.h"
 #include "activities/ToyScene.h"
+#include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -114,7 +115,10 @@ void Level7::LoadAlphabetPairs() { SceneManager::LoadScene("AlphabetPairs"); }
 
 void Level7::home() { SceneManager::LoadScene("Selection"); }
 
-void Level7::PraisePuzzle() { StartCoroutine(SayLetters(PuzzleLetters())); }
+void Level7::PraisePuzzle() {
+    SceneFinish::endscene(*this);
+    StartCoroutine(SayLetters(PuzzleLetters()));
+}
 
 // "Hooray, you matched all three!" and then the three letters, one after another.
 Routine Level7::SayLetters(std::vector<int> letters) {

@@ -71,6 +71,13 @@ int SpriteSlicer2DDemoManager::StrokeClass(Vector3 d) {
     return (d.x > 0) == (d.y > 0) ? 1 : 0;
 }
 
+bool SpriteSlicer2DDemoManager::UpdateIsIdle() const {
+    if (Input::GetMouseButton(0)) return false;
+    if (m_TrailRenderer && m_TrailRenderer->Alive() && m_TrailRenderer->enabled()) return false;
+    const Vector3 pointer = Input::mousePosition.get();
+    return lastPos == pointer && currentPos == pointer;
+}
+
 void SpriteSlicer2DDemoManager::FixedUpdate() {
     if (lastPos == Vector3{}) lastPos = Input::mousePosition.get();
     currentPos = Input::mousePosition.get();

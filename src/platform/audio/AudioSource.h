@@ -4,6 +4,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace kg {
 
@@ -42,13 +43,32 @@ public:
     // app-wide volume: sounds of the device layer, such as a toast's.
     static void PlayOnce(const std::string& clipPath, const std::string& by);
 
+    // A spoken line: a clip under sounds/phrases, letters, words, numbers or toasts. While one
+    // plays, the music (looping sources of other clips) plays at kDuckedShare of its volume and
+    // comes back when the last line has ended, so the voice is heard over it.
+    static bool IsVoiceClip(const std::string& clipPath);
+    static constexpr float kDuckedShare = 0.3f;
+    // This source is music held down under a spoken line right now.
+    bool Ducked() const { return ducked_; }
+
     // Everything played since the last reset, in order.
     static const std::vector<AudioPlayRecord>& PlayLog();
     // Names of the objects that played, in order (a short form of PlayLog for tests).
     static std::vector<std::string> PlayedObjects();
 
+    ~AudioSource() override;
+
 private:
     bool ClipFileFound() const;
+    float OutputVolume() const;
+    bool IsMusic() const { return loop && !IsVoiceClip(clip.path); }
+    // A spoken line of `seconds` starts now: every music source ducks until it has ended.
+    static void VoiceStarts(double seconds);
+    void SetDucked(bool ducked);
+    Routine ComeBackAfterVoice();
+
+    bool ducked_ = false;
+    bool comingBack_ = false;
 
     bool playing_ = false;
     double startedAt_ = 0;

@@ -120,6 +120,7 @@ PHRASES = [
     ("customers_happy", "Your customers are so happy!"),
     ("time_is_up", "Time is up! Let's try again."),
     ("pick_a_level", "Pick a garden to play!"),
+    ("pick_a_game", "Pick a game!"),
     ("tool_basket", "The basket, for the leaves!"), ("tool_bin", "The bin, for the rubbish!"),
     ("tool_scissors", "The scissors, for the branches!"), ("tool_broom", "The broom, for the cobwebs!"),
     ("tool_sponge", "The sponge, for the mud!"), ("tool_shower", "The shower, for the bubbles!"),
@@ -515,6 +516,19 @@ def icon_sound_off(m, cx, cy, R):
     m.stroke([(x + k, cy - k), (x - k, cy + k)], 0.11 * R)
 
 
+def icon_ear(m, cx, cy, R):
+    """An ear, turned to listen, with two sound waves coming to it: "hear it again"."""
+    ex, ey = cx + 0.14 * R, cy - 0.08 * R
+    w = 0.15 * R
+    m.arc(ex, ey, 0.3 * R, 160, 380, w)                 # the rim of the ear, over the top
+    m.stroke([(ex + 0.3 * R * math.cos(math.radians(20)), ey + 0.3 * R * math.sin(math.radians(20))),
+              (ex + 0.06 * R, ey + 0.38 * R), (ex - 0.04 * R, ey + 0.5 * R)], w)   # down to the lobe
+    m.arc(ex - 0.1 * R, ey + 0.5 * R, 0.08 * R, 0, 160, w)                          # the lobe's curl
+    m.arc(ex + 0.02 * R, ey + 0.02 * R, 0.11 * R, 180, 330, 0.1 * R)                # the inner fold
+    for r in (0.2 * R, 0.36 * R):                                                   # sound coming in
+        m.arc(cx - 0.32 * R, cy, r, 135, 225, 0.08 * R)
+
+
 def icon_video(m, cx, cy, R):
     m.rrect(cx - 0.5 * R, cy - 0.36 * R, cx + 0.5 * R, cy + 0.36 * R, 0.12 * R)
     x = cx + 0.05 * R
@@ -610,6 +624,7 @@ BUTTONS = [
     ("ui_button_ok", "#43c443", icon_check, WHITE, None),
     ("ui_button_pause", "#ff9a1f", icon_pause, WHITE, None),
     ("ui_button_restart", "#8e6cef", icon_restart, WHITE, None),
+    ("ui_button_ear", "#14a38b", icon_ear, WHITE, None),
     # Controls for grown-ups (links behind the grown-up gate): quiet slate with a padlock badge.
     ("ui_button_grownup_games", GROWN_UP, grown_up(icon_games), WHITE, None),
     ("ui_button_grownup_rate", GROWN_UP, grown_up(icon_star), "#ffd93d", "#d88b00"),

@@ -499,6 +499,32 @@ def icon_sound_off(m, cx, cy, R):
     m.stroke([(x + k, cy - k), (x - k, cy + k)], 0.11 * R)
 
 
+def _notes(m, cx, cy, R):
+    """Two beamed eighth notes: the music switch, told apart from the speaker of sounds."""
+    heads = [(cx - 0.3 * R, cy + 0.26 * R), (cx + 0.2 * R, cy + 0.18 * R)]
+    for hx, hy in heads:
+        m.ellipse(hx - 0.17 * R, hy - 0.12 * R, hx + 0.17 * R, hy + 0.12 * R)
+    tops = []
+    for hx, hy in heads:
+        x1 = hx + 0.17 * R
+        top = hy - 0.62 * R
+        m.rrect(x1 - 0.08 * R, top, x1, hy, 0.02 * R)
+        tops.append((x1, top))
+    (ax, ay), (bx, by) = tops
+    m.poly([(ax - 0.08 * R, ay), (bx, by), (bx, by + 0.16 * R), (ax - 0.08 * R, ay + 0.16 * R)])
+
+
+def icon_music_on(m, cx, cy, R):
+    _notes(m, cx, cy, R)
+
+
+def icon_music_off(m, cx, cy, R):
+    _notes(m, cx - 0.12 * R, cy, R * 0.9)
+    k, x, y = 0.13 * R, cx + 0.34 * R, cy + 0.3 * R
+    m.stroke([(x - k, y - k), (x + k, y + k)], 0.1 * R)
+    m.stroke([(x + k, y - k), (x - k, y + k)], 0.1 * R)
+
+
 def icon_video(m, cx, cy, R):
     m.rrect(cx - 0.5 * R, cy - 0.36 * R, cx + 0.5 * R, cy + 0.36 * R, 0.12 * R)
     x = cx + 0.05 * R
@@ -589,6 +615,8 @@ BUTTONS = [
     ("ui_button_rate", "#7e57c2", icon_star, "#ffd93d", "#d88b00"),
     ("ui_button_sound_on", "#3aa6f2", icon_sound_on, WHITE, None),
     ("ui_button_sound_off", "#9aa5b1", icon_sound_off, WHITE, None),
+    ("ui_button_music_on", "#3aa6f2", icon_music_on, WHITE, None),
+    ("ui_button_music_off", "#9aa5b1", icon_music_off, WHITE, None),
     ("ui_button_video", "#ff5fa2", icon_video, WHITE, None),
     ("ui_button_ok", "#43c443", icon_check, WHITE, None),
     ("ui_button_pause", "#ff9a1f", icon_pause, WHITE, None),

@@ -9,7 +9,7 @@
 namespace kg {
 
 void s1::Start() {
-    Screen::SetFullScreen(false);
+    Screen::SuggestFullScreen(false);
     StartMenuObjects();
     if (auto music = FindObject("bgsound"))
         if (auto audio = music->GetComponent<AudioSource>(); audio && !audio->isPlaying()) audio->Play();

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Tk2dButton.h"
@@ -52,6 +53,18 @@ TEST(Title, PlayAsksForScene7) {
     w.Find("Title")->SendMessage("play");
     w.Frame();
     EXPECT_EQ(w.SceneName(), "Scene7");
+}
+
+// The title turns full screen off only where the game decides it; a window the user started
+// full screen (or switched with F11) stays so.
+TEST(Title, TurnsFullScreenOffOnlyWhereTheUserHasNoChoice) {
+    for (bool userChooses : {false, true}) {
+        TestWorld w(0.01);
+        Screen::SetUserChoosesFullScreen(userChooses);
+        Screen::SetFullScreen(true);
+        w.LoadDocument(kTitle);
+        EXPECT_EQ(Screen::fullScreen(), userChooses) << (userChooses ? "a desktop window" : "a phone");
+    }
 }
 
 TEST(BgSoundController, SecondMusicObjectRemovesItselfAndTheFirstKeepsPlaying) {

@@ -10,7 +10,15 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 class Screen {
 public:
     static bool fullScreen();
+    // The user's choice (F11, --fullscreen) or the platform's.
     static void SetFullScreen(bool on);
+    // The game's own choice (the title turns full screen off): it applies only where the
+    // platform leaves full screen to the game; where the user chooses (a desktop window) the
+    // user's choice holds.
+    static void SuggestFullScreen(bool on);
+    // Whether the user chooses full screen here (set by the front end that gives the choice).
+    static bool userChoosesFullScreen();
+    static void SetUserChoosesFullScreen(bool chooses);
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation o);
     static bool keepAwake();

@@ -73,6 +73,8 @@ std::unique_ptr<SdlPort> SdlPort::Open(const PortOptions& options, std::string& 
     SDL_SetWindowMinimumSize(p->window_, 320, 180);
     p->fullScreen_ = options.fullScreen;
     if (options.fullScreen) Screen::SetFullScreen(true);
+    // In a desktop window full screen is the user's: --fullscreen and F11 decide, not a scene.
+    Screen::SetUserChoosesFullScreen(true);
     p->lastScreenSetting_ = Screen::fullScreen();
     p->wakeEvent_ = SDL_RegisterEvents(1);
     return p;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ class GameObject;
 // A loaded scene: its name, build position and root objects.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(std::string name, int buildIndex);
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
@@ -23,11 +24,19 @@ public:
     // What kind of screen this is for the way back (the scene file's "history" key).
     SceneHistory::Role historyRole() const { return historyRole_; }
     void SetHistoryRole(SceneHistory::Role role) { historyRole_ = role; }
+    // A menu lets the screen sleep; any other scene is play and keeps it awake (the scene file's
+    // "menu" key).
+    bool isMenu() const { return menu_; }
+    void SetMenu(bool menu) { menu_ = menu; }
+    // A number no other scene of this process has: tells a reload of the same scene apart.
+    std::uint64_t serial() const { return serial_; }
 
 private:
     std::string name_;
     int buildIndex_;
     SceneHistory::Role historyRole_ = SceneHistory::Role::Screen;
+    bool menu_ = false;
+    std::uint64_t serial_;
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

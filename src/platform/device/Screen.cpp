@@ -1,12 +1,21 @@
 #include "platform/device/Screen.h"
 
+#include <cstdint>
+
+#include "platform/core/Engine.h"
 #include "platform/core/RunStatic.h"
+#include "platform/core/Scene.h"
 
 namespace kg {
 namespace {
 RunStatic<bool> g_fullScreen{false};
 RunStatic<ScreenOrientation> g_orientation{ScreenOrientation::LandscapeLeft};
-RunStatic<bool> g_keepAwake{false};
+// The keep-awake asked for, and the scene it was asked for in.
+struct AwakeAsk {
+    bool on = false;
+    std::uint64_t scene = 0;
+};
+RunStatic<AwakeAsk> g_keepAwake;
 RunStatic<bool> g_userChooses{false};
 }  // namespace
 
@@ -23,7 +32,13 @@ ScreenOrientation Screen::orientation() { return g_orientation; }
 void Screen::SetOrientation(ScreenOrientation o) {
     g_orientation = o;
 }
-bool Screen::keepAwake() { return g_keepAwake; }
-void Screen::SetKeepAwake(bool on) { g_keepAwake = on; }
+bool Screen::keepAwake() {
+    const Scene& scene = Engine::Current().ActiveScene();
+    const AwakeAsk& ask = g_keepAwake;
+    return ask.scene == scene.serial() ? ask.on : !scene.isMenu();
+}
+void Screen::SetKeepAwake(bool on) {
+    g_keepAwake = AwakeAsk{on, Engine::Current().ActiveScene().serial()};
+}
 
 }  // namespace kg

@@ -6,7 +6,7 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 
 // The screen as the game sets it: full-screen mode, orientation, keep-awake. The window
 // front end follows these values; headless they are only kept. Each run starts in landscape,
-// windowed, not kept awake.
+// windowed.
 class Screen {
 public:
     static bool fullScreen();
@@ -21,6 +21,9 @@ public:
     static void SetUserChoosesFullScreen(bool chooses);
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation o);
+    // Whether the screen is kept from sleeping now. Each scene starts from its own default: play
+    // keeps the screen awake, a menu lets it sleep. SetKeepAwake changes it for the current
+    // scene only, so a game's "never sleep" does not outlast the game.
     static bool keepAwake();
     static void SetKeepAwake(bool on);
 };

@@ -138,6 +138,14 @@ void SdlPort::FollowScreen(RenderServer& render) {
         lastScreenSetting_ = wanted;
         SetFullScreen(wanted);
     }
+    // A game keeps the screen awake, a menu lets it sleep (SDL keeps the screen saver off
+    // from its start, so the first frame tells it either way).
+    const int awake = Screen::keepAwake() ? 1 : 0;
+    if (awake != screenAwake_) {
+        screenAwake_ = awake;
+        if (awake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
     // The size follows in a window event; an orientation change moves the letterbox.
     const bool portrait = Viewport::Portrait();
     if (portrait != lastPortrait_) {

@@ -655,10 +655,23 @@ def draw_arrow_next():
 def draw_panel():
     a = Art(512, 400)
     card = a.mask(); card.rrect(20, 14, 492, 372, 44)
-    a.shadow(card, 0, 10, 12, 70)
+    # The shadow fades out inside the picture: one that reached its edge would end in a hard line.
+    a.shadow(card, 0, 6, 7, 70)
     a.paint(card, "#ffc46b")
     inner = a.mask(); inner.rrect(30, 24, 482, 362, 36)
     a.paint(inner, a.vgrad([(24, "#fffdf6"), (362, "#fff1d6")]))
+    return a.result()
+
+
+def draw_label_pill():
+    """A name tag for a label over a picture: a soft cream pill with a warm edge and a soft
+    shadow, so a word stays readable on a busy background (a tree, a hill)."""
+    a = Art(256, 112)
+    pill = a.mask(); pill.rrect(12, 12, 244, 92, 40)
+    a.shadow(pill, 0, 5, 7, 60)
+    a.paint(pill, "#f2c17d")
+    inner = a.mask(); inner.rrect(17, 17, 239, 87, 35)
+    a.paint(inner, a.vgrad([(17, "#fffdf7"), (87, "#fff1d9")]), 0.94)
     return a.result()
 
 
@@ -1340,6 +1353,7 @@ def make_sprites(out_dir):
         save_png(button(ICON, 112, base, icon), os.path.join(out_dir, f"{name}.png"))
     save_png(draw_arrow_next(), os.path.join(out_dir, "ui_arrow_next.png"))
     save_png(draw_panel(), os.path.join(out_dir, "ui_panel.png"))
+    save_png(draw_label_pill(), os.path.join(out_dir, "ui_label_pill.png"))
     frame, fill = draw_progress()
     save_png(frame, os.path.join(out_dir, "ui_progress_frame.png"))
     save_png(fill, os.path.join(out_dir, "ui_progress_fill.png"))
@@ -1619,6 +1633,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | round buttons | `sprites/ui_button_<name>.png` | {btn} | 256x256, icon built in; play is the big green one |
 | pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label |
 | arrow | `sprites/ui_arrow_next.png` | — | 256x256 bold right arrow |
+| label pill | `sprites/ui_label_pill.png` | — | 256x112 soft cream name tag (pill at x 12..244, y 12..92) for a label over a picture |
 | panel | `sprites/ui_panel.png` | — | 512x400 rounded card with soft shadow; card at x 20..492, y 14..372, corner 44: nine-slice with 64 px borders |
 | progress bar | `sprites/ui_progress_frame.png`, `sprites/ui_progress_fill.png` | — | frame 512x64 with its track at x 10..502, y 10..54; fill 492x44 fits the track, round caps 22 px (three-slice or clip) |
 | title plate | `sprites/ui_title_plate.png` | — | 960x300 ribbon banner; the title text goes in the plate's inner frame at x 150..810, y 64..206 |

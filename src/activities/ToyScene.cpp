@@ -62,7 +62,7 @@ bool ToyScene::Place(int n) {
 
 void ToyScene::SelectStiker(int n) {
     Ref<ScoreHandling> coins = ScoreHandling::instance;
-    if (!coins || coins->MainScore < kPrice) {
+    if (!coins || coins->MainScore() < kPrice) {
         Log::Write("not enough coin earn more");
         if (n >= 0 && n < static_cast<int>(AllBtn.size()) && AllBtn[n]) Wobble(*AllBtn[n]);
         return;

@@ -1,9 +1,13 @@
 // kidsgame: options and settings; the chosen port runs the frames.
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +30,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool rest = false;
     bool listComponents = false;
     bool fullScreen = false;
     bool offline = false;
@@ -39,6 +44,25 @@ struct Options {
     long frames = -1;
     kg::RendererChoice renderer = kg::RendererChoice::Auto;
 };
+
+// SIGTERM or SIGINT that came during a headless run (0: none). A plain global on purpose: it is
+// the one thing a signal handler may set; the loop looks at it after every frame and ends the
+// run the way closing the window does (summary, final save).
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// The window gets SIGTERM and SIGINT from SDL as a quit event; headless they would end the
+// process where it stands. One signal ends the run soundly, a second one (the handler is reset
+// after the first) ends it at once.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 // When the process started: the first presented frame is measured from here.
 const auto kStarted = std::chrono::steady_clock::now();
@@ -68,6 +92,8 @@ std::filesystem::path ContentRoot() {
 void PrintHelp() {
     std::cout << "Usage: kidsgame [options]\n"
                  "  --headless            run without a window (simulated clock, as fast as possible)\n"
+                 "  --rest                headless: run only the frames a window would run, skipping its rests at once\n"
+                 "                        (what a game does in a window when nobody touches it)\n"
                  "  --window WxH          window size in pixels (default 1280x720; also the headless picture size)\n"
                  "  --fullscreen          start in full screen\n"
                  "  --renderer R          how the window is drawn: auto (default: software into the window, showing\n"
@@ -115,6 +141,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
             return 0;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--rest") {
+            o.rest = true;
         } else if (a == "--list-components") {
             o.listComponents = true;
         } else if (a == "--fullscreen") {
@@ -205,6 +233,8 @@ private:
     kg::Status StartScenes();
     // After each frame: the script's turn and the limits. False when the run is over.
     bool AfterFrame(long frames);
+    // Real seconds until the script or the time limit needs a frame (a resting loop wakes then).
+    double SecondsUntilDue() const;
     void SaveScreenshot(const std::string& name);
     int Finish();
 
@@ -238,7 +268,7 @@ void Run::PickPort(const std::filesystem::path& contentRoot) {
             if (!port_) FallBackToHeadless(o_, contentRoot, "the window did not open: " + error);
         }
     }
-    if (!port_) port_ = std::make_unique<kg::HeadlessPort>(PortOptionsOf(o_));
+    if (!port_) port_ = std::make_unique<kg::HeadlessPort>(PortOptionsOf(o_), o_.rest);
 }
 
 bool Run::SetUpScript() {
@@ -293,11 +323,25 @@ bool Run::AfterFrame(long frames) {
         if (state == kg::ScriptRunner::State::Passed) return false;
     }
     if (engine_->QuitRequested()) return false;
+    if (const int signal = g_stopSignal) {
+        std::cerr << "kidsgame: SIG" << sigabbrev_np(signal) << " ended the run";
+        if (runner_) std::cerr << " at script step " << runner_->StepsDone() + 1;
+        std::cerr << "\n";
+        exitCode_ = 128 + signal;
+        return false;
+    }
     if (o_.seconds >= 0 && engine_->time() + 1e-9 >= o_.seconds) {
         if (runner_) std::cerr << "kidsgame: the time limit ended the script at step " << runner_->StepsDone() + 1 << "\n";
         return false;
     }
     return !(o_.frames >= 0 && frames >= o_.frames);
+}
+
+double Run::SecondsUntilDue() const {
+    double due = runner_ ? runner_->SecondsUntilDue() : std::numeric_limits<double>::infinity();
+    if (o_.seconds >= 0 && engine_->timeScale() > 0)
+        due = std::min(due, std::max(0.0, (o_.seconds - engine_->time()) / engine_->timeScale()));
+    return due;
 }
 
 void Run::SaveScreenshot(const std::string& name) {
@@ -322,6 +366,7 @@ int Run::Finish() {
 int Run::Main() {
     const std::filesystem::path contentRoot = ContentRoot();
     PickPort(contentRoot);
+    if (!port_->HasWindow()) CatchStopSignals();
 
     kg::Engine::Options eo;
     eo.contentRoot = contentRoot;
@@ -362,7 +407,7 @@ int Run::Main() {
     kg::PortHooks hooks;
     hooks.afterFrame = [this](long frames) { return AfterFrame(frames); };
     hooks.screenshot = [this](long frames) { SaveScreenshot("screenshot-" + std::to_string(frames) + ".png"); };
-    hooks.busy = [this] { return runner_ && runner_->Current() == kg::ScriptRunner::State::Running; };
+    hooks.secondsUntilDue = [this] { return SecondsUntilDue(); };
     port_->Run(*engine_, hooks);
     return Finish();
 }

@@ -11,6 +11,10 @@ namespace kg {
 class MiniGame2 : public Component {
 public:
     void Update() override;
+
+    // Its Update only answers the back key.
+
+    bool UpdateIsIdle() const override { return true; }
     void home();
 
 private:

@@ -35,6 +35,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
     // Asks before starting the garden again.
     void AskReset();
     // Asks before erasing all progress.

@@ -26,10 +26,10 @@ public:
 
     static constexpr const char* kGardenQuestion =
         "Start the garden again? Its levels, decorations and tutorials start afresh at level 1. "
-        "Coins, stickers and unlocked games stay.";
+        "Coins and the games and stickers unlocked stay.";
     static constexpr const char* kEraseQuestion =
-        "Erase all progress? Coins, stickers, the garden, games unlocked by a video, tutorials "
-        "and the privacy and rating answers are all erased. Sound and music stay as set.";
+        "Erase all progress? Coins, the garden, the games and stickers unlocked by a video, "
+        "tutorials and the privacy and rating answers are all erased. Sound and music stay as set.";
     static constexpr const char* kGardenDone = "Done: the garden starts again at level 1.";
     static constexpr const char* kEraseDone = "Done: all progress is erased.";
 

@@ -78,6 +78,8 @@ void RegisterNavigation() {
         .Field("ExistPanel", &MainMenuButtons::ExistPanel)
         .Field("RateUs", &MainMenuButtons::RateUs)
         .Field("GDPRPanel", &MainMenuButtons::GDPRPanel)
+        .Field("moreGamesButton", &MainMenuButtons::moreGamesButton)
+        .Field("rateButton", &MainMenuButtons::rateButton)
         .Field("soundon", &MainMenuButtons::soundon)
         .Field("soundoff", &MainMenuButtons::soundoff)
         .Field("ispanel", &MainMenuButtons::ispanel)

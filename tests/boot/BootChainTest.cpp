@@ -10,6 +10,9 @@ namespace {
 
 using kg::test::GameExecutable;
 
+// Settings as a publisher sets them: a rating page and a more-games address.
+const std::string kPublished = std::string(KG_SOURCE_DIR) + "/tests/fixtures/published-settings.json";
+
 class BootChain : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,9 +37,10 @@ TEST_F(BootChain, EachRunThroughTheSplashCountsOneLaunchAndKeepsIt) {
 }
 
 TEST_F(BootChain, ScriptedPlayThroughTitleMenusAndSelection) {
+    // Set up as a publisher would (a rating page, more games): the rate-us panel is there.
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/menus.txt";
     auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() +
-                                         " --script " + script);
+                                         " --settings " + kPublished + " --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "selection.png"));
@@ -53,7 +57,7 @@ TEST_F(BootChain, ScriptedPlayThroughTheFruitWorld) {
 
 TEST_F(BootChain, BackClosesTheTopPopUpOrLeavesTheScreenEverywhere) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/back.txt";
-    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --script " + script);
+    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --settings " + kPublished + " --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
 }

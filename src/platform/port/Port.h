@@ -26,6 +26,9 @@ struct PortHooks {
     std::function<void(long frames)> screenshot;
     // Whether the app needs the next frame at once (a script is playing).
     std::function<bool()> busy;
+    // The run is over, for a port whose Run cannot return when it ends (the browser owns the
+    // loop of a page): what the app does after Run returns goes here too.
+    std::function<void()> ended;
 };
 
 // Where a run happens: it owns the clock, the drawing backend and (in a window) the events,

@@ -8,27 +8,16 @@
 #include <iostream>
 
 #include "platform/core/Engine.h"
-#include "platform/core/OutsideWaits.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
+#include "platform/port/FramePacing.h"
 #include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 
 namespace kg {
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// Motion that runs by itself, tweens alone with nobody touching the screen (a turning sun, a
-// bobbing butterfly, a title sliding in), is shown at 30 Hz: it looks the same and costs half.
-// Anything else that moves (physics, a finger, particles), and everything for a second after
-// input, runs at 60.
-constexpr double kDecorationFrameSeconds = 1.0 / 30.0;
-constexpr double kInputCalmSeconds = 1.0;
-// The longest single sleep: a wait with nothing due is simply taken again.
-constexpr double kLongestRest = 3600;
-constexpr double kOutsideWaitPoll = 0.05;
 
 double SecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -185,10 +174,7 @@ SdlPort::Events SdlPort::Pump(InputSystem& input, RenderServer& render) {
 }
 
 void SdlPort::Rest(Engine& engine) {
-    double due = std::min(engine.SecondsUntilWork(), kLongestRest);
-    // An answer from the outside world (a web request) is looked for at the device's turn of
-    // the frame: while one is awaited, look often.
-    if (OutsideWaits::Pending()) due = std::min(due, kOutsideWaitPoll);
+    const double due = FramePacing::RestSeconds(engine);
     const auto start = std::chrono::steady_clock::now();
     // Round up: waking a little early would only find the timer not yet due and rest again.
     SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(due * 1000))));
@@ -233,11 +219,8 @@ void SdlPort::Run(Engine& engine, const PortHooks& hooks) {
         ++frames;
         if (events.screenshot && hooks.screenshot) hooks.screenshot(frames);
         if (!hooks.afterFrame(frames)) break;
-        // A frame that showed something may be followed by more (a component moving things from
-        // its Update): only a frame that changed nothing lets the loop rest.
         const bool scripted = hooks.busy && hooks.busy();
-        const bool busy = render.Busy() || render.PresentedLastFrame() || scripted || engine.SecondsUntilWork() <= 0;
-        if (!busy) {
+        if (!FramePacing::NextFrameNeeded(engine, render, scripted)) {
             Rest(engine);
             last = std::chrono::steady_clock::now();
             continue;
@@ -245,9 +228,8 @@ void SdlPort::Run(Engine& engine, const PortHooks& hooks) {
         // A 60 Hz cap: vsync waits when a frame is shown, frames that show nothing must wait too.
         // Frames that only move decorations wait for 30 Hz.
         const double spent = SecondsSince(start);
-        const bool decorative = !scripted && render.LastFrameOnlyTweened() &&
-                                engine.OnlyTweensRun() && SecondsSince(lastInput_) > kInputCalmSeconds;
-        const double period = decorative ? kDecorationFrameSeconds : kFrameSeconds;
+        const double period = FramePacing::FramePeriod(engine, render, scripted, lastInput_);
+        const bool decorative = period > FramePacing::kFrameSeconds;
         if ((decorative || !vsync_ || !render.PresentedLastFrame()) && spent < period)
             SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
     }

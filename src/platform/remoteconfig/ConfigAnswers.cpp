@@ -1,0 +1,63 @@
+#include "platform/remoteconfig/ConfigAnswers.h"
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace kg {
+namespace {
+
+constexpr double kDefaultTimeoutSeconds = 3.0;
+// Beyond this a setting is a mistake, not a wish: start-up must not wait minutes.
+constexpr double kMaxTimeoutSeconds = 60.0;
+
+}  // namespace
+
+// No fresh answer: the cache if it holds a valid object, else an empty Default.
+ConfigAnswer ConfigFallback(const std::string& reason, const ConfigCache& cache, std::vector<std::string>& log) {
+    auto cached = cache.Load(log);
+    if (cached) {
+        log.push_back("Remote configuration unavailable (" + reason + "); using cached values");
+        return {ConfigOrigin::Cached, reason, std::move(*cached)};
+    }
+    log.push_back("Remote configuration unavailable (" + reason + "); using default values");
+    return {ConfigOrigin::Default, reason, nlohmann::json::object()};
+}
+
+// A reply is fresh only as a JSON object; only then does it replace the cache.
+ConfigAnswer ConfigFromReply(const HttpReply& reply, const ConfigCache& cache, std::vector<std::string>& log) {
+    if (!reply.failure.empty()) return ConfigFallback(reply.failure, cache, log);
+    auto values = nlohmann::json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
+    if (values.is_discarded()) return ConfigFallback("not json", cache, log);
+    if (!values.is_object()) return ConfigFallback("not a json object", cache, log);
+    cache.Store(reply.body, log);
+    return {ConfigOrigin::Remote, "ok", std::move(values)};
+}
+
+// The address to fetch, or nullopt with the reason it may not be fetched.
+std::optional<ConfigUrl> CheckedConfigUrl(const std::string& text, std::string& reason) {
+    if (text.empty()) {
+        reason = "no address configured";
+        return std::nullopt;
+    }
+    auto url = ConfigUrl::Parse(text);
+    if (!url) {
+        reason = "bad address " + text;
+        return std::nullopt;
+    }
+    if (!url->IsHttps() && !url->IsLoopback()) {
+        reason = "plain http refused for " + url->Host();
+        return std::nullopt;
+    }
+    return url;
+}
+
+double CheckedConfigTimeout(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0 && seconds <= kMaxTimeoutSeconds) return seconds;
+    Log::Write("Remote configuration timeout " + std::to_string(seconds) + " s is out of range (0-" +
+               std::to_string(static_cast<int>(kMaxTimeoutSeconds)) + " s); using " +
+               std::to_string(static_cast<int>(kDefaultTimeoutSeconds)) + " s");
+    return kDefaultTimeoutSeconds;
+}
+
+}  // namespace kg

@@ -56,16 +56,20 @@ set(KG_WEB_DATA
   "SHELL:--exclude-file *catalog.json" "SHELL:--exclude-file *README.md" "SHELL:--exclude-file *LICENSES.md")
 target_link_options(kidsgame PRIVATE ${KG_WEB_FLAGS} ${KG_WEB_DATA}
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=FS,callMain -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=FS,callMain,ccall,UTF8ToString -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js --js-library ${CMAKE_SOURCE_DIR}/web/library.js
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js)
 set_property(TARGET kidsgame APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/library.js)
 file(GLOB_RECURSE KG_WEB_DATA_FILES CONFIGURE_DEPENDS scenes/* templates/* assets/* scripts/play/*)
 set_property(TARGET kidsgame APPEND PROPERTY LINK_DEPENDS ${KG_WEB_DATA_FILES})
 
-# The page around the game: copied beside it.
-file(GLOB KG_WEB_PAGE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/page.js)
-foreach(f ${KG_WEB_PAGE})
-  get_filename_component(name ${f} NAME)
-  configure_file(${f} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
+# The page around the game, copied beside it, with the game's icon for the home screen; then
+# the service worker, named after this build's files.
+foreach(f index.html page.js manifest.webmanifest)
+  configure_file(${CMAKE_SOURCE_DIR}/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/assets/sprites/app_icon.png ${CMAKE_BINARY_DIR}/icon-256.png COPYONLY)
+add_custom_target(service_worker ALL
+  COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web/stamp.cmake
+  COMMENT "Service worker for this build" VERBATIM)
+add_dependencies(service_worker kidsgame)

@@ -10,7 +10,8 @@
 # (SDL2, SDL2_image with its stb_image, SDL2_ttf with FreeType, SDL2_mixer with stb_vorbis,
 # Box2D, SQLite) are built from Debian's own source packages: a deb-src list derived from this
 # machine's apt sources goes into a private folder, so nothing system-wide changes.
-# KG_WEB_CACHE picks the cache folder (default .cache/web in the work tree).
+# KG_WEB_CACHE picks the cache folder (default .cache/web in the work tree), KG_WEB_BUILD the
+# game's folder (default build-web).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${KG_WEB_CACHE:-$root/.cache/web}"
@@ -151,13 +152,20 @@ build_sqlite() {
   cp "$b/sqlite3.h" "$b/sqlite3ext.h" "$prefix/include/"
 }
 
-install_missing emscripten node-acorn dpkg-dev cmake ninja-build xz-utils make gcc tcl nlohmann-json3-dev
+install_missing emscripten node-acorn dpkg-dev cmake ninja-build xz-utils make gcc tcl nlohmann-json3-dev chromium
+# The browser tests' driver (tests/web/package.json, exact versions from its lock file).
+command -v npm >/dev/null || install_missing npm
+pinned=$(sed -n 's/.*"playwright-core": "\(.*\)".*/\1/p' "$root/tests/web/package.json")
+installed=$(sed -n 's/^  "version": "\(.*\)".*/\1/p' "$root/tests/web/node_modules/playwright-core/package.json" 2>/dev/null || true)
+if [ "$pinned" != "$installed" ]; then
+  (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+fi
 fetch_sources
 build_libs
 [ "$mode" = libs ] && exit 0
 
 # The game, with the page around it, into build-web/.
-out="$root/build-web"
+out="${KG_WEB_BUILD:-$root/build-web}"
 if [ ! -f "$out/build.ninja" ]; then
   emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >"$cache/configure-game.log" 2>&1 ||

@@ -63,3 +63,10 @@
   // Progress is worth keeping: ask the browser not to clear it under storage pressure.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
 })();
+
+// Offline and installable: the service worker keeps the game for the next visit.
+if ('serviceWorker' in navigator && window.isSecureContext) {
+  window.addEventListener('load', function () {
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('kidsgame: no offline copy (' + e + ')'); });
+  });
+}

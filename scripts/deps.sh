@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run, when any is missing.
-# `deps.sh fuzz` adds clang and its libFuzzer runtime, needed only by scripts/fuzz.sh.
+# `deps.sh fuzz` adds clang and its libFuzzer runtime, needed only by scripts/fuzz.sh;
+# `deps.sh test` the tools of the Debian package test (without them that test is skipped).
 set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config lld
@@ -11,6 +12,7 @@ packages=(
   xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
+if [ "${1:-}" = test ]; then packages+=(debhelper dpkg-dev lintian appstream desktop-file-utils man-db); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -26,8 +26,10 @@ Module.kgSyncStorage = (function () {
   var running = false, again = false;
   function run() {
     running = true;
+    Module.kgStoring = true;
     FS.syncfs(false, function (err) {
       running = false;
+      Module.kgStoring = again;
       if (err) console.warn('kidsgame: progress could not be stored (' + err + '); the next save tries again');
       else Module.kgStoredSaves = (Module.kgStoredSaves || 0) + 1;
       if (again) { again = false; run(); }

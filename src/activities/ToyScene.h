@@ -18,10 +18,12 @@ public:
     std::vector<Ref<GameObject>> AllBtn;
     Ref<GameObject> WatchAdsPop;
     static inline RunStatic<Ref<GameObject>> _refAdsPopObj;
-    // The scene the shop was entered from, for home() when the selection screen has not run.
-    static inline RunStatic<std::string> enteredFrom;
 
     void Update() override;
+
+    // Its Update only answers the back key.
+
+    bool UpdateIsIdle() const override { return true; }
     void SelectStiker(int stickerNo);
     void SelectStiker2(int stickerNo);
     void WatchAdsPopOpen(Ref<GameObject> AdsObj);

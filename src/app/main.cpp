@@ -1,9 +1,11 @@
 // kidsgame: options and settings; the chosen port runs the frames.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +35,7 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool rest = false;
     bool listComponents = false;
     bool fullScreen = false;
     bool offline = false;
@@ -75,6 +78,8 @@ std::filesystem::path ContentRoot() {
 void PrintHelp() {
     std::cout << "Usage: kidsgame [options]\n"
                  "  --headless            run without a window (simulated clock, as fast as possible)\n"
+                 "  --rest                headless: run only the frames a window would run, skipping its rests at once\n"
+                 "                        (what a game does in a window when nobody touches it)\n"
                  "  --window WxH          window size in pixels (default 1280x720; also the headless picture size)\n"
                  "  --fullscreen          start in full screen\n"
                  "  --renderer R          how the window is drawn: auto (default: software into the window, showing\n"
@@ -122,6 +127,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
             return 0;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--rest") {
+            o.rest = true;
         } else if (a == "--list-components") {
             o.listComponents = true;
         } else if (a == "--fullscreen") {
@@ -212,6 +219,8 @@ private:
     kg::Status StartScenes();
     // After each frame: the script's turn and the limits. False when the run is over.
     bool AfterFrame(long frames);
+    // Real seconds until the script or the time limit needs a frame (a resting loop wakes then).
+    double SecondsUntilDue() const;
     void SaveScreenshot(const std::string& name);
     int Finish();
     static void ReportEnd(int code);
@@ -254,7 +263,7 @@ void Run::PickPort(const std::filesystem::path& contentRoot) {
         }
     }
 #endif
-    if (!port_) port_ = std::make_unique<kg::HeadlessPort>(PortOptionsOf(o_));
+    if (!port_) port_ = std::make_unique<kg::HeadlessPort>(PortOptionsOf(o_), o_.rest);
 }
 
 bool Run::SetUpScript() {
@@ -314,6 +323,13 @@ bool Run::AfterFrame(long frames) {
         return false;
     }
     return !(o_.frames >= 0 && frames >= o_.frames);
+}
+
+double Run::SecondsUntilDue() const {
+    double due = runner_ ? runner_->SecondsUntilDue() : std::numeric_limits<double>::infinity();
+    if (o_.seconds >= 0 && engine_->timeScale() > 0)
+        due = std::min(due, std::max(0.0, (o_.seconds - engine_->time()) / engine_->timeScale()));
+    return due;
 }
 
 void Run::SaveScreenshot(const std::string& name) {
@@ -389,7 +405,7 @@ int Run::Main() {
     kg::PortHooks hooks;
     hooks.afterFrame = [this](long frames) { return AfterFrame(frames); };
     hooks.screenshot = [this](long frames) { SaveScreenshot("screenshot-" + std::to_string(frames) + ".png"); };
-    hooks.busy = [this] { return runner_ && runner_->Current() == kg::ScriptRunner::State::Running; };
+    hooks.secondsUntilDue = [this] { return SecondsUntilDue(); };
     // A page's loop never returns: the browser runs the frames and the page learns the outcome.
     hooks.ended = [this] { ReportEnd(Finish()); };
     port_->Run(*engine_, hooks);

@@ -23,7 +23,6 @@ public:
     Ref<GameObject> tutorialHolder;
     Ref<GameObject> pauseHolder;
     Ref<GameObject> finalPopUpHolder;
-    int coins = 0;
     bool canPlay = false;
     bool internetOK = false;
     bool internetCheckDone = false;
@@ -34,6 +33,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers a press or release that just came.
+    bool UpdateIsIdle() const override { return true; }
     void OnDestroy() override;
 
     // The object hit by the ray from the main camera through a screen point, up to 500 units.
@@ -51,7 +52,6 @@ public:
     // The final pop-up with the score; only restart, home and main menu stay usable.
     void ShowFinal();
     void AddScore(int score) { playerScore += score; }
-    void AddCoins(int value) { coins += value; }
     void RestartGame(bool showInterstitial);
     void ExitGame(bool showInterstitial);
     Routine StartGame();

@@ -70,6 +70,13 @@ int SpriteSlicer2DDemoManager::StrokeClass(Vector3 d) {
     return (d.x > 0) == (d.y > 0) ? 1 : 0;
 }
 
+bool SpriteSlicer2DDemoManager::UpdateIsIdle() const {
+    if (Input::GetMouseButton(0)) return false;
+    if (m_TrailRenderer && m_TrailRenderer->Alive() && m_TrailRenderer->enabled()) return false;
+    const Vector3 pointer = Input::mousePosition.get();
+    return lastPos == pointer && currentPos == pointer;
+}
+
 void SpriteSlicer2DDemoManager::FixedUpdate() {
     if (lastPos == Vector3{}) lastPos = Input::mousePosition.get();
     currentPos = Input::mousePosition.get();
@@ -145,7 +152,7 @@ void SpriteSlicer2DDemoManager::UpdateScore(int i) {
 }
 
 void SpriteSlicer2DDemoManager::UpdateGoal() {
-    if (goalText) goalText->SetText("\\ " + std::to_string(*pointsToScore));
+    if (goalText) goalText->SetText("/ " + std::to_string(*pointsToScore));
 }
 
 void SpriteSlicer2DDemoManager::Splash(Vector3 pos) {

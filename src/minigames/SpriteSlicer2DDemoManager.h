@@ -40,8 +40,11 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+    // Idle while no finger is down, the trail is off and the pointer stood still since the last step.
+    bool UpdateIsIdle() const override;
 
     void UpdateScore(int i);
+    // The goal display: "/ " and the goal, beside the score ("300 / 2000").
     void UpdateGoal();
     void Splash(Vector3 pos);
     void Boom(Vector3 pos);

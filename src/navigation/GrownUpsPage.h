@@ -21,6 +21,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
     void AskReset();
     void ConfirmReset();
     void CancelReset();

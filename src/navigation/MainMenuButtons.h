@@ -19,6 +19,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
     void ClosePanel();
     void RateUsOpen();
     void SoundHandle(int no);

@@ -15,6 +15,8 @@ void s1::Start() {
         if (auto audio = music->GetComponent<AudioSource>(); audio && !audio->isPlaying()) audio->Play();
 }
 
+bool s1::UpdateIsIdle() const { return Screen::orientation() == ScreenOrientation::LandscapeLeft; }
+
 void s1::Update() { Screen::SetOrientation(ScreenOrientation::LandscapeLeft); }
 
 void s1::play() { SceneManager::LoadScene("Scene7"); }

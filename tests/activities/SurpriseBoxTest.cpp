@@ -193,7 +193,7 @@ TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
     for (auto& p : pieces) w.Drag(FingerWorld::At(*p), FingerWorld::At(*BoxFor(p->name())));
     w.Frame();
     const double dropped = w.Now();
-    EXPECT_EQ(ScoreHandling::instance->MainScore, 5);
+    EXPECT_EQ(ScoreHandling::instance->MainScore(), 5);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 5);
     EXPECT_EQ(level->CountImg, 0);
     w.AdvanceUntil(dropped + 1.0);

@@ -1,5 +1,6 @@
 // The executable run headless as a child process, with scripts, a fresh data directory and no display.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +82,23 @@ TEST_F(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre
     EXPECT_NE(out.output.find("screenshots go to ./screenshots"), std::string::npos) << out.output;
     EXPECT_TRUE(fs::exists(dir / "screenshots/splash.png")) << out.output;
     EXPECT_TRUE(fs::exists(dir / "screenshots/title.png")) << out.output;
+}
+
+// A settings or script "file" that never ends (/dev/zero) or never opens (a FIFO with no writer)
+// is refused at once: the game starts with the defaults, or refuses the script, and never hangs.
+TEST_F(HeadlessRun, SettingsAndScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
+    const fs::path fifo = dir / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& settings : {fs::path("/dev/zero"), fifo}) {
+        const Outcome run = Run("", "--headless --offline --settings '" + settings.string() + "' --frames 10");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("Settings " + settings.string() + ": is not a regular file; using the defaults"),
+                  std::string::npos)
+            << run.output;
+    }
+    const Outcome script = Run("", "--headless --offline --script /dev/zero");
+    EXPECT_EQ(script.exitCode, 2) << script.output;
+    EXPECT_NE(script.output.find("kidsgame: /dev/zero: is not a regular file"), std::string::npos) << script.output;
 }
 
 TEST_F(HeadlessRun, HelpListsTheFrontEndOptions) {

@@ -195,6 +195,14 @@ const DamageCase kDamages[] = {
      [](const fs::path& file) { WriteFile(file, std::string("SQLite format 3\0", 16) + std::string(8000, '\x7f')); }},
     {"ForeignDatabase", MakeForeignDatabase},
     {"BrokenPages", MakeStoreWithBrokenPages},
+    // A read version SQLite does not know: the file cannot be read at all.
+    {"UnknownReadVersion",
+     [](const fs::path& file) {
+         OpenPrefs(file.parent_path())->SetInt("key0", 1);
+         std::string bytes = ReadFile(file);
+         bytes[19] = '\x22';
+         WriteFile(file, bytes);
+     }},
 };
 
 class DamagedFileTest : public SqlitePrefsTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -228,6 +236,38 @@ TEST_P(DamagedFileTest, IsSetAsideWithALogLineAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFileTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One flipped bit in the header's file-format versions: the file passes the integrity check and
+// reads, but SQLite would never write it, so every later save would be lost. It is set aside like
+// a damaged file; the values it held were read soundly and carry on in the fresh store.
+TEST_F(SqlitePrefsTest, AHeaderThatForbidsWritingIsSetAsideAndItsValuesAreKept) {
+    {
+        {
+            auto store = OpenPrefs(dir_.Path());
+            store->SetInt("stars", 3);
+            store->SetString("Unlocked", "1,2,");
+        }
+        std::string bytes = ReadFile(File());
+        bytes[18] = static_cast<char>(bytes[18] ^ 0x20);  // write version 2 -> 34
+        WriteFile(File(), bytes);
+        log_.lines.clear();
+        {
+            auto store = OpenPrefs(dir_.Path());
+            ASSERT_EQ(SetAsideFiles().size(), 1u);
+            EXPECT_EQ(ReadFile(SetAsideFiles()[0]), bytes) << "the file is kept as it was";
+            EXPECT_EQ(LinesContaining("has been set aside").size(), 1u);
+            EXPECT_EQ(LinesContaining("the fresh file starts with the values read from the set-aside one (2)").size(), 1u);
+            EXPECT_EQ(store->GetInt("stars"), 3);
+            store->SetInt("coins", 42);
+        }
+        auto reopened = OpenPrefs(dir_.Path());
+        EXPECT_EQ(reopened->GetInt("stars"), 3);
+        EXPECT_EQ(reopened->GetString("Unlocked"), "1,2,");
+        EXPECT_EQ(reopened->GetInt("coins"), 42) << "the next run's progress is kept";
+        EXPECT_TRUE(LinesContaining("could not save").empty());
+        EXPECT_EQ(SetAsideFiles().size(), 1u) << "the fresh file is sound";
+    }
+}
 
 TEST_F(SqlitePrefsTest, DamageTwiceInOneSecondKeepsBothCopies) {
     WriteFile(File(), "first garbage");

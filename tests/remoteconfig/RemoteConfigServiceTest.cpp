@@ -301,7 +301,7 @@ TEST_F(RemoteConfigFixture, AnswerQueuedBeforeTheServiceDiedIsDropped) {
 
 struct RefusedCase {
     const char* name;
-    const char* url;
+    std::string url;
     const char* reason;
 };
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
@@ -337,6 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"UserInfoHidingTheHost", "http://127.0.0.1@example.com/", "bad address"},
                       RefusedCase{"OtherScheme", "ftp://127.0.0.1/config.json", "bad address"},
                       RefusedCase{"NotAnAddress", "config.json", "bad address"},
+                      // Not [::1]: the whole bracketed host is checked, and the line shows the NUL.
+                      RefusedCase{"NulInsideABracketedHost", std::string("http://[::1\0@evil.example]:9/x", 30),
+                                  "bad address http://[::1\\x00@evil.example]:9/x"},
                       RefusedCase{"Empty", "", "no address configured"}),
     [](const auto& info) { return std::string(info.param.name); });
 

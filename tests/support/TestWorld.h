@@ -9,6 +9,13 @@
 
 namespace kg::test {
 
+// How a test world's time runs: every frame of its fixed step (a headless run), or only the
+// frames a window would run with nobody touching it (RestRule), jumping over its rests.
+enum class Pacing { EveryFrame, Resting };
+// For parameterised tests: both, named.
+inline constexpr Pacing kBothPacings[] = {Pacing::EveryFrame, Pacing::Resting};
+std::string PacingName(Pacing p);
+
 // The engine with an in-memory preference store, a simulated clock with a fixed frame step
 // and a captured log. Each world is a new engine, so class-level state starts fresh with it.
 class TestWorld {
@@ -30,9 +37,19 @@ public:
     // The refusal text for a document, "" when it would load.
     std::string TryLoadDocument(const std::string& json, const std::string& name = "Test");
 
+    // Resting: the render server keeps a window's account of what changed, Advance runs only
+    // the frames a window would run (60 Hz, or 30 for motion by tweens alone) and skips its
+    // rests. Frame still runs one frame.
+    void SetPacing(Pacing pacing);
+    Pacing GetPacing() const { return pacing_; }
+    long FramesRun() const { return framesRun_; }
+    double SecondsRested() const { return rested_; }
+
     void Frame();                     // one frame of the fixed step
     void Advance(double seconds);     // frames until `seconds` more game time has passed
-    void AdvanceUntil(double time);   // frames until the game clock reaches `time`
+    // Frames until the game clock reaches `time`. Resting, it stops early when the loop would
+    // rest with nothing due while game time stands still (it could never get there).
+    void AdvanceUntil(double time);
     double Now() const { return engine_->time(); }
 
     Ref<GameObject> Find(const std::string& nameOrPath) const { return engine_->Find(nameOrPath); }
@@ -52,6 +69,9 @@ private:
     std::vector<std::string> log_;
     double step_;
     bool firstFrameDone_ = false;
+    Pacing pacing_ = Pacing::EveryFrame;
+    long framesRun_ = 0;
+    double rested_ = 0;
 };
 
 }  // namespace kg::test

@@ -164,10 +164,10 @@ async function waitForPref(page, key, value, seconds = 10) {
   throw new Failure(`${key} is ${now}, not ${value}`);
 }
 
-// Waits until every save the game committed has been copied to the browser's storage.
+// Waits until every write of the game is committed and copied to the browser's storage.
 async function waitForStorage(page) {
-  await page.waitForFunction(() => Module.kgStoredSaves > 0, null, { timeout: 10000 });
-  await page.waitForTimeout(300);
+  await page.waitForFunction(() => !Module.ccall('kg_web_prefs_unsaved', 'number', [], []) && !Module.kgStoring,
+    null, { timeout: 10000, polling: 50 });
 }
 
 // --- cases -------------------------------------------------------------------------------
@@ -183,19 +183,24 @@ const cases = {
     await page.goto(serverUrl);
     await waitForScene(page, 'Home');
     await page.waitForTimeout(2600);
+    // The title's play opens the letter puzzle; the browser's back gesture returns.
     await tap(page, 'play');
     await waitForScene(page, 'Scene7', 5);
     await back(page);
-    await waitForScene(page, 'Selection', 5);
+    await waitForScene(page, 'Home', 5);
     await page.waitForTimeout(1000);
-    await page.keyboard.press('Escape');
+    await tap(page, 'Canvas/ToMenu');
     await waitForScene(page, 'MainMenu', 5);
     await page.waitForTimeout(1500);
     await tap(page, 'Canvas/PrivacyPanel/Card/OK');
     await page.waitForTimeout(500);
+    // The menu's play leads to the selection; Escape returns.
     await tap(page, 'PlayButton');
     await waitForScene(page, 'Selection', 5);
     if (process.env.KG_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.KG_WEB_SHOTS, 'selection.png') });
+    await page.waitForTimeout(1000);
+    await page.keyboard.press('Escape');
+    await waitForScene(page, 'MainMenu', 5);
     check(log.errors.length === 0, `console errors: ${log.errors.join(' | ')}`);
     await context.close();
   },

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <fstream>
-#include <sstream>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/prefs/PrefsStore.h"
@@ -18,12 +17,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 // Reads and parses a JSON file; a refusal names the file.
 Status ReadJsonFile(const std::filesystem::path& path, const std::string& shownName, nlohmann::json& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Status::Error(shownName + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    if (const Status read = BoundedFile::Read(path, BoundedFile::kSceneBytes, text); !read.ok())
+        return read.Prefixed(shownName + ": ");
     try {
-        out = nlohmann::json::parse(ss.str());
+        out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         return Status::Error(shownName + ": not valid JSON (" + e.what() + ")");
     }
@@ -86,6 +84,7 @@ void Engine::Frame(double realSeconds) {
     unscaledDeltaTime_ = std::min(realSeconds, maxDeltaTime_);
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
+    timeScaleChanged_ = false;
     ++frame_;
     detail::CurrentRoutineClock() = {time_, realTime_, frame_};
 
@@ -122,8 +121,12 @@ double Engine::SecondsUntilWork() const { return SecondsUntil(true); }
 bool Engine::OnlyTweensRun() const { return tweens_ && tweens_->Running() && SecondsUntil(false) > 0; }
 
 double Engine::SecondsUntil(bool countTweens) const {
-    if (pending_ || !pendingStart_.empty() || !queue_.Empty()) return 0;
+    if (pending_ || !pendingStart_.empty() || !queue_.Empty() || timeScaleChanged_) return 0;
     if (countTweens && tweens_ && tweens_->Running()) return 0;  // a running tween moves something every frame
+    // A component that changes the world in its Update (a spawner, a stopwatch, a falling block)
+    // needs every frame: a frozen game is worse than a frame too many.
+    for (const auto& c : behaviours_)
+        if (c->KeepsLoopAwake()) return 0;
     double soonest = routines_.SecondsUntilDue(time_, realTime_, timeScale_);
     auto inGameTime = [&](double due) {
         if (timeScale_ <= 0) return std::numeric_limits<double>::infinity();
@@ -399,14 +402,20 @@ Status Engine::RequestLoadDocument(const std::string& name, const nlohmann::json
 Status Engine::BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
                           std::shared_ptr<AsyncOperation> op) {
     if (!doc.is_object() || !doc.contains("objects")) return Status::Error(file + ": expected {\"objects\": [...]}");
-    for (auto& [key, _] : doc.items())
-        if (key != "objects" && key != "comment") return Status::Error(file + ": unknown key \"" + key + "\"");
+    SceneHistory::Role role = SceneHistory::Role::Screen;
+    for (auto& [key, value] : doc.items()) {
+        if (key == "objects" || key == "comment") continue;
+        if (key != "history") return Status::Error(file + ": unknown key \"" + key + "\"");
+        if (!value.is_string() || !SceneHistory::ParseRole(value.get<std::string>(), role))
+            return Status::Error(file + ": history: expected \"root\" or \"passage\"");
+    }
     LoadContext ctx;
     ctx.file = file;
     ctx.contentRoot = contentRoot_;
     auto built = SceneBuilder::Build(doc["objects"], ctx);
     if (!built.status.ok()) return built.status;
     auto scene = std::make_unique<Scene>(name, index);
+    scene->SetHistoryRole(role);
     for (auto& r : built.roots) scene->AddRoot(r);
     if (pending_)
         for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();
@@ -421,6 +430,7 @@ void Engine::FinishLoad() {
     auto oldRoots = active_->Roots();
     for (auto& r : oldRoots) DestroyNow(*r);
     active_ = std::move(load.scene);
+    SceneHistory::Enter(active_->name(), active_->historyRole());
     auto roots = active_->Roots();
     for (auto& r : roots) r->SetLiveRecursive(true);
     for (auto& r : roots)

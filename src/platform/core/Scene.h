@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/SceneHistory.h"
+
 namespace kg {
 
 class GameObject;
@@ -18,10 +20,14 @@ public:
     void RemoveRoot(GameObject* go);
     // Root object by exact name (also inactive).
     std::shared_ptr<GameObject> FindRoot(const std::string& name) const;
+    // What kind of screen this is for the way back (the scene file's "history" key).
+    SceneHistory::Role historyRole() const { return historyRole_; }
+    void SetHistoryRole(SceneHistory::Role role) { historyRole_ = role; }
 
 private:
     std::string name_;
     int buildIndex_;
+    SceneHistory::Role historyRole_ = SceneHistory::Role::Screen;
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Status.h"
 
 namespace kg {
@@ -178,15 +178,13 @@ PlayScript PlayScript::Parse(const std::string& text) {
 }
 
 PlayScript PlayScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (const Status read = BoundedFile::Read(file, BoundedFile::kScriptBytes, text); !read.ok()) {
         PlayScript script;
-        script.errors.push_back(file.string() + ": cannot be read");
+        script.errors.push_back(read.error());  // the caller names the file
         return script;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str());
+    return Parse(text);
 }
 
 }  // namespace kg

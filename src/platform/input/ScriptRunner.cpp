@@ -1,5 +1,6 @@
 #include "platform/input/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/AudioSource.h"
@@ -62,6 +63,32 @@ ScriptRunner::State ScriptRunner::Update() {
     }
     if (state_ == State::Running) state_ = State::Passed;
     return state_;
+}
+
+double ScriptRunner::SecondsUntilDue() const {
+    if (state_ != State::Running || index_ >= steps_.size()) return 0;  // done: the run ends at the next turn
+    if (!started_) return 0;
+    const ScriptStep& s = steps_[index_];
+    // As the step itself counts: within kSlack of the limit is at the limit.
+    auto until = [&](double limit) {
+        const double left = limit - Elapsed();
+        return left <= kSlack ? 0.0 : left;
+    };
+    switch (s.kind) {
+        case Kind::Wait: return until(s.seconds);
+        case Kind::Tap:
+        case Kind::TapOp:
+        case Kind::TapAt:
+        case Kind::Drag: return phase_ == 0 ? until(options_.findSeconds) : 0;  // looking for its target, or pressing
+        case Kind::CloseAd: return phase_ == 0 ? until(s.seconds) : 0;
+        case Kind::ExpectLog:
+        case Kind::ExpectSound:
+        case Kind::ExpectScene:
+        case Kind::ExpectActive:
+        case Kind::ExpectInactive:
+        case Kind::ExpectGone: return until(s.seconds);
+        default: return 0;
+    }
 }
 
 ScriptRunner::Result ScriptRunner::WaitOrFail(double limit, const std::string& why) {

@@ -31,6 +31,11 @@ public:
     // Moves the script on after a frame (queuing input for the next one).
     State Update();
     State Current() const { return state_; }
+    // Real seconds until the script needs a frame by itself: a wait's end, a check's time limit.
+    // Waiting for the game (an object, a log line, a scene) needs no frame: the game's own work
+    // keeps the loop awake, and a game at rest changes nothing a check could see. 0 while input
+    // of a step is under way.
+    double SecondsUntilDue() const;
     // "name:line: step: reason" of the failed step.
     const std::string& Failure() const { return failure_; }
     // What the run did beside the steps (screenshots saved, optional steps that failed).

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
-#include "platform/port/FramePacing.h"
+#include "platform/port/RestRule.h"
 #include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
@@ -163,21 +164,17 @@ SdlPort::Events SdlPort::Pump(InputSystem& input, RenderServer& render) {
                 if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) out.screenshot = true;
                 [[fallthrough]];
             default:
-                if (auto ev = SdlInput::Translate(e, sx, sy)) {
-                    input.Push(*ev);
-                    lastInput_ = std::chrono::steady_clock::now();
-                }
+                if (auto ev = SdlInput::Translate(e, sx, sy)) input.Push(*ev);
                 break;
         }
     }
     return out;
 }
 
-void SdlPort::Rest(Engine& engine) {
-    const double due = FramePacing::RestSeconds(engine);
+void SdlPort::Rest(Engine& engine, double seconds) {
     const auto start = std::chrono::steady_clock::now();
     // Round up: waking a little early would only find the timer not yet due and rest again.
-    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(due * 1000))));
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
     engine.AdvanceIdle(SecondsSince(start));
 }
 
@@ -219,19 +216,19 @@ void SdlPort::Run(Engine& engine, const PortHooks& hooks) {
         ++frames;
         if (events.screenshot && hooks.screenshot) hooks.screenshot(frames);
         if (!hooks.afterFrame(frames)) break;
-        const bool scripted = hooks.busy && hooks.busy();
-        if (!FramePacing::NextFrameNeeded(engine, render, scripted)) {
-            Rest(engine);
+        const RestRule::Next next = RestRule::AfterFrame(
+            engine, hooks.secondsUntilDue ? hooks.secondsUntilDue() : std::numeric_limits<double>::infinity());
+        if (next.rest) {
+            Rest(engine, next.seconds);
             last = std::chrono::steady_clock::now();
             continue;
         }
-        // A 60 Hz cap: vsync waits when a frame is shown, frames that show nothing must wait too.
-        // Frames that only move decorations wait for 30 Hz.
+        // The frame period: vsync waits when a frame is shown, frames that show nothing must
+        // wait too, and frames that only move decorations wait for 30 Hz.
         const double spent = SecondsSince(start);
-        const double period = FramePacing::FramePeriod(engine, render, scripted, lastInput_);
-        const bool decorative = period > FramePacing::kFrameSeconds;
-        if ((decorative || !vsync_ || !render.PresentedLastFrame()) && spent < period)
-            SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+        const bool slow = next.seconds > RestRule::kFrameSeconds;
+        if ((slow || !vsync_ || !render.PresentedLastFrame()) && spent < next.seconds)
+            SDL_Delay(static_cast<Uint32>((next.seconds - spent) * 1000));
     }
     engine.Queue().SetWakeUp({});
     const auto& st = render.GetStats();

@@ -15,7 +15,7 @@ class RenderServer;
 // The game in a browser page (WebAssembly): SDL draws into the page's canvas, which the page
 // keeps filling the view at the device's pixel ratio (the game view letterboxed inside, as in
 // the desktop window). The browser drives the frames (one per animation frame); the loop rests
-// by the desktop's rule (FramePacing): when nothing is due the frames stop altogether until
+// by the desktop's rule (RestRule): when nothing is due the frames stop altogether until
 // input, a timer or an answer from outside wakes them. The page's back gesture and Escape
 // reach the game as its back key; a hidden page pauses the game (and its sound) and saves.
 //
@@ -55,7 +55,7 @@ private:
     bool paused_ = false, firstShown_ = false, resting_ = false, ended_ = false;
     bool lastScreenSetting_ = false, lastPortrait_ = false;
     int restTimer_ = 0;
-    std::chrono::steady_clock::time_point last_, restStart_, lastInput_, nextDue_;
+    std::chrono::steady_clock::time_point last_, restStart_, nextDue_;
 };
 
 }  // namespace kg

@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
-#include "platform/port/FramePacing.h"
+#include "platform/port/RestRule.h"
 #include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
@@ -133,10 +134,7 @@ bool WebPort::Pump(InputSystem& input, RenderServer& render) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) render.Invalidate();
             continue;
         }
-        if (auto ev = SdlInput::Translate(e, sx, sy)) {
-            input.Push(*ev);
-            lastInput_ = std::chrono::steady_clock::now();
-        }
+        if (auto ev = SdlInput::Translate(e, sx, sy)) input.Push(*ev);
     }
     return any;
 }
@@ -146,7 +144,7 @@ void WebPort::Run(Engine& engine, const PortHooks& hooks) {
     hooks_ = hooks;
     // An answer from outside (a fetch) ends a rest at once.
     engine.Queue().SetWakeUp([] { WakeUp(); });
-    last_ = lastInput_ = std::chrono::steady_clock::now();
+    last_ = std::chrono::steady_clock::now();
     engine.Frame(0);
     frames_ = 1;
     // One frame per animation frame of the page; the call does not return.
@@ -181,15 +179,15 @@ void WebPort::Frame() {
         if (hooks_.ended) hooks_.ended();
         return;
     }
-    const bool scripted = hooks_.busy && hooks_.busy();
-    if (!FramePacing::NextFrameNeeded(engine, render, scripted)) {
-        Rest(FramePacing::RestSeconds(engine));
+    const RestRule::Next next = RestRule::AfterFrame(
+        engine, hooks_.secondsUntilDue ? hooks_.secondsUntilDue() : std::numeric_limits<double>::infinity());
+    if (next.rest) {
+        Rest(next.seconds);
         return;
     }
-    const double period = FramePacing::FramePeriod(engine, render, scripted, lastInput_);
     // A little early: animation frames come at the display's rate, 1/60 s apart at best.
     nextDue_ = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                           std::chrono::duration<double>(period - FramePacing::kFrameSeconds * 0.5));
+                           std::chrono::duration<double>(next.seconds - RestRule::kFrameSeconds * 0.5));
 }
 
 void WebPort::Rest(double seconds) {

@@ -27,6 +27,11 @@ EMSCRIPTEN_KEEPALIVE int kg_web_pref_int(const char* key, int defaultValue) {
     return kg::Engine::HasCurrent() ? kg::Engine::Current().Prefs().GetInt(key ? key : "", defaultValue) : defaultValue;
 }
 
+// Whether the progress store holds writes not committed yet (the autosave commits them).
+EMSCRIPTEN_KEEPALIVE int kg_web_prefs_unsaved() {
+    return kg::Engine::HasCurrent() && kg::Engine::Current().Prefs().HasUnsavedChanges() ? 1 : 0;
+}
+
 // {"found":bool, "active":bool, "x":canvas px, "y":canvas px (when a tap reaches it), "children":[names]}
 EMSCRIPTEN_KEEPALIVE const char* kg_web_object(const char* path) {
     nlohmann::json out = {{"found", false}};

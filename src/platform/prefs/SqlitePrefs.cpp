@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -25,6 +26,8 @@ constexpr int kSchemaVersion = 1;
 struct StoreFailure {
     bool damaged;
     std::string reason;
+    // The values were read soundly before the fault was found: the fresh store starts with them.
+    bool valuesRead = false;
 };
 
 bool IsDamage(int rc) {
@@ -81,6 +84,19 @@ bool OnReadOnlyMedium(const fs::path& file) {
     return statvfs(file.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
+// The file-format read and write versions in the header (bytes 18 and 19): 1 (rollback journal)
+// or 2 (WAL). SQLite reads a file with a higher write version but never writes it, so such a file
+// would pass every check and then lose every save; it is no sound store of ours. Empty when the
+// header is sound or too short to have them.
+std::string HeaderFault(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return "";
+    const int write = static_cast<unsigned char>(header[18]), read = static_cast<unsigned char>(header[19]);
+    if ((write == 1 || write == 2) && (read == 1 || read == 2)) return "";
+    return "file format versions " + std::to_string(write) + "/" + std::to_string(read) + " in the header cannot be written";
+}
+
 // After a failed attempt to make the file writable, saves wait this long before trying again:
 // each attempt may wait out a lock, and the game must not stall at every autosave.
 constexpr auto kReconnectGap = std::chrono::seconds(10);
@@ -93,6 +109,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, std::string
     std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file));
     if (store->Connect(true, error)) {
         store->opened_ = true;
+        if (store->rewriteAll_) store->Save();  // values carried from a file set aside
         return store;
     }
     // Not writable (a read-only medium, a full disk, another program's lock) is not unreadable:
@@ -184,9 +201,15 @@ bool SqlitePrefs::Connect(bool loadValues, std::string& error) {
             return false;
         }
     }
+    bool carried = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             OpenChecked(loadValues);
+            if (carried) {
+                rewriteAll_ = true;  // the first save writes them all into the fresh file
+                Log::Write("Preference store: the fresh file starts with the values read from the set-aside one (" +
+                           std::to_string(values_.Values().size()) + ")");
+            }
             return true;
         } catch (const StoreFailure& failure) {
             Close(false);
@@ -200,6 +223,7 @@ bool SqlitePrefs::Connect(bool loadValues, std::string& error) {
                 error = setAside.reason;
                 return false;
             }
+            carried = failure.valuesRead && loadValues;
         } catch (const std::exception& e) {
             Close(false);
             error = e.what();
@@ -221,6 +245,7 @@ void SqlitePrefs::OpenChecked(bool loadValues) {
     CheckIntegrity();
     bool fresh = !CheckSchema();
     if (loadValues && !fresh) LoadValues();
+    if (std::string fault = HeaderFault(file_); !fault.empty()) throw StoreFailure{true, fault, !fresh};
     // WAL with a full sync per commit: a commit is on disk when Save returns, and a
     // kill at any point leaves either the previous or the new state.
     Exec("PRAGMA journal_mode=WAL");

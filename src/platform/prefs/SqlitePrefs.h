@@ -16,7 +16,8 @@ namespace kg {
 // Preferences kept in one SQLite file. Reads and writes go to a memory copy; Save
 // commits the changes since the last save in one transaction (WAL, synchronous=FULL),
 // so a crash loses at most unsaved writes. A damaged file is renamed aside with a log
-// line and a fresh one is started. A file that cannot be written (read-only medium, full
+// line and a fresh one is started (with the old values when they could be read soundly, as
+// from a header that only forbids writing). A file that cannot be written (read-only medium, full
 // disk, locked) is still read; saves then keep retrying and write everything once one
 // gets through. The destructor saves.
 class SqlitePrefs final : public PrefsStore {

@@ -11,6 +11,21 @@ constexpr double kDefaultTimeoutSeconds = 3.0;
 // Beyond this a setting is a mistake, not a wish: start-up must not wait minutes.
 constexpr double kMaxTimeoutSeconds = 60.0;
 
+// An address as a log line may show it: control bytes (a NUL, a line end) written as \xNN.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        out += "\\x";
+        out += "0123456789abcdef"[c >> 4];
+        out += "0123456789abcdef"[c & 15];
+    }
+    return out;
+}
+
 }  // namespace
 
 // No fresh answer: the cache if it holds a valid object, else an empty Default.
@@ -42,7 +57,7 @@ std::optional<ConfigUrl> CheckedConfigUrl(const std::string& text, std::string& 
     }
     auto url = ConfigUrl::Parse(text);
     if (!url) {
-        reason = "bad address " + text;
+        reason = "bad address " + Printable(text);
         return std::nullopt;
     }
     if (!url->IsHttps() && !url->IsLoopback()) {

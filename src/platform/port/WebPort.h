@@ -2,6 +2,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/port/Port.h"
 
@@ -33,6 +34,9 @@ public:
     // Called from the page: a back gesture, a wake-up (input arrived, the page was shown).
     static void Back();
     static void WakeUp();
+    // The durations of the frames run since the last call (milliseconds, at most the last
+    // 20000), for the page's benchmark.
+    static std::vector<float> TakeFrameTimes();
     // The page was hidden (another tab, the home screen, closing) or shown again.
     static void PageHidden(bool hidden);
 

@@ -27,6 +27,8 @@ namespace {
 
 // The one port of the page, for the page's calls.
 WebPort* current = nullptr;
+std::vector<float> frameTimes;
+constexpr std::size_t kMaxFrameTimes = 20000;
 
 double SecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -170,6 +172,7 @@ void WebPort::Frame() {
     Pump(engine.Input(), render);
     FollowScreen(render);
     engine.Frame(std::chrono::duration<double>(start - last_).count());
+    if (frameTimes.size() < kMaxFrameTimes) frameTimes.push_back(static_cast<float>(SecondsSince(start) * 1000));
     last_ = start;
     ++frames_;
     if (!hooks_.afterFrame(frames_)) {
@@ -240,6 +243,12 @@ void WebPort::Back() {
     PushKey(SDL_KEYDOWN);
     PushKey(SDL_KEYUP);
     WakeUp();
+}
+
+std::vector<float> WebPort::TakeFrameTimes() {
+    std::vector<float> out;
+    out.swap(frameTimes);
+    return out;
 }
 
 void WebPort::PageHidden(bool hidden) {

@@ -1,5 +1,5 @@
 // What a test in the browser asks the page about the game, to touch it as a finger would:
-// the active scene, a stored number, and where an object is on the canvas (canvas pixels; the page scales them
+// the active scene, a stored number, the frames' durations, and where an object is on the canvas (canvas pixels; the page scales them
 // to its own). Read-only: nothing here changes the game.
 #include <emscripten.h>
 
@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/ScriptTargets.h"
+#include "platform/port/WebPort.h"
 #include "platform/render/Viewport.h"
 
 namespace {
@@ -25,6 +26,12 @@ EMSCRIPTEN_KEEPALIVE const char* kg_web_scene() {
 
 EMSCRIPTEN_KEEPALIVE int kg_web_pref_int(const char* key, int defaultValue) {
     return kg::Engine::HasCurrent() ? kg::Engine::Current().Prefs().GetInt(key ? key : "", defaultValue) : defaultValue;
+}
+
+// The durations of the frames since the last call, in milliseconds: [1.2, 0.8, ...].
+EMSCRIPTEN_KEEPALIVE const char* kg_web_frame_times() {
+    answer = nlohmann::json(kg::WebPort::TakeFrameTimes()).dump();
+    return answer.c_str();
 }
 
 // Whether the progress store holds writes not committed yet (the autosave commits them).

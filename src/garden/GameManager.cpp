@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "garden/GardenMap.h"
 #include "garden/TutorialScript.h"
 #include "navigation/MenuManager.h"
 #include "platform/core/Engine.h"
@@ -241,6 +242,29 @@ void GameManager::ResetMap() {
     GlobalVariables::LoadLastFinished();
     GlobalVariables::LoadTutorialVars();
     PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+}
+
+std::vector<std::string> GameManager::GardenKeys() const {
+    std::vector<std::string> keys = {"Unlocked", "Finished", "Next", "LastFinished", "CGTut", "GFTut", "FSTut",
+                                     GardenMap::kPartyKey};
+    // Decorations are kept per level; a table that shrank since they were stored still has its
+    // old levels' keys erased.
+    const int levels = std::max<int>(static_cast<int>(gardenDecorationLevels.size()), 16);
+    for (int level = 1; level <= levels; ++level) keys.push_back(DecorationKey(level));
+    return keys;
+}
+
+void GameManager::ResetGarden() {
+    EnsureProgressLists();
+    GlobalVariables::unlockedLevels->clear();
+    GlobalVariables::finishedLevels->clear();
+    for (const auto& key : GardenKeys()) PlayerPrefs::DeleteKey(key);
+    GlobalVariables::LoadFinished();
+    GlobalVariables::LoadUnlockedLevelsFromPrefs();
+    GlobalVariables::LoadNextToPlay();
+    GlobalVariables::LoadLastFinished();
+    GlobalVariables::LoadTutorialVars();
     PlayerPrefs::Save();
 }
 

@@ -10,16 +10,18 @@ namespace {
 
 using kg::test::GameExecutable;
 
+class GardenPlayThrough : public ::testing::TestWithParam<kg::test::Pacing> {};
+
 // Main menu, map, level 1 through the transition, cleaned up; a new start finds level 2 still open.
-TEST(GardenPlayThrough, FinishedFirstLevelOpensTheSecondAndStaysSoAfterARestart) {
-    const auto dir = std::filesystem::temp_directory_path() / ("kidsgame-garden-" + std::to_string(::getpid()));
+TEST_P(GardenPlayThrough, FinishedFirstLevelOpensTheSecondAndStaysSoAfterARestart) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kidsgame-garden-" + std::to_string(::getpid()) + "-" + kg::test::PacingName(GetParam()));
     std::filesystem::remove_all(dir);
     const std::string scripts = std::string(KG_SOURCE_DIR) + "/tests/scripts/";
     const std::string common = "--data-dir " + dir.string() + " --screenshot-dir " + (dir / "shots").string();
-    auto first = GameExecutable::RunHeadless(common + " --script " + scripts + "garden.txt");
+    auto first = GameExecutable::RunHeadless(common + " --script " + scripts + "garden.txt", GetParam());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("script passed"), std::string::npos) << first.output;
-    auto again = GameExecutable::RunHeadless(common + " --script " + scripts + "garden_again.txt");
+    auto again = GameExecutable::RunHeadless(common + " --script " + scripts + "garden_again.txt", GetParam());
     EXPECT_EQ(again.exitCode, 0) << again.output;
     auto prefs = kg::OpenPrefs(dir);
     EXPECT_EQ(prefs->GetString("Unlocked"), "1,2,");
@@ -30,11 +32,11 @@ TEST(GardenPlayThrough, FinishedFirstLevelOpensTheSecondAndStaysSoAfterARestart)
 }
 
 // Every garden screen in one run with all levels open; each step checks where it landed.
-TEST(GardenPlayThrough, TourOfEveryGardenScreen) {
-    const auto dir = std::filesystem::temp_directory_path() / ("kidsgame-garden-tour-" + std::to_string(::getpid()));
+TEST_P(GardenPlayThrough, TourOfEveryGardenScreen) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kidsgame-garden-tour-" + std::to_string(::getpid()) + "-" + kg::test::PacingName(GetParam()));
     std::filesystem::remove_all(dir);
     auto r = GameExecutable::RunHeadless("--data-dir " + dir.string() + " --screenshot-dir " + (dir / "shots").string() +
-                                         " --script " + KG_SOURCE_DIR + "/tests/scripts/garden_tour.txt");
+                                         " --script " + KG_SOURCE_DIR + "/tests/scripts/garden_tour.txt", GetParam());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
     for (const char* shot : {"garden-decoration.png", "garden-flower-shop.png", "garden-pause.png"})
@@ -45,22 +47,26 @@ TEST(GardenPlayThrough, TourOfEveryGardenScreen) {
 // Each garden level played headless from its own scene to its end card, which shows what the
 // child made; the script checks the celebration, the praise and the stored progress. Then the
 // map with every level finished: the garden party, once.
-TEST(GardenPlayThrough, EveryLevelPlayedToItsEndCard) {
+TEST_P(GardenPlayThrough, EveryLevelPlayedToItsEndCard) {
     for (const auto& [scene, script] : {std::pair{"CleaningGarden1", "garden_level_clean"},
                                         std::pair{"GardeningFlowers1", "garden_level_flowers"},
                                         std::pair{"GardenDecoration1", "garden_level_decorate"},
                                         std::pair{"FlowerShop1", "garden_level_shop"},
                                         std::pair{"GardenMap", "garden_party"}}) {
         const auto dir = std::filesystem::temp_directory_path() /
-                         ("kidsgame-garden-" + std::string(script) + "-" + std::to_string(::getpid()));
+                         ("kidsgame-garden-" + std::string(script) + "-" + std::to_string(::getpid()) + "-" +
+                          kg::test::PacingName(GetParam()));
         std::filesystem::remove_all(dir);
         auto r = GameExecutable::RunHeadless("--data-dir " + dir.string() + " --screenshot-dir " + (dir / "shots").string() +
                                              " --scene " + scene + " --script " + KG_SOURCE_DIR + "/tests/scripts/" +
-                                             script + ".txt");
+                                             script + ".txt",
+                                             GetParam());
         EXPECT_EQ(r.exitCode, 0) << script << "\n" << r.output;
         EXPECT_NE(r.output.find("script passed"), std::string::npos) << script;
         std::filesystem::remove_all(dir);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, GardenPlayThrough, kg::test::kBothPacings, kg::test::PacingParamName);
 
 }  // namespace

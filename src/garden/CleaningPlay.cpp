@@ -75,6 +75,10 @@ int CleaningPlay::ThingsLeft() const {
 }
 
 void CleaningPlay::Finish() {
+    // The hint has done its work: the end card stands alone.
+    if (auto tools = FindWithTag("Tools"))
+        if (auto parent = tools->Parent())
+            if (auto cloud = parent->FindChild("HintCloud")) cloud->SetActive(false);
     GlobalVariables::CGTutorialPass();
     GameManager::Instance()->FinishLevel(true);
 }

@@ -13,6 +13,8 @@ namespace kg {
 
 void StopwatchScript::Start() { stopTimer = false; }
 
+bool StopwatchScript::UpdateIsIdle() const { return *stopTimer || Time::timeScale() <= 0; }
+
 void StopwatchScript::Update() {
     if (*stopTimer) return;
     startingTime -= static_cast<float>(Time::deltaTime());

@@ -10,7 +10,8 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f bin/kidsgame share/kidsgame/scenes/build.json share/kidsgame/templates
           share/applications/kidsgame.desktop share/icons/hicolor/256x256/apps/kidsgame.png
-          share/kidsgame/assets/LICENSES.md)
+          share/kidsgame/assets/LICENSES.md share/man/man6/kidsgame.6
+          share/metainfo/org.kidsgame.kidsgame.metainfo.xml)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()

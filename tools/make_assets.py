@@ -2,7 +2,8 @@
 """Generates the game's pictures, sounds, fonts and asset notes under assets/.
 
 Everything is made here from Debian packages: colour emoji rendered from Noto
-Color Emoji, shapes drawn with Pillow, speech from espeak-ng, effects and music
+Color Emoji, shapes drawn with Pillow, speech from Festival (HTS voice
+cmu_us_slt_arctic_hts), effects and music
 from sox. Output is deterministic: the same packages give byte-identical files.
 The new tree is built in a staging folder and swapped in only when complete, so
 a failed run leaves the previous assets untouched.
@@ -27,11 +28,23 @@ EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 EMOJI_COPYRIGHT = "/usr/share/doc/fonts-noto-color-emoji/copyright"
 DEJAVU_COPYRIGHT = "/usr/share/doc/fonts-dejavu-core/copyright"
+VOICE_COPYRIGHT = "/usr/share/doc/festvox-us-slt-hts/copyright"
 EMOJI_FONT_MAX_BYTES = 0   # never shipped: no text of the game draws emoji (11 MB); sprites are pre-rendered
 EMOJI_STRIKE = 109                         # the font's only bitmap strike (ppem)
 
 RATE = 22050
-VOICE = ["-v", "en-us+f3", "-s", "130", "-p", "60"]
+# Speech: Festival with the HTS voice cmu_us_slt_arctic_hts, a clear, warm female US voice
+# (tools/listen_assets.py measures how well a stranger's ear picks each line out of its set).
+# A slightly calmer pace than the voice's own (hts "-r": below 1 is slower) suits small listeners.
+VOICE_SETUP = """(voice_cmu_us_slt_arctic_hts)
+(set! hts_engine_params (append hts_engine_params (list (list "-r" {rate}))))"""
+SPEECH_RATE = 0.85
+# Quiet kept before and after a line (seconds), out of the voice's own: little before, so a tap
+# is answered at once; after it, the voice's own fade, up to a breath.
+SPEECH_LEAD = 0.05
+SPEECH_TAIL = 0.4
+# A letter is said by its name, as a teacher says it; Festival reads a lone "A" as the article.
+LETTER_SAID = {"A": "ay"}
 ICON = 256                                 # square canvas of item sprites
 
 # Managed entries of assets/: replaced as a whole on each run, nothing else touched.
@@ -123,6 +136,9 @@ PHRASES = [
     ("great_catch", "Great catch!"),
     ("put_the_numbers", "Put each number in its place!"),
     ("all_numbers_placed", "Hooray! You put all ten numbers in their places!"),
+    ("earn_more_coins", "You need more coins. Play a game to earn some!"),
+    ("basket_full", "Hooray! The basket is full of fruit!"),
+    ("you_built_it", "Wow! What a tall tower you built!"),
 ]
 
 # ---------------------------------------------------------------- colours
@@ -549,8 +565,9 @@ def grown_up(icon):
     return draw
 
 
-def button(w, h, base, icon=None, icon_colour=WHITE, icon_edge=None):
-    """A glossy 3D button: round when w == h, a pill otherwise."""
+def button(w, h, base, icon=None, icon_colour=WHITE, icon_edge=None, icon_x=None):
+    """A glossy 3D button: round when w == h, a pill otherwise. The icon sits in the middle, or
+    at icon_x (output pixels) on a pill that carries its word beside the icon."""
     a = Art(w, h)
     lip = 0.035 * h
     m = 0.06 * h                       # margin for the drop shadow
@@ -566,7 +583,7 @@ def button(w, h, base, icon=None, icon_colour=WHITE, icon_edge=None):
     a.paint(face.minus(inner), WHITE, 0.85)
     gloss(a, inner, x0 + 0.12 * h, y0 + 0.02 * h, x1 - 0.12 * h, y0 + (y1 - y0) * 0.55, 110)
     if icon:
-        cx, cy, R = w / 2, (y0 + y1) / 2, r
+        cx, cy, R = w / 2 if icon_x is None else icon_x, (y0 + y1) / 2, r
         im = a.mask()
         icon(im, cx, cy, R)
         if icon_edge:
@@ -606,6 +623,12 @@ PILLS = [
     ("ui_pill_red", "#f0524f", None),
     ("ui_pill_blue", "#3aa6f2", None),
     ("ui_pill_orange", "#ff9a1f", None),
+]
+# Pills that show what they do to a child who cannot read: the icon at the left, the word
+# (drawn by the game) beside it.
+ICON_PILLS = [
+    ("ui_pill_again", "#43c443", icon_restart),
+    ("ui_pill_games", "#3aa6f2", icon_games),
 ]
 
 
@@ -980,7 +1003,7 @@ def check_no_clipping(path):
 
 
 class SoundMaker:
-    """Makes effects and music with sox and speech with espeak-ng into a folder."""
+    """Makes effects and music with sox and speech with Festival into a folder."""
 
     def __init__(self, out_dir, scratch):
         self.out = out_dir
@@ -1059,6 +1082,9 @@ class SoundMaker:
         thud_low = self.tone(0.55, ("sine", "110-45"), "fade", "q", 0.003, 0.55, 0.5)
         thud_noise = self.tone(0.55, ("brownnoise",), "lowpass", 260, "fade", "q", 0.003, 0.55, 0.52)
         self.save(self.mix([(thud_low, 1.0, 0), (thud_noise, 0.8, 0)]), "bomb.ogg", -3)
+        # A flying bomb's burning fuse: a soft crackling hiss, unlike any fruit's sound.
+        self.save(self.tone(1.6, ("whitenoise",), "highpass", 2500, "lowpass", 7000, "tremolo", 17, 70,
+                            "fade", "q", 0.12, 1.6, 0.5), "fuse.ogg", -9)
 
     def _arpeggio(self, notes, step, ring):
         layers = []
@@ -1138,13 +1164,36 @@ class SoundMaker:
         self.save(mixed, "music_loop.ogg", -6)
 
     # -- speech
-    def speak(self, text, name):
+    def say(self, text, rate=None):
+        """Festival speaks `text` into a scratch WAV (its own rate, 32 kHz)."""
         raw = self.scratch()
-        run(["espeak-ng", *VOICE, "-w", raw, "--", text])
-        # trim espeak's leading and trailing silence, keep a short breath either side
+        setup = self.scratch().replace(".wav", ".scm")
+        with open(setup, "w") as f:
+            f.write(VOICE_SETUP.format(rate=rate or SPEECH_RATE))
+        words = self.scratch().replace(".wav", ".txt")
+        with open(words, "w") as f:
+            f.write(text + "\n")
+        run(["text2wave", "-eval", setup, words, "-o", raw])
+        return raw
+
+    def quiet_ends(self, raw):
+        """The line of `raw` without most of the voice's quiet either side: trim effects that keep
+        SPEECH_LEAD and SPEECH_TAIL of its own soft room tone (not digital silence)."""
+        rate = int(subprocess.run(["soxi", "-r", raw], stdout=subprocess.PIPE, text=True, check=True).stdout)
+        total = samples(raw)
+        probe = self.scratch()
+        sox(raw, probe, "silence", 1, 0.01, "0.5%")
+        lead = total - samples(probe)
+        sox(raw, probe, "reverse", "silence", 1, 0.01, "0.5%")
+        tail = total - samples(probe)
+        start = max(0, lead - round(SPEECH_LEAD * rate))
+        end = min(total, total - tail + round(SPEECH_TAIL * rate))
+        return ["trim", f"{start}s", f"={end}s"]
+
+    def speak(self, text, name):
+        raw = self.say(text)
         f = self.scratch()
-        sox(raw, *TMP, f, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse",
-            "pad", 0.04, 0.08, "gain", "-n", -1)
+        sox(raw, *TMP, f, *self.quiet_ends(raw), "gain", "-n", -1)
         self.ship(f, name, SPEECH_QUALITY)
 
     def toast(self, text, name):
@@ -1153,10 +1202,9 @@ class SoundMaker:
         for i, n in enumerate((79, 76)):
             bells.append((self.tone(0.5, ("sine", self.hz(n)), "fade", "q", 0.01, 0.5, 0.45), 1.0, 0.16 * i))
         chime = self.mix(bells, ["lowpass", 2500])
-        raw = self.scratch()
-        run(["espeak-ng", *VOICE, "-w", raw, "--", text])
+        raw = self.say(text)
         words = self.scratch()
-        sox(raw, *TMP, words, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse", "pad", 0, 0.08)
+        sox(raw, *TMP, words, *self.quiet_ends(raw))
         both = self.mix([(chime, 0.45, 0), (words, 1.0, 0.4)])
         f = self.scratch()
         sox(both, "-r", TOAST_RATE, "-c", 1, "-e", "floating-point", "-b", 32, f, "rate", TOAST_RATE, "gain", "-n", -1)
@@ -1170,7 +1218,7 @@ def make_sounds(out_dir, scratch):
     maker = SoundMaker(out_dir, scratch)
     maker.effects()
     maker.music()
-    jobs = [(c, f"letters/{c.lower()}.ogg") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
+    jobs = [(LETTER_SAID.get(c, c), f"letters/{c.lower()}.ogg") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
     jobs += [(n.replace("_", " "), f"words/{n}.ogg") for n, _ in FRUIT + VEGETABLES + ANIMALS]
     jobs += [(t, f"phrases/{n}.ogg") for n, t in PHRASES]
     jobs += [(str(i), f"numbers/{i}.ogg") for i in range(0, 11)]
@@ -1310,6 +1358,9 @@ def make_sprites(out_dir):
         save_png(button(ICON, ICON, base, icon, colour, edge), os.path.join(out_dir, f"{name}.png"))
     for name, base, icon in PILLS:
         save_png(button(ICON, 112, base, icon), os.path.join(out_dir, f"{name}.png"))
+    for name, base, icon in ICON_PILLS:
+        save_png(button(ICON, 112, base, icon, icon_x=50), os.path.join(out_dir, f"{name}.png"))
+    save_png(draw_tick(), os.path.join(out_dir, "ui_tick.png"))
     save_png(draw_arrow_next(), os.path.join(out_dir, "ui_arrow_next.png"))
     save_png(draw_panel(), os.path.join(out_dir, "ui_panel.png"))
     frame, fill = draw_progress()
@@ -1505,6 +1556,48 @@ def draw_puff():
     return a.result()
 
 
+def draw_trail():
+    """The blade's stroke across its width (v): full in the middle, fading smoothly to nothing at
+    both edges, so a band of it stretched along the stroke has soft, anti-aliased sides."""
+    w, h = 4, 64
+    img = Image.new("RGBA", (w, h))
+    px = img.load()
+    for y in range(h):
+        t = abs((y + 0.5) / h * 2 - 1)          # 0 in the middle, 1 at an edge
+        a = 1.0 if t < 0.45 else max(0.0, 1 - (t - 0.45) / 0.55)
+        a = a * a * (3 - 2 * a)                  # smoothstep: no visible edge of the fade
+        for x in range(w):
+            px[x, y] = (255, 255, 255, round(255 * a))
+    return img
+
+
+def draw_spark():
+    """The bomb's burning fuse: a bright star of sparks in a warm glow (it flickers in play)."""
+    a = Art(128, 128)
+    glow = a.mask(); glow.circle(64, 64, 60)
+    a.paint(glow, a.radial(64, 64, 60, rgba("#ffb300", 230), rgba("#ff6d00", 0), soft=True))
+    rays = a.mask(); rays.rpoly(star_points(64, 64, 58, 14, n=8, rot=-90), 2)
+    a.paint(rays, "#ffd54f")
+    core = a.mask(); core.rpoly(star_points(64, 64, 34, 12, n=8, rot=-67.5), 2)
+    a.paint(core, "#fff59d")
+    dot = a.mask(); dot.circle(64, 64, 11)
+    a.paint(dot, WHITE)
+    return a.result()
+
+
+def draw_tick():
+    """An owned mark: a white tick on a green disc with a white rim, readable when small."""
+    a = Art(128, 128)
+    disc = a.mask(); disc.circle(64, 64, 56)
+    a.shadow(disc, 0, 3, 3, 80)
+    a.paint(disc, WHITE)
+    face = a.mask(); face.circle(64, 64, 48)
+    a.paint(face, a.vgrad([(16, "#66d96a"), (112, "#2e9e36")]))
+    tick = a.mask(); icon_check(tick, 64, 66, 80)
+    a.paint(tick, WHITE)
+    return a.result()
+
+
 def make_slice_sprites(out_dir):
     save_png(draw_bg_slice(), os.path.join(out_dir, "bg_slice.png"))
     for name, colour, seed in (("splash_red", "#e53935", 3), ("splash_orange", "#fb8c00", 5),
@@ -1512,6 +1605,8 @@ def make_slice_sprites(out_dir):
                                ("splash_purple", "#8e44ad", 11)):
         save_png(draw_splash(colour, seed), os.path.join(out_dir, f"{name}.png"))
     save_png(draw_puff(), os.path.join(out_dir, "puff.png"))
+    save_png(draw_trail(), os.path.join(out_dir, "trail_soft.png"))
+    save_png(draw_spark(), os.path.join(out_dir, "fuse_spark.png"))
 
 
 # ---------------------------------------------------------------- fonts, notes
@@ -1567,7 +1662,7 @@ def names(group):
 
 def readme(emoji_shipped):
     btn = ", ".join(b[0][len("ui_button_"):] for b in BUTTONS)
-    pills = ", ".join(p[0][len("ui_pill_"):] for p in PILLS)
+    pills = ", ".join(p[0][len("ui_pill_"):] for p in PILLS + ICON_PILLS)
     loop_seconds = sum(e for bar in SoundMaker.MELODY for _, e in bar) * SoundMaker.EIGHTH / RATE
     emoji_font = ("`fonts/NotoColorEmoji.ttf` (colour emoji, one 109 ppem bitmap strike)" if emoji_shipped
                   else "not shipped: load `" + EMOJI_FONT + "` at run time")
@@ -1589,21 +1684,22 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | nature | `sprites/<name>.png` | {names(NATURE)} | 256x256, emoji art, for the garden |
 | garden | `sprites/<name>.png` | {names(GARDEN)} | 256x256, emoji art for the garden game; wrap_* drawn (bouquet wrapping) |
 | round buttons | `sprites/ui_button_<name>.png` | {btn} | 256x256, icon built in; play is the big green one |
-| pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label |
+| pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label, again/games carry their icon at the left and room for the word beside it |
+| owned mark | `sprites/ui_tick.png` | — | 128x128 white tick on a green disc |
 | arrow | `sprites/ui_arrow_next.png` | — | 256x256 bold right arrow |
 | panel | `sprites/ui_panel.png` | — | 512x400 rounded card with soft shadow; card at x 20..492, y 14..372, corner 44: nine-slice with 64 px borders |
 | progress bar | `sprites/ui_progress_frame.png`, `sprites/ui_progress_fill.png` | — | frame 512x64 with its track at x 10..502, y 10..54; fill 492x44 fits the track, round caps 22 px (three-slice or clip) |
 | title plate | `sprites/ui_title_plate.png` | — | 960x300 ribbon banner; the title text goes in the plate's inner frame at x 150..810, y 64..206 |
 | backgrounds | `sprites/bg_<name>.png` | menu, select, splash, garden | 1280x720 opaque: menu = sky and grass hills, select = softer pastel, splash = sunburst, garden = fence and lawn |
 | tile | `sprites/bg_tile_dots.png` | — | 128x128 seamless tile |
-| fruit slicing | `sprites/bg_slice.png`, `sprites/splash_<colour>.png`, `sprites/puff.png` | red, orange, yellow, green, purple | board 1280x720 opaque; juice splashes and the bomb's soft smoke puff 256x256 |
+| fruit slicing | `sprites/bg_slice.png`, `sprites/splash_<colour>.png`, `sprites/puff.png`, `sprites/trail_soft.png`, `sprites/fuse_spark.png` | red, orange, yellow, green, purple | board 1280x720 opaque; juice splashes and the bomb's soft smoke puff 256x256; the blade's soft-edged stroke 4x64; the fuse spark 128x128 |
 | particles | `sprites/particle_<name>.png` | star, star_white, sparkle, twinkle (64x64), circle (32x32) | white ones are for tinting |
 | confetti | `sprites/confetti_<shape>_<colour>.png` | rect, circle, tri; red, yellow, green, blue, pink, purple, orange, teal, white | 32x32 |
-| effects | `sounds/<name>.ogg` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb | 0.05-1.4 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud |
+| effects | `sounds/<name>.ogg` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb, fuse | 0.05-1.6 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud, fuse the crackle of a flying bomb |
 | music | `sounds/music_loop.ogg` | — | {loop_seconds:.2f} s seamless loop (8 bars, C major, melody over bass), peak -6 dBFS |
 | letter cards | `sprites/letter_capital_<a..z>.png`, `sprites/letter_small_<a..z>.png` | a ... z | 256x256: capitals white on a coloured rounded square, small letters coloured on a white disc; DejaVu Sans Bold with a rounded outline |
 | number cards | `sprites/number_<0..9>.png`, `sprites/number_place_<0..9>.png` | 0 ... 9 | 256x256: a coloured digit on a white disc (the piece), and its pale dashed place |
-| letters | `sounds/letters/<a..z>.ogg` | a ... z | the letter's name, espeak-ng en-us+f3, speed 130 |
+| letters | `sounds/letters/<a..z>.ogg` | a ... z | the letter's name as a teacher says it; Festival, HTS voice cmu_us_slt_arctic_hts, pace {SPEECH_RATE} |
 | words | `sounds/words/<name>.ogg` | every fruit, vegetable and animal above | same voice |
 | numbers | `sounds/numbers/<n>.ogg` | 0 ... 10 | same voice |
 | phrases | `sounds/phrases/<name>.ogg` | {", ".join(n for n, _ in PHRASES)} | same voice |
@@ -1616,6 +1712,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 def licences(emoji_shipped):
     ofl = debian_licence_text(EMOJI_COPYRIGHT, "SIL-1.1")
     vera = debian_licence_text(DEJAVU_COPYRIGHT, "bitstream-vera")
+    voice = debian_licence_text(VOICE_COPYRIGHT, "EST-2003")
     font_line = ("unmodified copy" if emoji_shipped
                  else "not shipped: the pictures are pre-rendered and no text draws emoji; a text that does loads the system copy")
     return f"""# Licences of the game assets
@@ -1632,7 +1729,7 @@ Nothing was downloaded or taken from another game.
 | number cards (number_*, number_place_*) | drawn by tools/make_assets.py with Pillow, digits set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | letter cards (letter_capital_*, letter_small_*) | drawn by tools/make_assets.py with Pillow, letters set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |
-| speech (letters, words, numbers, phrases, toasts) | spoken by espeak-ng (voice en-us+f3) | our own recordings; espeak-ng (GPL-3) is only the tool and puts no licence on its output |
+| speech (letters, words, numbers, phrases, toasts) | spoken by Festival (Debian package festival) with the HTS voice cmu_us_slt_arctic_hts (Debian package festvox-us-slt-hts, Copyright 2003 Carnegie Mellon University) | our own recordings; the voice's data is under its free licence (EST-2003), below, and puts no further terms on what it speaks |
 
 ## Noto Color Emoji — SIL Open Font License 1.1
 
@@ -1648,6 +1745,13 @@ DejaVu changes are in public domain.
 
 ```
 {vera}```
+
+## The voice cmu_us_slt_arctic_hts — EST-2003
+
+Copyright 2003 Carnegie Mellon University.
+
+```
+{voice}```
 """
 
 

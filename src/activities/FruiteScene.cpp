@@ -1,7 +1,5 @@
 #include "activities/FruiteScene.h"
 
-#include "activities/ToyScene.h"
-#include "minigames/MiniGame2.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -24,17 +22,11 @@ void FruiteScene::Click() {
 
 void FruiteScene::LoadMiniGame1() { SceneManager::LoadScene("MiniGame1"); }
 
-void FruiteScene::LoadMiniGame2() {
-    MiniGame2::enteredFrom = SceneManager::GetActiveScene().name();
-    SceneManager::LoadScene("MiniGame2");
-}
+void FruiteScene::LoadMiniGame2() { SceneManager::LoadScene("MiniGame2"); }
 
 void FruiteScene::LoadSurpriseBoxes() { SceneManager::LoadScene("Scene7"); }
 
-void FruiteScene::LoadSticker() {
-    ToyScene::enteredFrom = SceneManager::GetActiveScene().name();
-    SceneManager::LoadScene("ToyStikerScene");
-}
+void FruiteScene::LoadSticker() { SceneManager::LoadScene("ToyStikerScene"); }
 
 void FruiteScene::WatchAdsPopOpen() {
     _refAdsPopObj = AdsObj;

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "activities/Pictures.h"
-#include "activities/ToyScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneHistory.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
@@ -105,14 +105,12 @@ void Level7::OpenBox(Ref<GameObject> obj) {
 void Level7::LoadMiniGame1() { SceneManager::LoadScene("MiniGame1"); }
 void Level7::LoadMiniGame2() { SceneManager::LoadScene("MiniGame2"); }
 
-void Level7::LoadSticker() {
-    ToyScene::enteredFrom = SceneManager::GetActiveScene().name();
-    SceneManager::LoadScene("ToyStikerScene");
-}
+void Level7::LoadSticker() { SceneManager::LoadScene("ToyStikerScene"); }
 
 void Level7::LoadAlphabetPairs() { SceneManager::LoadScene("AlphabetPairs"); }
 
-void Level7::home() { SceneManager::LoadScene("Selection"); }
+// Back where the child came from: the title, a world's hub or the selection.
+void Level7::home() { SceneHistory::Back("Selection"); }
 
 void Level7::PraisePuzzle() { StartCoroutine(SayLetters(PuzzleLetters())); }
 

@@ -54,7 +54,6 @@ void RegisterFruitWorld() {
 
 void RegisterActivities() {
     SceneFinish::AddTrio(Reflect<ScoreHandling>("ScoreHandling")
-                             .Field("MainScore", &ScoreHandling::MainScore)
                              .Field("_refTemplate", &ScoreHandling::_refTemplate)
                              .Field("_ScoreBar", &ScoreHandling::_ScoreBar)
                              .Field("_ParentObj", &ScoreHandling::_ParentObj)

@@ -1,6 +1,7 @@
 #include "activities/SceneHandle.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneHistory.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 
@@ -28,6 +29,7 @@ void SceneHandle::Sparow2() {
     StartCoroutine(Sparow1());
 }
 
-void SceneHandle::home() { SceneManager::LoadScene("Selection"); }
+// Back where the child came from: the selection, a world's hub or the surprise boxes.
+void SceneHandle::home() { SceneHistory::Back("Selection"); }
 
 }  // namespace kg

@@ -5,42 +5,40 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Tk2dTextMesh.h"
 #include "platform/tween/Tween.h"
+#include "progress/Wallet.h"
 
 namespace kg {
 
 void ScoreHandling::Start() {
     instance = SelfRef<ScoreHandling>();
     _refText = GetComponent<Tk2dTextMesh>();
-    MainScore = PlayerPrefs::GetInt("TotalScore");
     ShowTotal();
-    Log::Write("MainScore::" + std::to_string(MainScore));
+    Log::Write("MainScore::" + std::to_string(MainScore()));
 }
 
+int ScoreHandling::MainScore() const { return Wallet::Total(); }
+
 void ScoreHandling::ShowTotal() {
-    if (_refText) _refText->SetText(std::to_string(MainScore));
+    if (_refText) _refText->SetText(std::to_string(MainScore()));
 }
 
 void ScoreHandling::AddScore(int n) {
-    MainScore += n;
+    Wallet::Earn(n);
     ShowTotal();
     StartCoroutine(CoinEffect(n));
-    SaveScore();
 }
 
 void ScoreHandling::DeductScore(int n) {
-    if (MainScore < kStickerPrice) {
+    // The test is against a sticker's price, whatever the amount.
+    if (MainScore() < kStickerPrice) {
         Log::Write("not enough coin");
         return;
     }
-    MainScore -= n;
+    Wallet::Change(-static_cast<std::int64_t>(n));
     ShowTotal();
-    SaveScore();
 }
-
-void ScoreHandling::SaveScore() { PlayerPrefs::SetInt("TotalScore", MainScore); }
 
 Routine ScoreHandling::CoinEffect(int n) {
     for (int i = 0; i < n; ++i) {

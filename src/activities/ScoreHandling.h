@@ -7,15 +7,16 @@ namespace kg {
 
 class Tk2dTextMesh;
 
-// The coin counter: keeps the coin total ("TotalScore" in the preference store), shows it on its
-// own object's text, saves it after every change, and flies one coin picture to the coin bar for
-// each coin earned.
+// The coin counter: the scene's view of the wallet. Shows the coin total on its own object's
+// text, earns and spends through the wallet (which stores it), and flies one coin picture to the
+// coin bar for each coin earned.
 class ScoreHandling : public Component {
 public:
     static constexpr int kStickerPrice = 25;
 
     static inline RunStatic<Ref<ScoreHandling>> instance;
-    int MainScore = 0;
+    // The coin total, as the wallet holds it.
+    int MainScore() const;
     TemplateRef _refTemplate;
     Ref<GameObject> _ScoreBar;
     Ref<GameObject> _ParentObj;
@@ -24,7 +25,8 @@ public:
     void Start() override;
     void AddScore(int AddScore);
     void DeductScore(int SubScore);
-    void SaveScore();
+    // The wallet has stored the total already; kept for scenes that bind it.
+    void SaveScore() {}
     Routine CoinEffect(int NoOfCoin);
     Routine GenerateCoin(Ref<GameObject> pos);
 

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneHistory.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Button.h"
@@ -61,7 +62,7 @@ bool ToyScene::Place(int n) {
 
 void ToyScene::SelectStiker(int n) {
     Ref<ScoreHandling> coins = ScoreHandling::instance;
-    if (!coins || coins->MainScore < kPrice) {
+    if (!coins || coins->MainScore() < kPrice) {
         Log::Write("not enough coin earn more");
         if (n >= 0 && n < static_cast<int>(AllBtn.size()) && AllBtn[n]) Wobble(*AllBtn[n]);
         return;
@@ -84,17 +85,15 @@ void ToyScene::WatchAdsPopClose() {
     if (WatchAdsPop) WatchAdsPop->SetActive(false);
 }
 
+// Back where the child came from (the surprise boxes or a world's hub). Opened directly, the
+// shop returns to the hub of the world chosen in the selection, else to the surprise boxes.
 void ToyScene::home() {
-    const Ref<SelectionScene>& selection = SelectionScene::instance;
-    if (!selection.get()) {
-        // The selection screen has not run (title, puzzle, shop): back where the child came from.
-        const std::string& from = enteredFrom;
-        SceneManager::LoadScene(from.empty() ? "Scene7" : from);
-        return;
+    std::string hub = "Scene7";
+    if (const Ref<SelectionScene>& selection = SelectionScene::instance; selection.get()) {
+        if (selection->SaveSceneNO == 1) hub = "FruitScene";
+        else if (selection->SaveSceneNO == 2) hub = "VegitableScene";
     }
-    const int no = selection->SaveSceneNO;
-    if (no == 1) SceneManager::LoadScene("FruitScene");
-    else if (no == 2) SceneManager::LoadScene("VegitableScene");
+    SceneHistory::Back(hub);
 }
 
 }  // namespace kg

@@ -18,8 +18,6 @@ public:
     std::vector<Ref<GameObject>> AllBtn;
     Ref<GameObject> WatchAdsPop;
     static inline RunStatic<Ref<GameObject>> _refAdsPopObj;
-    // The scene the shop was entered from, for home() when the selection screen has not run.
-    static inline RunStatic<std::string> enteredFrom;
 
     void Update() override;
 

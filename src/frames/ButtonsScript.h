@@ -23,7 +23,6 @@ public:
     Ref<GameObject> tutorialHolder;
     Ref<GameObject> pauseHolder;
     Ref<GameObject> finalPopUpHolder;
-    int coins = 0;
     bool canPlay = false;
     bool internetOK = false;
     bool internetCheckDone = false;
@@ -53,7 +52,6 @@ public:
     // The final pop-up with the score; only restart, home and main menu stay usable.
     void ShowFinal();
     void AddScore(int score) { playerScore += score; }
-    void AddCoins(int value) { coins += value; }
     void RestartGame(bool showInterstitial);
     void ExitGame(bool showInterstitial);
     Routine StartGame();

@@ -17,6 +17,7 @@
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Text.h"
+#include "progress/Wallet.h"
 
 namespace kg {
 namespace {
@@ -27,7 +28,6 @@ constexpr const char* kTutorial = "PopUps/PopUpTutorial";
 constexpr const char* kGameOverBody = "PopUps/PopUpGameOverPortrait/AnimationHolder/Body/BodyContent";
 constexpr const char* kCoinsText = "CoinsFinalSlot/CoinsFinalSlotText";
 constexpr const char* kVideoOffer = "WatchVideoHolder";
-constexpr const char* kCoinTotalKey = "TotalScore";
 constexpr double kPopUpCloseSeconds = 0.9;
 
 struct OrientationRule {
@@ -201,14 +201,9 @@ void MiniGameManager::OnApplicationPause(bool paused) {
     }
 }
 
-void MiniGameManager::IncreaseMoney() {
-    if (money.get() > 0) {
-        const long long total = static_cast<long long>(PlayerPrefs::GetInt(kCoinTotalKey)) + money.get();
-        PlayerPrefs::SetInt(kCoinTotalKey, total > INT_MAX ? INT_MAX : static_cast<int>(total));
-    }
-    PlayerPrefs::Save();
-    money = 0;
-}
+void MiniGameManager::AddMoney(int amount) { Wallet::Earn(amount); }
+
+void MiniGameManager::IncreaseMoney() { PlayerPrefs::Save(); }
 
 void MiniGameManager::DoubleMoney() {
     auto body = GameOverBody();
@@ -223,8 +218,9 @@ void MiniGameManager::DoubleMoney() {
         Log::Write("DoubleMoney: the coins slot holds \"" + text->GetText() + "\", not a whole number; nothing changed");
         return;
     }
-    Log::Write("current earned money: " + std::to_string(earned) + ", trenutno u money: " + std::to_string(money.get()));
-    SetMoney(earned);
+    // Coins are paid as they are earned: none wait unpaid in the frame.
+    Log::Write("current earned money: " + std::to_string(earned) + ", trenutno u money: 0");
+    AddMoney(earned);
     IncreaseMoney();
     text->SetText(std::to_string(earned * 2));
     SetShown(body->FindChild(kVideoOffer), false);
@@ -258,7 +254,6 @@ void MiniGameManager::DisableNoWatchVideoPopup() { SetShown(PopUpNoVideo, false)
 void MiniGameManager::ExitMiniGame() {
     Time::SetTimeScale(1);
     StopMeasureTime();
-    // Saves the store, and pays coins of a game left before its end instead of dropping them.
     IncreaseMoney();
     StartCoroutine(LoadMainScene());
 }

@@ -8,8 +8,8 @@ namespace kg {
 
 // The frame of a mini-game scene: the screen orientation the scene needs, the loading cover,
 // the tutorial the first time any mini game is played and the tap prompt after that, the
-// "StartGame" message to the main camera's object, the playing time, the money of the
-// current game, the double-money offer of the game-over pop-up, the no-video pop-up, and the
+// "StartGame" message to the main camera's object, the playing time, the coins a game pays
+// into the wallet, the double-money offer of the game-over pop-up, the no-video pop-up, and the
 // way out through the loading scene.
 class MiniGameManager : public Component {
 public:
@@ -17,7 +17,6 @@ public:
     static constexpr const char* kTutorialKey = "FoodCollectingTut";
 
     static inline RunStatic<int> totalSeconds{0};  // whole seconds of the last measured stretch
-    static inline RunStatic<int> money{0};         // money earned in the current game
     static inline RunStatic<bool> opened{false};   // the mini-game tutorial has been shown
     static inline RunStatic<bool> orientationIsLandscape{false};
     // The scene a mini game was entered from, where the loading scene goes back to.
@@ -38,9 +37,10 @@ public:
     void FinalScore() {}
     void StartMeasureTime();
     void StopMeasureTime();
-    void AddMoney(int amount) { money += amount; }
-    void SetMoney(int amount) { money = amount; }
-    // Adds the money to the coin total, saves, and starts the count again from 0.
+    // Pays coins of the current game into the wallet at once, so a game left or killed half-way
+    // keeps them.
+    void AddMoney(int amount);
+    // Saves the store (the coins are in the wallet already).
     void IncreaseMoney();
     // The double-money video was watched: the slot shows twice the earned amount, which is paid.
     void DoubleMoney();

@@ -16,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 #include "platform/render/Tk2dTextMesh.h"
+#include "progress/Wallet.h"
 
 namespace kg {
 namespace {
@@ -51,8 +52,6 @@ void TowerGame::Start() {
     topY_ = baseTop;
     if (perfectLabel) perfectLabel->SetActive(false);
     ShowScore();
-    // Coins of a game left half-way (restart) are the child's: paid before this one counts.
-    if (auto manager = MiniGameManager::Instance(); manager && MiniGameManager::money.get() > 0) manager->IncreaseMoney();
     if (auto buttons = ButtonsScript::Instance()) buttons->StartCoroutine(buttons->InitializeGame());
 }
 
@@ -175,11 +174,8 @@ void TowerGame::Stack(float x, bool perfect) {
     topX_ = x;
     topY_ += blockHeight;
     ++stacked_;
-    if (auto buttons = ButtonsScript::Instance()) {
-        buttons->AddScore(1);
-        buttons->AddCoins(1);
-    }
-    if (auto manager = MiniGameManager::Instance()) manager->AddMoney(1);
+    if (auto buttons = ButtonsScript::Instance()) buttons->AddScore(1);
+    Wallet::Earn(1);  // one coin a block, paid at once
     if (auto coin = Engine::Current().Instantiate(coinTemplate, Vector3{x, topY_ + 0.5f, 0})) {
         coins_.push_back(coin);
         Engine::Current().Destroy(coin.get(), 0.9);
@@ -238,10 +234,10 @@ void TowerGame::GameOver() {
     if (manager) manager->StopMeasureTime();
     if (auto buttons = ButtonsScript::Instance()) buttons->ShowFinal();
     if (auto popUp = CanvasChild(kGameOverPopUp)) popUp->SetActive(true);
-    const int earned = MiniGameManager::money.get();
+    const int earned = stacked_;  // one coin a block
     if (auto slot = CanvasChild(kCoinsText))
         if (auto text = slot->GetComponent<Text>()) text->SetText(std::to_string(earned));
-    // The coins are paid now; a watched video pays them once more.
+    // The coins were paid block by block; a watched video pays them once more.
     if (manager) manager->IncreaseMoney();
     if (manager && earned > 0 && DoubleMoneyOffer::CanShowVideo()) manager->WatchVideoAvailability(true);
     else if (auto offer = CanvasChild(kVideoOffer)) offer->SetActive(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -7,6 +8,9 @@
 namespace kg {
 
 // Throws fruit and bombs up from below the screen at random places, each at its own pace.
+// Two settings keep the bombs fair for small children (both off by default): a bomb waits while
+// another is still in play, and a bomb is thrown at least `bombClearance` sideways from every
+// fruit in play, so it never rises right under or over one.
 class FruitSpawner : public Component {
 public:
     std::vector<TemplateRef> fruit;
@@ -17,6 +21,8 @@ public:
     float bombSpawnDelay = 6;
     float fruitTimer = 0;
     float bombTimer = 0;
+    bool oneBombAtATime = false;
+    float bombClearance = 0;
 
     void Awake() override;
     void Update() override;
@@ -27,9 +33,14 @@ public:
     static void SwitchOff();
 
 private:
-    // Moves the spawner to a random place below the screen, creates the template there and
-    // throws it up with `speed` plus a random spread of `spread`.
-    void Throw(const TemplateRef& what, float spread);
+    // Moves the spawner to `x` below the screen, creates the template there and throws it up
+    // with `fruitSpeed` plus a random spread of `spread`.
+    Ref<GameObject> Throw(const TemplateRef& what, float x, float spread);
+    // A random throw place for a bomb, at least `bombClearance` sideways from every fruit in
+    // play; none when a few draws find no such place.
+    std::optional<float> BombPlace() const;
+
+    Ref<GameObject> lastBomb_;
 };
 
 }  // namespace kg

@@ -2,19 +2,14 @@
 
 #include "navigation/SelectionScene.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "platform/core/SceneHistory.h"
 #include "platform/input/Input.h"
 
 namespace kg {
 
-std::string MiniGame2::FromScene() {
-    const std::string& from = enteredFrom;
-    return from.empty() ? "Selection" : from;
-}
-
-std::string MiniGame2::HomeScene() {
+std::string MiniGame2::WorldHub() {
     const Ref<SelectionScene>& selection = SelectionScene::instance;
-    if (!selection.get()) return FromScene();
+    if (!selection.get()) return "";
     switch (selection->SaveSceneNO) {
         case 1: return "FruitScene";
         case 2: return "VegitableScene";
@@ -23,14 +18,12 @@ std::string MiniGame2::HomeScene() {
 }
 
 void MiniGame2::home() {
-    const std::string scene = HomeScene();
-    if (!scene.empty()) SceneManager::LoadScene(scene);
+    const std::string hub = WorldHub();
+    SceneHistory::Back(hub.empty() ? "Selection" : hub);
 }
 
 void MiniGame2::Update() {
-    if (!Input::GetKeyUp(KeyCode::Escape)) return;
-    const std::string scene = HomeScene();
-    SceneManager::LoadScene(scene.empty() ? FromScene() : scene);
+    if (Input::GetKeyUp(KeyCode::Escape)) home();
 }
 
 }  // namespace kg

@@ -2,18 +2,14 @@
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/core/RunStatic.h"
 
 namespace kg {
 
-// The numbered pieces game ("MiniGame2"): its home control returns to the hub of the world the
-// child chose in the activity selection (1 fruit, 2 vegetables). When the selection has not run
-// in this run, home returns to the scene the game was entered from. Back always leaves.
+// The numbered pieces game ("MiniGame2"): home, back and the next arrow return to the screen the
+// child came from (a hub, the surprise boxes, the selection). Opened directly, it returns to the
+// hub of the world chosen in the activity selection (1 fruit, 2 vegetables), else the selection.
 class MiniGame2 : public Component {
 public:
-    // The scene whose door opened the game, kept by the doors that lead here.
-    static inline RunStatic<std::string> enteredFrom;
-
     void Update() override;
 
     // Its Update only answers the back key.
@@ -22,9 +18,8 @@ public:
     void home();
 
 private:
-    // The hub of the recorded world, "" when the selection ran with another world number.
-    static std::string HomeScene();
-    static std::string FromScene();
+    // The hub of the recorded world, "" when the selection has not run or ran with another number.
+    static std::string WorldHub();
 };
 
 }  // namespace kg

@@ -34,7 +34,9 @@ void RegisterFruitSlice() {
         .Field("fruitSpeed", &FruitSpawner::fruitSpeed)
         .Field("velOffset", &FruitSpawner::velOffset)
         .Field("fruitSpawnDelay", &FruitSpawner::fruitSpawnDelay)
-        .Field("bombSpawnDelay", &FruitSpawner::bombSpawnDelay);
+        .Field("bombSpawnDelay", &FruitSpawner::bombSpawnDelay)
+        .Field("oneBombAtATime", &FruitSpawner::oneBombAtATime)
+        .Field("bombClearance", &FruitSpawner::bombClearance);
     Reflect<FruitDestroyer>("FruitDestroyer");
     Reflect<FruitSliceBack>("FruitSliceBack");
     Reflect<FadeAway>("FadeAway")

@@ -152,7 +152,7 @@ void SpriteSlicer2DDemoManager::UpdateScore(int i) {
 }
 
 void SpriteSlicer2DDemoManager::UpdateGoal() {
-    if (goalText) goalText->SetText("\\ " + std::to_string(*pointsToScore));
+    if (goalText) goalText->SetText("/ " + std::to_string(*pointsToScore));
 }
 
 void SpriteSlicer2DDemoManager::Splash(Vector3 pos) {

@@ -44,6 +44,7 @@ public:
     bool UpdateIsIdle() const override;
 
     void UpdateScore(int i);
+    // The goal display: "/ " and the goal, beside the score ("300 / 2000").
     void UpdateGoal();
     void Splash(Vector3 pos);
     void Boom(Vector3 pos);

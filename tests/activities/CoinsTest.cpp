@@ -49,6 +49,10 @@ struct SpendCase {
     bool refused;
 };
 
+void PrintTo(const SpendCase& c, std::ostream* os) {
+    *os << c.total << " coins, " << (c.refused ? "refused" : "spent") << ", " << c.after << " left";
+}
+
 class Spending : public ::testing::TestWithParam<SpendCase> {};
 
 TEST_P(Spending, OnlyATotalOfAtLeastAStickersPriceIsSpent) {
@@ -56,7 +60,7 @@ TEST_P(Spending, OnlyATotalOfAtLeastAStickersPriceIsSpent) {
     w.prefs().SetInt("TotalScore", GetParam().total);
     w.LoadDocument(kCounter);
     ScoreHandling::instance->DeductScore(25);
-    EXPECT_EQ(ScoreHandling::instance->MainScore, GetParam().after);
+    EXPECT_EQ(ScoreHandling::instance->MainScore(), GetParam().after);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), GetParam().after);
     EXPECT_EQ(w.Logged("not enough coin"), GetParam().refused);
     EXPECT_EQ(Shown(w), std::to_string(GetParam().after));

@@ -98,45 +98,6 @@ TEST(Dropper, DropsAcrossItsColliderOnRealTimeEvenWithTimeStopped) {
     Time::SetTimeScale(1);
 }
 
-struct HomeCase {
-    int saveSceneNo;       // 0: the selection has not run in this run
-    const char* home;      // where the home control leads ("" stays)
-    const char* back;      // where back leads
-};
-
-void PrintTo(const HomeCase& c, std::ostream* os) { *os << "SaveSceneNO " << c.saveSceneNo; }
-
-class NumbersHome : public ::testing::TestWithParam<HomeCase> {};
-
-// The game is entered from the vegetable hub's door in each case.
-TEST_P(NumbersHome, ReturnsToTheWorldChosenInTheSelection) {
-    const auto& c = GetParam();
-    for (bool useBack : {false, true}) {
-        FingerWorld w;
-        if (c.saveSceneNo != 0) {
-            w.LoadDocument(R"({"objects": [{"name": "Selection", "components": [{"type": "SelectionScene", "SaveSceneNO": )" +
-                               std::to_string(c.saveSceneNo) + "}]}]}",
-                           "Selection");
-        }
-        w.Load("VegitableScene");
-        w.engine().Prefs().SetInt("SelectionLockPieces", 1);
-        w.engine().FindObjectOfType<FruiteScene>()->LoadMiniGame2();
-        w.Frame();
-        ASSERT_EQ(w.SceneName(), "MiniGame2");
-        if (useBack) w.Back();
-        else w.engine().FindObjectOfType<MiniGame2>()->home();
-        w.Advance(0.05);
-        const std::string expected = useBack ? c.back : (*c.home ? c.home : "MiniGame2");
-        EXPECT_EQ(w.SceneName(), expected) << (useBack ? "back" : "home");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Worlds, NumbersHome,
-                         ::testing::Values(HomeCase{1, "FruitScene", "FruitScene"},
-                                           HomeCase{2, "VegitableScene", "VegitableScene"},
-                                           HomeCase{3, "", "VegitableScene"},
-                                           HomeCase{0, "VegitableScene", "VegitableScene"}));
-
 TEST(Selection, TheFruitAndVegetableEntriesRecordTheWorldChosen) {
     FingerWorld w;
     w.Load("Selection");

@@ -53,6 +53,9 @@ TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHom
 
     w.TapObject(*w.Find("Home"));
     w.Advance(0.05);
+    ASSERT_EQ(w.SceneName(), "FruitScene");  // back to the hub the game was entered from
+    w.TapObject(*w.Find("Home"));
+    w.Advance(0.05);
     ASSERT_EQ(w.SceneName(), "Selection");
     w.Advance(2.5);
     w.TapObject(*w.Find("Entries/fruit"));

@@ -2,6 +2,7 @@
 // below it, the numbered places that take their piece and complete the level at ten.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "activities/ScoreHandling.h"
@@ -42,9 +43,20 @@ struct Catching : ::testing::Test {
         w.Find(name)->transform().SetPosition(at);
         w.Advance(0.05);
     }
-    int Coins() { return ScoreHandling::instance->MainScore; }
+    int Coins() { return ScoreHandling::instance->MainScore(); }
     int Stars() { return w.Find("baskit/star")->GetComponent<ParticleSystem>()->PlayCount(); }
 };
+
+TEST(CatchingAtTheMaximum, AFruitCaughtWithTheMostCoinsThereAreKeepsTheTotal) {
+    TestWorld w;
+    w.prefs().SetInt("TotalScore", INT_MAX);
+    w.LoadDocument(CatchDocument());
+    w.Find("f0")->transform().SetPosition({0, 0, 0});
+    w.Advance(0.05);
+    EXPECT_EQ(w.Find("baskit")->Children().size(), 2u) << "the fruit was caught";
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), INT_MAX);
+    EXPECT_EQ(w.Find("CoinText")->GetComponent<ScoreHandling>()->MainScore(), INT_MAX);
+}
 
 TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
     for (int i = 0; i < 8; ++i) Drop("f" + std::to_string(i), {0, 0, 0});

@@ -129,16 +129,6 @@ TEST(ShopHome, WithoutTheSelectionScreenItGoesBackToWhereTheShopWasEntered) {
     EXPECT_EQ(w.SceneName(), "Scene7");
 }
 
-TEST(ShopHome, AfterTheSelectionScreenItFollowsItsSceneNumber) {
-    FingerWorld w;
-    w.Load("Selection");
-    w.Load("ToyStikerScene");
-    w.engine().FindObjectOfType<ToyScene>()->home();
-    w.Frame();
-    EXPECT_TRUE(w.Logged("Scene 'FruitScene' is not in the build; the load is refused") ||
-                w.SceneName() == "FruitScene");
-}
-
 TEST(ShopBack, BackClosesTheWatchVideoPopUpFirst) {
     FingerWorld w;
     w.Load("ToyStikerScene");

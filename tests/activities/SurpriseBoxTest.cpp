@@ -112,6 +112,8 @@ struct MissCase {
     bool wobbles;  // a wrong drop is answered; a piece let go over no box just goes back
 };
 
+void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name << (c.wobbles ? ", wobbles" : ", no wobble"); }
+
 class Misses : public Puzzle, public ::testing::WithParamInterface<MissCase> {};
 
 TEST_P(Misses, NothingIsPlacedAndThePieceGoesBackWobblingWhenDroppedOnAWrongBox) {
@@ -193,7 +195,7 @@ TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
     for (auto& p : pieces) w.Drag(FingerWorld::At(*p), FingerWorld::At(*BoxFor(p->name())));
     w.Frame();
     const double dropped = w.Now();
-    EXPECT_EQ(ScoreHandling::instance->MainScore, 5);
+    EXPECT_EQ(ScoreHandling::instance->MainScore(), 5);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 5);
     EXPECT_EQ(level->CountImg, 0);
     w.AdvanceUntil(dropped + 1.0);

@@ -183,7 +183,8 @@ TEST_F(UnlockFlowTest, ToastsShowOnAndroidAndTheDesktopOnALaterFrameOfTheUiThrea
 }
 
 // A child who cannot read still understands: each problem toast shows its picture and says its
-// line as it appears; the toast that only reports a reward keeps to its text.
+// line as it appears. A parent reads plain words on screen, the same the voice says; the
+// message as the game asks for it stays the log line.
 TEST_F(UnlockFlowTest, EachToastShowsItsPictureAndSaysItsLine) {
     struct Case {
         const char* text;
@@ -191,10 +192,14 @@ TEST_F(UnlockFlowTest, EachToastShowsItsPictureAndSaysItsLine) {
         bool fromButton;  // the watch button, else the player itself
         const char* picture;
         const char* sound;
+        const char* shown;
     } cases[] = {
-        {"No, Network Available", false, true, "sprites/toast_no_network.png", "sounds/toasts/no_network.ogg"},
-        {"Sorry,No Internet Connection", false, false, "sprites/toast_no_network.png", "sounds/toasts/no_network.ogg"},
-        {"Sorry,No Video Available", true, false, "sprites/toast_no_video.png", "sounds/toasts/no_video.ogg"},
+        {"No, Network Available", false, true, "sprites/toast_no_network.png", "sounds/toasts/no_network.ogg",
+         "No internet right now"},
+        {"Sorry,No Internet Connection", false, false, "sprites/toast_no_network.png", "sounds/toasts/no_network.ogg",
+         "No internet right now"},
+        {"Sorry,No Video Available", true, false, "sprites/toast_no_video.png", "sounds/toasts/no_video.ogg",
+         "No video now. Try later!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -210,7 +215,7 @@ TEST_F(UnlockFlowTest, EachToastShowsItsPictureAndSaysItsLine) {
         ASSERT_EQ(Toasts(c.text), 1);
         const auto toast = ToastDisplay::Current();
         ASSERT_TRUE(toast);
-        EXPECT_EQ(toast->text, c.text) << "the text as it was";
+        EXPECT_EQ(toast->text, c.shown) << "the words on screen";
         EXPECT_EQ(toast->picture, c.picture);
         EXPECT_EQ(toast->sound, c.sound);
         ASSERT_FALSE(AudioSource::PlayLog().empty());
@@ -227,6 +232,7 @@ TEST_F(UnlockFlowTest, EachToastShowsItsPictureAndSaysItsLine) {
     w->Frame();
     ASSERT_EQ(Toasts("Rewarded Ad Showed Give Reward"), 1);
     ASSERT_TRUE(ToastDisplay::Current());
+    EXPECT_EQ(ToastDisplay::Current()->text, "Unlocked!");
     EXPECT_TRUE(ToastDisplay::Current()->picture.empty());
     EXPECT_EQ(AudioSource::PlayLog().size(), played);
 }

@@ -303,7 +303,7 @@ TEST_F(EngineTest, InstantiateBuildsTheTemplateAtAPositionUnderAParent) {
     EXPECT_EQ(piece->FindChild("Shadow")->transform().Position(), (Vector3{3, 3, 0}));
     EXPECT_TRUE(w.Find("Local/Piece/Shadow"));
     EXPECT_FALSE(w.engine().Instantiate("NoSuchTemplate"));
-    EXPECT_TRUE(w.Logged("Instantiate: templates/NoSuchTemplate.json: cannot be read"));
+    EXPECT_TRUE(w.Logged("Instantiate: templates/NoSuchTemplate.json: cannot be read (No such file or directory)"));
 }
 
 }  // namespace

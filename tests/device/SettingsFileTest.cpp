@@ -75,7 +75,9 @@ TEST_F(SettingsFileTest, AnUnusableFileIsNamedInTheLogAndTheDefaultsApply) {
         std::string content;  // empty: no file at all
         std::string line;
     } cases[] = {
-        {"missing", "", ": cannot be read; using the defaults"},
+        {"missing", "", ": cannot be read (No such file or directory); using the defaults"},
+        {"larger than a settings file can be", std::string((1 << 20) + 1, ' '),
+         ": is 1048577 bytes, more than the 1048576 bytes allowed; using the defaults"},
         {"not json", "{\"offline\": tru", ": not a JSON object; using the defaults"},
         {"an array", "[{\"offline\": true}]", ": not a JSON object; using the defaults"},
         {"binary", std::string("\x00\xff\xfe", 3), ": not a JSON object; using the defaults"},

@@ -99,29 +99,29 @@ TEST_F(MiniGameFrame, DoubleMoneyShowsTwiceTheSlotHidesTheOfferAndPaysIt) {
     PlayerPrefs::SetInt("TotalScore", 100);
     auto frame = Load();
     frame->AddMoney(4);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 104) << "the frame pays coins at once";
     frame->DoubleMoney();
     EXPECT_EQ(Slot().GetText(), "30");
     EXPECT_FALSE(Shown(kBody + "WatchVideoHolder"));
-    EXPECT_EQ(MiniGameManager::money.get(), 0);
-    EXPECT_TRUE(w.Logged("current earned money: 15, trenutno u money: 4"));
-    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 115);
+    EXPECT_TRUE(w.Logged("current earned money: 15, trenutno u money: 0"));
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 119);
 }
 
 TEST_F(MiniGameFrame, DoubleMoneyRefusesASlotThatIsNotAWholeNumber) {
     auto frame = Load();
     for (const char* bad : {"", "abc", "12 coins", "1.5", "+", "99999999999", "2000000000"}) {
         Slot().SetText(bad);
-        frame->SetMoney(3);
         w.ClearLog();
         frame->DoubleMoney();
         EXPECT_EQ(Slot().GetText(), bad);
         EXPECT_TRUE(Shown(kBody + "WatchVideoHolder")) << bad;
-        EXPECT_EQ(MiniGameManager::money.get(), 3) << bad;
+        EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 0) << bad;
         EXPECT_TRUE(w.Logged("DoubleMoney: the coins slot holds \"" + std::string(bad) + "\", not a whole number; nothing changed"));
     }
     Slot().SetText("  -7 ");
     frame->DoubleMoney();
     EXPECT_EQ(Slot().GetText(), "-14");
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 0) << "a negative amount takes nothing";
 }
 
 TEST_F(MiniGameFrame, StopWithoutAMeasurementChangesNothing) {

@@ -61,7 +61,7 @@ TEST_F(TowerGameTest, WellPlacedBlocksStackAndPayBadlyPlacedOnesWobbleOff) {
         EXPECT_NEAR(game->TopX(), c.topX, 1e-4) << c.dx;
     }
     EXPECT_EQ(ButtonsScript::playerScore.get(), 3);
-    EXPECT_EQ(MiniGameManager::money.get(), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 13) << "each block pays its coin at once";
     EXPECT_EQ(w.Find("Main Camera/Hud/ScoreText")->GetComponent<Tk2dTextMesh>()->GetText(), "3");
     EXPECT_EQ(w.CountLogged("Tower block missed"), 2);
     EXPECT_LT(w.Find("Main Camera/Hud/Star2")->GetComponent<SpriteRenderer>()->GetColor().a, 1.0f);
@@ -147,7 +147,7 @@ TEST(TowerFirstGame, BackOnTheTutorialClosesItAndStartsTheGameAsItsCloseButtonDo
 namespace kg::test {
 namespace {
 
-TEST(TowerLeftHalfWay, CoinsOfAGameLeftBeforeItsEndArePaidOnRestartAndOnTheWayOut) {
+TEST(TowerLeftHalfWay, CoinsOfAGameLeftBeforeItsEndAreKeptOnRestartAndOnTheWayOut) {
     TestWorld w(0.01);
     GoOffline(w);
     PlayerPrefs::SetInt("FoodCollectingTut", 1);
@@ -162,11 +162,10 @@ TEST(TowerLeftHalfWay, CoinsOfAGameLeftBeforeItsEndArePaidOnRestartAndOnTheWayOu
     };
     stackOne();
     stackOne();
-    EXPECT_EQ(MiniGameManager::money.get(), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 2);
     ButtonsScript::Instance()->RestartGame(false);
     w.Advance(0.1);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 2);
-    EXPECT_EQ(MiniGameManager::money.get(), 0);
     w.Advance(0.6);
     MiniGameManager::Instance()->TapScreenToStart();
     game = w.Find("Main Camera")->GetComponent<TowerGame>();

@@ -1,12 +1,15 @@
 // The executable run headless as a child process, with scripts, a fresh data directory and no display.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/prefs/PrefsStore.h"
 #include "support/GameExecutable.h"
 #include "support/LoopbackSocket.h"
 
@@ -88,6 +91,35 @@ TEST_P(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre
     EXPECT_NE(out.output.find("screenshots go to ./screenshots"), std::string::npos) << out.output;
     EXPECT_TRUE(fs::exists(dir / "screenshots/splash.png")) << out.output;
     EXPECT_TRUE(fs::exists(dir / "screenshots/title.png")) << out.output;
+}
+
+// A settings or script "file" that never ends (/dev/zero) or never opens (a FIFO with no writer)
+// is refused at once: the game starts with the defaults, or refuses the script, and never hangs.
+TEST_P(HeadlessRun, SettingsAndScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
+    const fs::path fifo = dir / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& settings : {fs::path("/dev/zero"), fifo}) {
+        const Outcome run = Run("", "--headless --offline --settings '" + settings.string() + "' --frames 10");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("Settings " + settings.string() + ": is not a regular file; using the defaults"),
+                  std::string::npos)
+            << run.output;
+    }
+    const Outcome script = Run("", "--headless --offline --script /dev/zero");
+    EXPECT_EQ(script.exitCode, 2) << script.output;
+    EXPECT_NE(script.output.find("kidsgame: /dev/zero: is not a regular file"), std::string::npos) << script.output;
+}
+
+// SIGTERM ends a headless run the way closing the window does: the line saying so, and the
+// store's last save and close (a killed store would leave its write-ahead log behind).
+TEST_P(HeadlessRun, SigtermEndsTheRunWithItsSummaryAndTheFinalSave) {
+    const Outcome run = GameExecutable::Run("--headless --offline --data-dir '" + (dir / "data").string() + "' --script '" +
+                                                Script("set-pref int TotalScore 42\nwait 1000000\n").string() + "'",
+                                            "timeout --preserve-status -s TERM 3");
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.output;
+    EXPECT_NE(run.output.find("kidsgame: SIGTERM ended the run at script step 2"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite-wal")) << "the store was closed";
+    EXPECT_EQ(OpenPrefs(dir / "data")->GetInt("TotalScore"), 42);
 }
 
 TEST_P(HeadlessRun, HelpListsTheFrontEndOptions) {

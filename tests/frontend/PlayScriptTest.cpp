@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayScript, AFileThatCannotBeReadIsOneError) {
     const PlayScript s = PlayScript::Load("/nonexistent/dir/script.txt");
     ASSERT_EQ(s.errors.size(), 1u);
-    EXPECT_EQ(s.errors[0], "/nonexistent/dir/script.txt: cannot be read");
+    EXPECT_EQ(s.errors[0], "cannot be read (No such file or directory)");
 }
 
 TEST(PlayScript, BinaryGarbageGivesErrorsNotACrash) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "garden/CleaningPlay.h"
 #include "garden/DecorationSlot.h"
 #include "garden/FlowerShopPlay.h"
+#include "garden/GameManager.h"
 #include "garden/GardeningPlay.h"
 #include "garden/MapLevelButton.h"
 #include "navigation/GrownUpsPage.h"
@@ -187,6 +190,43 @@ TEST(DecorationScene, EachChangeIsKeptAndShownWhenTheLevelOpensAgain) {
     EXPECT_EQ(PictureOf(w, "Canvas/GardenDecoration/AnimationHolder/Body/Slot1/Picture"), "sprites/tree.png");
     slot = w.FindAny("Canvas/GardenDecoration/AnimationHolder/Body/Slot1")->GetComponent<DecorationSlot>();
     slot->Change();  // wraps round to the first picture
+    EXPECT_EQ(w.prefs().GetString("GD1"), "0,0,0,");
+}
+
+// A stored or designed choice outside the slot's three pictures: the arrow still works, and
+// goes to the first picture, then on from there.
+TEST(DecorationScene, AChoiceOutsideTheSlotsPicturesStartsAgainFromTheFirst) {
+    struct Case {
+        const char* stored;
+        std::vector<const char*> afterEachTap;
+    } cases[] = {
+        {"2147483647,0,0,", {"0,0,0,", "1,0,0,"}},
+        {"-1,0,0,", {"0,0,0,", "1,0,0,"}},
+        {"-2147483648,0,0,", {"0,0,0,"}},
+        {"3,0,0,", {"0,0,0,"}},
+    };
+    for (const auto& c : cases) {
+        TestWorld w(0.02);
+        PlayerPrefs::SetString("GD1", c.stored);
+        w.Load("GardenDecoration1");
+        EXPECT_TRUE(w.Logged("Decoration slot 0: picture " + std::string(c.stored).substr(0, std::string(c.stored).find(',')) +
+                             " is not one of its 3; its arrow starts again from the first"))
+            << c.stored;
+        auto slot = w.FindAny("Canvas/GardenDecoration/AnimationHolder/Body/Slot1")->GetComponent<DecorationSlot>();
+        for (const char* after : c.afterEachTap) {
+            slot->Change();
+            EXPECT_EQ(w.prefs().GetString("GD1"), after) << c.stored;
+        }
+    }
+}
+
+TEST(DecorationScene, ATableChoiceAtTheIntMaximumAlsoStartsAgainFromTheFirst) {
+    TestWorld w(0.02);
+    w.Load("GardenDecoration1");
+    GameManager::Instance()->gardenDecorationLevels[0].indexesOfSprites = {INT_MAX, 0, 0};
+    w.Load("GardenDecoration1");  // nothing stored: the level starts from its table entry
+    ASSERT_EQ(GameManager::Instance()->GetDecorationData(0), INT_MAX);
+    w.FindAny("Canvas/GardenDecoration/AnimationHolder/Body/Slot1")->GetComponent<DecorationSlot>()->Change();
     EXPECT_EQ(w.prefs().GetString("GD1"), "0,0,0,");
 }
 

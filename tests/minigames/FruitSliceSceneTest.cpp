@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "minigames/FruitSpawner.h"
 #include "minigames/SpriteSlicer2DDemoManager.h"
 #include "navigation/SelectionScene.h"
 #include "platform/core/Random.h"
@@ -72,7 +73,7 @@ TEST_P(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     w.Frame();
     EXPECT_TRUE(Active("Canvas/PopUps/Tutorial"));
     EXPECT_EQ(Time::timeScale(), 0);
-    EXPECT_EQ(w.FindAny("Canvas/HUD/Goal")->GetComponent<Text>()->GetText(), "\\ 2000");
+    EXPECT_EQ(w.FindAny("Canvas/HUD/Goal")->GetComponent<Text>()->GetText(), "/ 2000");
 
     Click("Canvas/PopUps/Tutorial/Card/Play");
     EXPECT_EQ(Time::timeScale(), 1);
@@ -132,6 +133,68 @@ TEST_P(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
     w.Frame();
     w.Frame();
     EXPECT_EQ(w.SceneName(), "Selection");
+}
+
+// Bomb pacing over the thrower's settings, 90 s of play untouched: when the first bomb comes, how
+// many are in play at once, and how far sideways a bomb is thrown from the nearest fruit in play.
+TEST_P(FruitSliceScene, BombPacingFollowsTheThrowersSettings) {
+    struct Settings {
+        const char* what;
+        bool sceneOwn;  // the scene's settings as they are; else the three below
+        float bombSpawnDelay;
+        bool oneBombAtATime;
+        float bombClearance;
+        // Expected:
+        double firstBombNotBefore;
+        size_t mostBombsAtOnce;  // at most this many (0: more than one must happen)
+        float clearanceAtLeast;
+    };
+    const Settings table[] = {
+        {"the scene's own settings, for small children", true, 0, false, 0, 10, 1, 2.5f},
+        {"bombs every 2 s, unguarded: they pile up", false, 2, false, 0, 2, 0, 0},
+        {"bombs every 2 s, one at a time, clear of fruit", false, 2, true, 2.5f, 2, 1, 2.5f},
+    };
+    for (const Settings& row : table) {
+        SCOPED_TRACE(row.what);
+        TestWorld world{1.0 / 30};
+        Random::InitState(777);
+        world.Load("MiniGameFruitSlice");
+        world.Frame();
+        auto spawner = world.FindAny("FruitSpawner")->GetComponent<FruitSpawner>();
+        if (!row.sceneOwn) {
+            spawner->bombSpawnDelay = row.bombSpawnDelay;
+            spawner->oneBombAtATime = row.oneBombAtATime;
+            spawner->bombClearance = row.bombClearance;
+            spawner->bombTimer = static_cast<float>(Time::time()) + row.bombSpawnDelay;
+        }
+        world.FindAny("Canvas/PopUps/Tutorial/Card/Play")->GetComponent<Button>()->Click();
+        const double start = Time::time();
+        double firstBomb = -1;
+        size_t most = 0, thrown = 0;
+        float nearest = 1e9f;
+        std::vector<const GameObject*> seen;
+        for (int frame = 0; frame < 90 * 30; ++frame) {
+            world.Frame();
+            size_t inPlay = 0;
+            for (auto& bomb : world.engine().FindAllWithTag("Bomb")) {
+                if (bomb->PendingDestroy()) continue;
+                ++inPlay;
+                if (std::find(seen.begin(), seen.end(), bomb.get()) != seen.end()) continue;
+                seen.push_back(bomb.get());  // new this frame: where was the fruit as it rose?
+                ++thrown;
+                if (firstBomb < 0) firstBomb = Time::time() - start;
+                for (auto& fruit : world.engine().FindAllWithTag("Fruits"))
+                    if (!fruit->PendingDestroy())
+                        nearest = std::min(nearest, std::fabs(fruit->transform().Position().x - bomb->transform().Position().x));
+            }
+            most = std::max(most, inPlay);
+        }
+        EXPECT_GT(thrown, 2u) << "bombs still come";
+        EXPECT_GE(firstBomb, row.firstBombNotBefore - 0.05);
+        if (row.mostBombsAtOnce == 0) EXPECT_GT(most, 1u);
+        else EXPECT_LE(most, row.mostBombsAtOnce);
+        EXPECT_GE(nearest, row.clearanceAtLeast);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pacings, FruitSliceScene, kBothPacings, PacingParamName);

@@ -136,9 +136,9 @@ TEST_F(FruitSlice, TheTutorialStopsTimeUntilItsControl) {
     EXPECT_EQ(TextAt("Canvas/Time"), "59");
 }
 
-TEST_F(FruitSlice, TheGoalReadsABackslashABlankAnd2000AndFruitScore100Each) {
+TEST_F(FruitSlice, TheGoalReadsASlashABlankAnd2000AndFruitScore100Each) {
     Load("," + Fruit("Apple", "Fruits", -4, 0, kCircle) + "," + Fruit("Pear", "Fruits", 4, 0, kHexagon));
-    EXPECT_EQ(TextAt("Canvas/Goal"), "\\ 2000");
+    EXPECT_EQ(TextAt("Canvas/Goal"), "/ 2000");
     EXPECT_EQ(TextAt("Canvas/Score"), "0");
     Play();
     Touch({-4, 0});

@@ -7,9 +7,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,22 @@ using prefs_test::WriteFile;
 class SqlitePrefsTest : public ::testing::Test {
 protected:
     fs::path File() const { return dir_.Path() / "prefs.sqlite"; }
+    // The values in the file as it is on disk right now (as text), read past the open store's
+    // lock the way any other reader of the file would.
+    std::map<std::string, std::string> OnDisk() const {
+        std::map<std::string, std::string> values;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows, nullptr);
+            while (rows && sqlite3_step(rows) == SQLITE_ROW)
+                values[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
+                    reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+            sqlite3_finalize(rows);
+        }
+        sqlite3_close(db);
+        return values;
+    }
     std::vector<std::string> LinesContaining(const std::string& text) const {
         std::vector<std::string> found;
         for (const auto& line : log_.lines)
@@ -57,13 +76,7 @@ TEST_F(SqlitePrefsTest, SaveWritesToDiskAndUnsavedWritesStayInMemory) {
     store->SetInt("saved", 2);
     store->SetInt("unsaved", 3);
     store->DeleteKey("name");
-    {
-        // A second reader sees the file as it is on disk right now.
-        auto onDisk = OpenPrefs(dir_.Path());
-        EXPECT_EQ(onDisk->GetInt("saved"), 1);
-        EXPECT_EQ(onDisk->GetString("name"), "Ada");
-        EXPECT_FALSE(onDisk->HasKey("unsaved"));
-    }
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"name", "Ada"}, {"saved", "1"}}));
     store.reset();  // quitting saves
     auto reopened = OpenPrefs(dir_.Path());
     EXPECT_EQ(reopened->GetInt("saved"), 2);
@@ -78,8 +91,7 @@ TEST_F(SqlitePrefsTest, DeleteAllThenSaveEmptiesTheFile) {
     store->Save();
     store->DeleteAll();
     store->Save();
-    auto onDisk = OpenPrefs(dir_.Path());
-    for (int i = 0; i < 50; ++i) EXPECT_FALSE(onDisk->HasKey("key" + std::to_string(i))) << i;
+    EXPECT_TRUE(OnDisk().empty());
 }
 
 TEST_F(SqlitePrefsTest, FileRemovedWhileOpenIsWrittenAgainWhole) {
@@ -88,13 +100,49 @@ TEST_F(SqlitePrefsTest, FileRemovedWhileOpenIsWrittenAgainWhole) {
     store->Save();
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File().string() + suffix);
     store->Save();  // nothing changed, yet the file must come back
-    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("early"), 1);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"early", "1"}}));
     store->SetInt("late", 2);
     store->Save();
-    auto onDisk = OpenPrefs(dir_.Path());
-    EXPECT_EQ(onDisk->GetInt("early"), 1);
-    EXPECT_EQ(onDisk->GetInt("late"), 2);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"early", "1"}, {"late", "2"}}));
     EXPECT_TRUE(log_.lines.empty());
+}
+
+// --- Two games on one data folder ------------------------------------------------------------
+
+TEST_F(SqlitePrefsTest, ASecondGameOnTheFolderSaysSoAndNeverOverwritesTheFirst) {
+    auto first = OpenPrefs(dir_.Path());
+    first->SetInt("TotalScore", 5);
+    first->Save();
+    auto second = OpenPrefs(dir_.Path());  // waits a moment, then plays on without the lock
+    EXPECT_EQ(second->GetInt("TotalScore"), 5) << "the progress shows as it was";
+    EXPECT_EQ(LinesContaining("Progress in " + dir_.Path().string() +
+                              " is in use by another copy of the game; this one plays with it as it was and keeps none of its changes")
+                  .size(),
+              1u)
+        << testing::PrintToString(log_.lines);
+    first->SetInt("TotalScore", 7);
+    second->SetInt("TotalScore", 9);
+    second->Save();
+    EXPECT_FALSE(second->HasUnsavedChanges()) << "nothing waits for a save that never comes";
+    second.reset();
+    first.reset();
+    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("TotalScore"), 7) << "the first game's coins are kept";
+}
+
+TEST_F(SqlitePrefsTest, ASecondGameWaitsForAFirstThatIsJustEnding) {
+    auto first = OpenPrefs(dir_.Path());
+    first->SetInt("TotalScore", 5);
+    std::thread ending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        first.reset();  // its last save, then the lock goes
+    });
+    auto second = OpenPrefs(dir_.Path());
+    ending.join();
+    EXPECT_EQ(second->GetInt("TotalScore"), 5) << "read after the first one's last save";
+    EXPECT_TRUE(LinesContaining("in use by another copy").empty());
+    second->SetInt("TotalScore", 6);
+    second.reset();
+    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("TotalScore"), 6);
 }
 
 // --- Saves that fail at run time -----------------------------------------------------------
@@ -131,6 +179,8 @@ const SaveFailureCase kSaveFailures[] = {
      }},
 };
 
+void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveFailureTest : public SqlitePrefsTest, public ::testing::WithParamInterface<SaveFailureCase> {};
 
 TEST_P(SaveFailureTest, KeepsValuesLogsOnceAndSucceedsLater) {
@@ -153,10 +203,7 @@ TEST_P(SaveFailureTest, KeepsValuesLogsOnceAndSucceedsLater) {
 
     store->Save();
     EXPECT_EQ(log_.lines.size(), 1u) << testing::PrintToString(log_.lines);
-    auto onDisk = OpenPrefs(dir_.Path());
-    EXPECT_EQ(onDisk->GetInt("before"), 1);
-    EXPECT_EQ(onDisk->GetInt("during"), 3);
-    EXPECT_EQ(onDisk->GetString("big"), big);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"before", "1"}, {"big", big}, {"during", "3"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, SaveFailureTest, ::testing::ValuesIn(kSaveFailures),
@@ -195,7 +242,17 @@ const DamageCase kDamages[] = {
      [](const fs::path& file) { WriteFile(file, std::string("SQLite format 3\0", 16) + std::string(8000, '\x7f')); }},
     {"ForeignDatabase", MakeForeignDatabase},
     {"BrokenPages", MakeStoreWithBrokenPages},
+    // A read version SQLite does not know: the file cannot be read at all.
+    {"UnknownReadVersion",
+     [](const fs::path& file) {
+         OpenPrefs(file.parent_path())->SetInt("key0", 1);
+         std::string bytes = ReadFile(file);
+         bytes[19] = '\x22';
+         WriteFile(file, bytes);
+     }},
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFileTest : public SqlitePrefsTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -229,6 +286,38 @@ TEST_P(DamagedFileTest, IsSetAsideWithALogLineAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(Prefs, DamagedFileTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One flipped bit in the header's file-format versions: the file passes the integrity check and
+// reads, but SQLite would never write it, so every later save would be lost. It is set aside like
+// a damaged file; the values it held were read soundly and carry on in the fresh store.
+TEST_F(SqlitePrefsTest, AHeaderThatForbidsWritingIsSetAsideAndItsValuesAreKept) {
+    {
+        {
+            auto store = OpenPrefs(dir_.Path());
+            store->SetInt("stars", 3);
+            store->SetString("Unlocked", "1,2,");
+        }
+        std::string bytes = ReadFile(File());
+        bytes[18] = static_cast<char>(bytes[18] ^ 0x20);  // write version 2 -> 34
+        WriteFile(File(), bytes);
+        log_.lines.clear();
+        {
+            auto store = OpenPrefs(dir_.Path());
+            ASSERT_EQ(SetAsideFiles().size(), 1u);
+            EXPECT_EQ(ReadFile(SetAsideFiles()[0]), bytes) << "the file is kept as it was";
+            EXPECT_EQ(LinesContaining("has been set aside").size(), 1u);
+            EXPECT_EQ(LinesContaining("the fresh file starts with the values read from the set-aside one (2)").size(), 1u);
+            EXPECT_EQ(store->GetInt("stars"), 3);
+            store->SetInt("coins", 42);
+        }
+        auto reopened = OpenPrefs(dir_.Path());
+        EXPECT_EQ(reopened->GetInt("stars"), 3);
+        EXPECT_EQ(reopened->GetString("Unlocked"), "1,2,");
+        EXPECT_EQ(reopened->GetInt("coins"), 42) << "the next run's progress is kept";
+        EXPECT_TRUE(LinesContaining("could not save").empty());
+        EXPECT_EQ(SetAsideFiles().size(), 1u) << "the fresh file is sound";
+    }
+}
+
 TEST_F(SqlitePrefsTest, DamageTwiceInOneSecondKeepsBothCopies) {
     WriteFile(File(), "first garbage");
     OpenPrefs(dir_.Path()).reset();
@@ -251,7 +340,7 @@ TEST_F(SqlitePrefsTest, DamagedFileTakesItsWriteAheadLogAlong) {
     EXPECT_EQ(ReadFile(aside[0].string() + "-wal"), "old wal");
     store->SetInt("fresh", 1);
     store->Save();
-    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("fresh"), 1);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"fresh", "1"}}));
 }
 
 TEST_F(SqlitePrefsTest, EmptyFileIsNotDamage) {
@@ -275,6 +364,10 @@ const UnusableCase kUnusable[] = {
     {"FolderInsideARegularFile", "kidsgame"},
     {"FolderIsARegularFile", ""},
 };
+
+void PrintTo(const UnusableCase& c, std::ostream* os) {
+    *os << "data folder: " << (*c.dataDirUnderFile ? std::string("a file/") + c.dataDirUnderFile : "a file");
+}
 
 class UnusableFolderTest : public SqlitePrefsTest, public ::testing::WithParamInterface<UnusableCase> {};
 
@@ -322,6 +415,11 @@ const DataDirCase kDataDirs[] = {
     {"NeitherSet", std::nullopt, std::nullopt, "./kidsgame-data"},
     {"HomeEmpty", std::nullopt, "", "./kidsgame-data"},
 };
+
+void PrintTo(const DataDirCase& c, std::ostream* os) {
+    auto shown = [](const std::optional<std::string>& v) { return v ? "'" + *v + "'" : std::string("unset"); };
+    *os << "XDG_DATA_HOME " << shown(c.xdgDataHome) << ", HOME " << shown(c.home) << ": " << c.expected.string();
+}
 
 class DefaultDataDirTest : public ::testing::TestWithParam<DataDirCase> {
 protected:

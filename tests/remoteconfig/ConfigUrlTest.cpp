@@ -5,15 +5,24 @@
 namespace kg {
 namespace {
 
+using namespace std::string_literals;
+
 struct UrlCase {
-    const char* text;
+    std::string text;
     bool parses;
     bool loopback;
     const char* host;
     int port;
     const char* target;
 };
-void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const UrlCase& c, std::ostream* os) {
+    *os << '"';
+    for (unsigned char ch : c.text) {
+        if (ch < 0x20 || ch == 0x7f) *os << "\\x" << "0123456789abcdef"[ch >> 4] << "0123456789abcdef"[ch & 15];
+        else *os << ch;
+    }
+    *os << '"';
+}
 
 class ConfigUrlTest : public ::testing::TestWithParam<UrlCase> {};
 
@@ -52,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"http://localhost:/", false},
         UrlCase{"http:///config", false},
         UrlCase{"file:///etc/passwd", false},
-        UrlCase{"127.0.0.1/config", false}));
+        UrlCase{"127.0.0.1/config", false},
+        // The whole host is checked, not the C string up to an embedded NUL; control characters
+        // and spaces, which would also end the request line early, are refused anywhere.
+        UrlCase{"http://[::1\0@evil.example]:9/x"s, false},
+        UrlCase{"http://127.0.0.1\0.evil.example/"s, false},
+        UrlCase{"http://localhost/a\r\nHost: evil.example", false},
+        UrlCase{"http://localhost/a b", false},
+        UrlCase{"http://localhost/\x7f", false}));
 
 }  // namespace
 }  // namespace kg

@@ -14,9 +14,23 @@
 namespace kg {
 namespace {
 
-std::vector<AudioPlayRecord>& Record() {
-    static RunStatic<std::vector<AudioPlayRecord>> record;
+struct PlayRecord {
+    std::vector<AudioPlayRecord> kept;
+    std::uint64_t dropped = 0;
+};
+
+PlayRecord& Plays() {
+    static RunStatic<PlayRecord> record;
     return record;
+}
+
+void Remember(AudioPlayRecord r) {
+    auto& plays = Plays();
+    if (plays.kept.size() >= 2 * AudioSource::kKeptPlays) {
+        plays.kept.erase(plays.kept.begin(), plays.kept.begin() + AudioSource::kKeptPlays);
+        plays.dropped += AudioSource::kKeptPlays;
+    }
+    plays.kept.push_back(std::move(r));
 }
 
 // Headers read from the files, by asset path (each file is read once per run: another run may
@@ -47,14 +61,21 @@ bool AudioSource::ClipFileFound() const { return clip && Engine::HasCurrent() &&
 
 void AudioSource::Awake() {
     // Decoded now, as the object comes alive, so a tap's sound starts at once.
-    if (auto* out = Output(); out && ClipFileFound()) out->Preload(Engine::Current().AssetPath(clip.path));
+    if (auto* out = Output(); out && ClipFileFound() && out->Preload(Engine::Current().AssetPath(clip.path)))
+        preloaded_ = clip.path;
+}
+
+void AudioSource::OnDestroy() {
+    if (preloaded_.empty()) return;
+    if (auto* out = Output()) out->Release(Engine::Current().AssetPath(preloaded_));
+    preloaded_.clear();
 }
 
 void AudioSource::Play() {
     if (!Owner()) return;
     playing_ = true;
     startedAt_ = Time::realtimeSinceStartup();
-    Record().push_back({startedAt_, Owner()->name(), clip.path});
+    Remember({startedAt_, Owner()->name(), clip.path});
     // A missing file was logged once by name; the source still keeps its time, in silence.
     if (auto* out = Output(); out && ClipFileFound())
         out->Play(*this, Engine::Current().AssetPath(clip.path), loop, volume * AudioListener::volume());
@@ -85,15 +106,17 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::PlayOnce(const std::string& clipPath, const std::string& by) {
     if (clipPath.empty()) return;
-    Record().push_back({Time::realtimeSinceStartup(), by, clipPath});
+    Remember({Time::realtimeSinceStartup(), by, clipPath});
     if (auto* out = Output(); out && HeaderOf(clipPath).found) out->PlayOnce(Engine::Current().AssetPath(clipPath), AudioListener::volume());
 }
 
-const std::vector<AudioPlayRecord>& AudioSource::PlayLog() { return Record(); }
+const std::vector<AudioPlayRecord>& AudioSource::PlayLog() { return Plays().kept; }
+
+std::uint64_t AudioSource::PlayLogDropped() { return Plays().dropped; }
 
 std::vector<std::string> AudioSource::PlayedObjects() {
     std::vector<std::string> names;
-    for (const auto& r : Record()) names.push_back(r.object);
+    for (const auto& r : Plays().kept) names.push_back(r.object);
     return names;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,19 +38,27 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Plays a clip once with no source object (`by` names who asked, in the record), at the
     // app-wide volume: sounds of the device layer, such as a toast's.
     static void PlayOnce(const std::string& clipPath, const std::string& by);
 
-    // Everything played since the last reset, in order.
+    // What played in this run, in order: the newest records, at least kKeptPlays of them (a
+    // long run drops the oldest half at a time), so hours of play keep a bounded record.
     static const std::vector<AudioPlayRecord>& PlayLog();
+    // How many records have been dropped from the front: PlayLog()[i] is play number
+    // PlayLogDropped() + i of the run.
+    static std::uint64_t PlayLogDropped();
+    static constexpr std::size_t kKeptPlays = 4096;
     // Names of the objects that played, in order (a short form of PlayLog for tests).
     static std::vector<std::string> PlayedObjects();
 
 private:
     bool ClipFileFound() const;
 
+    // The file handed to the output when the object came alive, given back when it goes.
+    std::string preloaded_;
     bool playing_ = false;
     double startedAt_ = 0;
 };

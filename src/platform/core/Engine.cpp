@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <fstream>
-#include <sstream>
 
 #include "platform/audio/AudioOutput.h"
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/prefs/PrefsStore.h"
@@ -18,12 +17,11 @@ constexpr double kTimeEpsilon = 1e-6;
 
 // Reads and parses a JSON file; a refusal names the file.
 Status ReadJsonFile(const std::filesystem::path& path, const std::string& shownName, nlohmann::json& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Status::Error(shownName + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    if (const Status read = BoundedFile::Read(path, BoundedFile::kSceneBytes, text); !read.ok())
+        return read.Prefixed(shownName + ": ");
     try {
-        out = nlohmann::json::parse(ss.str());
+        out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         return Status::Error(shownName + ": not valid JSON (" + e.what() + ")");
     }
@@ -404,14 +402,20 @@ Status Engine::RequestLoadDocument(const std::string& name, const nlohmann::json
 Status Engine::BuildScene(const std::string& name, int index, const nlohmann::json& doc, const std::string& file,
                           std::shared_ptr<AsyncOperation> op) {
     if (!doc.is_object() || !doc.contains("objects")) return Status::Error(file + ": expected {\"objects\": [...]}");
-    for (auto& [key, _] : doc.items())
-        if (key != "objects" && key != "comment") return Status::Error(file + ": unknown key \"" + key + "\"");
+    SceneHistory::Role role = SceneHistory::Role::Screen;
+    for (auto& [key, value] : doc.items()) {
+        if (key == "objects" || key == "comment") continue;
+        if (key != "history") return Status::Error(file + ": unknown key \"" + key + "\"");
+        if (!value.is_string() || !SceneHistory::ParseRole(value.get<std::string>(), role))
+            return Status::Error(file + ": history: expected \"root\" or \"passage\"");
+    }
     LoadContext ctx;
     ctx.file = file;
     ctx.contentRoot = contentRoot_;
     auto built = SceneBuilder::Build(doc["objects"], ctx);
     if (!built.status.ok()) return built.status;
     auto scene = std::make_unique<Scene>(name, index);
+    scene->SetHistoryRole(role);
     for (auto& r : built.roots) scene->AddRoot(r);
     if (pending_)
         for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();
@@ -426,6 +430,7 @@ void Engine::FinishLoad() {
     auto oldRoots = active_->Roots();
     for (auto& r : oldRoots) DestroyNow(*r);
     active_ = std::move(load.scene);
+    SceneHistory::Enter(active_->name(), active_->historyRole());
     auto roots = active_->Roots();
     for (auto& r : roots) r->SetLiveRecursive(true);
     for (auto& r : roots)

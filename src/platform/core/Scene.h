@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/core/SceneHistory.h"
 
 namespace kg {
 
@@ -10,18 +13,27 @@ class GameObject;
 // A loaded scene: its name, build position and root objects.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex), serial_(++lastSerial_) {}
     const std::string& name() const { return name_; }
+    // Different for every scene made in this process: a new scene may reuse the memory (and so
+    // the address) of the one before, never its serial.
+    std::uint64_t serial() const { return serial_; }
     int buildIndex() const { return buildIndex_; }
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
     void AddRoot(std::shared_ptr<GameObject> go);
     void RemoveRoot(GameObject* go);
     // Root object by exact name (also inactive).
     std::shared_ptr<GameObject> FindRoot(const std::string& name) const;
+    // What kind of screen this is for the way back (the scene file's "history" key).
+    SceneHistory::Role historyRole() const { return historyRole_; }
+    void SetHistoryRole(SceneHistory::Role role) { historyRole_ = role; }
 
 private:
     std::string name_;
     int buildIndex_;
+    std::uint64_t serial_;
+    static inline std::uint64_t lastSerial_ = 0;
+    SceneHistory::Role historyRole_ = SceneHistory::Role::Screen;
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

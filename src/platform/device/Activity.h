@@ -10,10 +10,13 @@ namespace kg {
 enum class ToastLength { Short, Long };
 
 // What a toast shows and says besides its text, for a child who cannot read yet: a picture
-// (path under assets/) and a sound played as it appears. Empty parts are left out.
+// (path under assets/) and a sound played as it appears; and the words shown on screen in place
+// of the message, when the message is the system's own wording and would mislead a reader (the
+// message itself still goes to the log). Empty parts are left out.
 struct ToastLook {
     std::string picture;
     std::string sound;
+    std::string text;
 };
 
 // The running app's activity as the game reaches it: its UI thread, where work posted by the

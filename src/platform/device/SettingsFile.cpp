@@ -1,12 +1,11 @@
 #include "platform/device/SettingsFile.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Status.h"
 
@@ -133,14 +132,12 @@ std::vector<Entry> TopLevel(const std::string& file, ServiceSettings& s) {
 }  // namespace
 
 bool SettingsFile::Load(const std::filesystem::path& file, ServiceSettings& settings) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Write("Settings " + file.string() + ": cannot be read; using the defaults");
+    std::string text;
+    if (const Status read = BoundedFile::Read(file, BoundedFile::kSettingsBytes, text); !read.ok()) {
+        Log::Write("Settings " + file.string() + ": " + read.error() + "; using the defaults");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Apply(text.str(), file.string(), settings);
+    return Apply(text, file.string(), settings);
 }
 
 bool SettingsFile::Apply(const std::string& text, const std::string& shownName, ServiceSettings& settings) {

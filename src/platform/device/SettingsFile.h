@@ -27,9 +27,10 @@ struct ServiceSettings {
     bool adultGate = true;   // a grown-up task before any web address opens
     RuntimePlatform platform = BuildPlatform();
     std::string urlOpener = "xdg-open";  // program that opens web addresses (looked up in PATH)
-    // Asked by the reachability test of the mini-game buttons; any quick, always-up address.
-    // Plain http, as phones check it: only the status is read.
-    std::string connectivityTestUrl = "http://connectivitycheck.gstatic.com/generate_204";
+    // Asked by the reachability test of the mini-game buttons: any quick, always-up address
+    // (plain http, as phones check it: only the status is read). Empty by default, so that the
+    // game reaches no network unless a settings file names an address.
+    std::string connectivityTestUrl;
 };
 
 // Reads the JSON settings file over `settings`. Every problem gets a log line naming the file:

@@ -17,8 +17,9 @@ void ToastDisplay::Show(const std::string& text, double seconds, const ToastLook
     // The same toast asked for again while it shows (taps in a row, or several asks in one
     // frame) starts its time again but is not said over itself.
     const auto shown = Current();
-    const bool again = shown && shown->text == text && shown->sound == look.sound;
-    g_toast = Toast{text, Now(), seconds > 0 ? seconds : kDefaultSeconds, look.picture, look.sound};
+    const std::string& words = look.text.empty() ? text : look.text;
+    const bool again = shown && shown->text == words && shown->sound == look.sound;
+    g_toast = Toast{words, Now(), seconds > 0 ? seconds : kDefaultSeconds, look.picture, look.sound};
     if (!g_drawn) Log::Write("Toast: " + text);
     if (!look.sound.empty() && !again && Engine::HasCurrent()) Engine::Current().Device().PlayClip(look.sound);
 }

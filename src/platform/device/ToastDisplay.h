@@ -9,12 +9,13 @@ namespace kg {
 // The toast line: a short message drawn at the bottom centre of the screen for a few seconds,
 // one at a time (a new one replaces the old), with its picture above it and its sound played as
 // it appears. With no window to show it (headless runs and tests) each toast is written to the
-// log as "Toast: <text>" instead; the sound still plays.
+// log as "Toast: <text>" instead (the message as the game asked for it, also when the look
+// puts other words on screen); the sound still plays.
 class ToastDisplay {
 public:
     static constexpr double kDefaultSeconds = 2.0;
     struct Toast {
-        std::string text;
+        std::string text;  // the words on screen
         double shownAt = 0;  // real seconds since the engine started
         double seconds = kDefaultSeconds;
         std::string picture;  // under assets/, or empty

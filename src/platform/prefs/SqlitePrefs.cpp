@@ -1,11 +1,16 @@
 #include "platform/prefs/SqlitePrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <climits>
 #include <ctime>
+#include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -25,6 +30,8 @@ constexpr int kSchemaVersion = 1;
 struct StoreFailure {
     bool damaged;
     std::string reason;
+    // The values were read soundly before the fault was found: the fresh store starts with them.
+    bool valuesRead = false;
 };
 
 bool IsDamage(int rc) {
@@ -81,9 +88,26 @@ bool OnReadOnlyMedium(const fs::path& file) {
     return statvfs(file.c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
 }
 
+// The file-format read and write versions in the header (bytes 18 and 19): 1 (rollback journal)
+// or 2 (WAL). SQLite reads a file with a higher write version but never writes it, so such a file
+// would pass every check and then lose every save; it is no sound store of ours. Empty when the
+// header is sound or too short to have them.
+std::string HeaderFault(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return "";
+    const int write = static_cast<unsigned char>(header[18]), read = static_cast<unsigned char>(header[19]);
+    if ((write == 1 || write == 2) && (read == 1 || read == 2)) return "";
+    return "file format versions " + std::to_string(write) + "/" + std::to_string(read) + " in the header cannot be written";
+}
+
 // After a failed attempt to make the file writable, saves wait this long before trying again:
 // each attempt may wait out a lock, and the game must not stall at every autosave.
 constexpr auto kReconnectGap = std::chrono::seconds(10);
+
+// How long a second game waits for the first to let the data folder go (a restart while the
+// first is still saving) before it plays on without keeping anything.
+constexpr auto kLockWait = std::chrono::milliseconds(2000);
 
 }  // namespace
 
@@ -91,8 +115,23 @@ SqlitePrefs::SqlitePrefs(fs::path file) : file_(std::move(file)) {}
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, std::string& error) {
     std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file));
+    if (!store->Lock(kLockWait)) {
+        // Reading is safe (the other game commits whole transactions); writing would drop
+        // whatever the other game keeps after this run has read.
+        std::string readError;
+        if (!store->ReadWithoutWriting(readError)) {
+            error = "it is in use by another copy of the game, and reading it failed: " + readError;
+            return nullptr;
+        }
+        Log::Write("Progress in " + file.parent_path().string() +
+                   " is in use by another copy of the game; this one plays with it as it was and keeps none of its changes");
+        store->inUseElsewhere_ = true;
+        store->opened_ = true;
+        return store;
+    }
     if (store->Connect(true, error)) {
         store->opened_ = true;
+        if (store->rewriteAll_) store->Save();  // values carried from a file set aside
         return store;
     }
     // Not writable (a read-only medium, a full disk, another program's lock) is not unreadable:
@@ -119,6 +158,25 @@ SqlitePrefs::~SqlitePrefs() {
         Save();
     }
     Close(true);
+    if (lockFd_ >= 0) ::close(lockFd_);  // lets the lock go, after the last save
+}
+
+bool SqlitePrefs::Lock(std::chrono::milliseconds wait) {
+    std::error_code ec;
+    if (!file_.parent_path().empty()) fs::create_directories(file_.parent_path(), ec);
+    const fs::path lockFile = WithSuffix(file_, ".lock");
+    lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd_ < 0) return true;  // nowhere to keep a lock (a read-only folder): nobody can write there either
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;  // no locks on this file system
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::close(lockFd_);
+    lockFd_ = -1;
+    return false;
 }
 
 int SqlitePrefs::GetInt(const std::string& key, int defaultValue) const { return values_.GetInt(key, defaultValue); }
@@ -151,6 +209,7 @@ void SqlitePrefs::DeleteAll() {
 }
 
 void SqlitePrefs::Save() {
+    if (inUseElsewhere_) return;  // said once when it opened
     // Even with nothing new, a file removed under us is written again, so quitting keeps everything.
     bool nothingNew = pending_.empty() && !pendingDeleteAll_ && !rewriteAll_;
     if (nothingNew && db_ && !FileMoved()) return;
@@ -184,9 +243,15 @@ bool SqlitePrefs::Connect(bool loadValues, std::string& error) {
             return false;
         }
     }
+    bool carried = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             OpenChecked(loadValues);
+            if (carried) {
+                rewriteAll_ = true;  // the first save writes them all into the fresh file
+                Log::Write("Preference store: the fresh file starts with the values read from the set-aside one (" +
+                           std::to_string(values_.Values().size()) + ")");
+            }
             return true;
         } catch (const StoreFailure& failure) {
             Close(false);
@@ -200,6 +265,7 @@ bool SqlitePrefs::Connect(bool loadValues, std::string& error) {
                 error = setAside.reason;
                 return false;
             }
+            carried = failure.valuesRead && loadValues;
         } catch (const std::exception& e) {
             Close(false);
             error = e.what();
@@ -221,6 +287,7 @@ void SqlitePrefs::OpenChecked(bool loadValues) {
     CheckIntegrity();
     bool fresh = !CheckSchema();
     if (loadValues && !fresh) LoadValues();
+    if (std::string fault = HeaderFault(file_); !fault.empty()) throw StoreFailure{true, fault, !fresh};
     // WAL with a full sync per commit: a commit is on disk when Save returns, and a
     // kill at any point leaves either the previous or the new state.
     Exec("PRAGMA journal_mode=WAL");

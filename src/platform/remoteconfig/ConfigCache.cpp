@@ -6,11 +6,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "platform/core/BoundedFile.h"
 #include "platform/core/Status.h"
+#include "platform/remoteconfig/HttpGet.h"
 
 namespace kg {
 namespace {
@@ -63,14 +63,13 @@ std::optional<nlohmann::json> ConfigCache::Load(std::vector<std::string>& log) c
     if (file_.empty()) return std::nullopt;
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return std::nullopt;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        log.push_back("Remote configuration cache " + file_.string() + " could not be read; ignoring it");
+    std::string text;
+    if (const Status read = BoundedFile::Read(file_, HttpGet::kMaxBodyBytes, text); !read.ok()) {
+        log.push_back("Remote configuration cache " + file_.string() + " could not be read (" + read.error() +
+                      "); ignoring it");
         return std::nullopt;
     }
-    auto values = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    auto values = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (values.is_discarded() || !values.is_object()) {
         log.push_back("Remote configuration cache " + file_.string() + " is damaged (" +
                       (values.is_discarded() ? "not json" : "not a json object") + "); ignoring it");

@@ -24,9 +24,21 @@ std::optional<int> ParsePort(const std::string& text) {
     return port;
 }
 
+// inet_pton on the whole string: it reads a C string, which would stop at an embedded NUL and
+// judge only the part before it ("::1" of "::1\0@evil.example").
+bool ParseAddress(int family, const std::string& text, void* out) {
+    return text.find('\0') == std::string::npos && inet_pton(family, text.c_str(), out) == 1;
+}
+
 bool IsIpv6Literal(const std::string& host) {
     in6_addr address{};
-    return inet_pton(AF_INET6, host.c_str(), &address) == 1;
+    return ParseAddress(AF_INET6, host, &address);
+}
+
+// Control characters and spaces have no place in an address; in the path they would also end
+// the request line early.
+bool HasControlOrSpace(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
 }
 
 // A hostname or IPv4 address: letters, digits, dots and dashes only.
@@ -39,6 +51,7 @@ bool IsPlainHost(const std::string& host) {
 }  // namespace
 
 std::optional<ConfigUrl> ConfigUrl::Parse(const std::string& text) {
+    if (HasControlOrSpace(text)) return std::nullopt;
     const auto schemeEnd = text.find("://");
     if (schemeEnd == std::string::npos) return std::nullopt;
     ConfigUrl url;
@@ -88,9 +101,9 @@ std::optional<ConfigUrl> ConfigUrl::Parse(const std::string& text) {
 bool ConfigUrl::IsLoopback() const {
     if (host_ == "localhost") return true;
     in_addr v4{};
-    if (inet_pton(AF_INET, host_.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    if (ParseAddress(AF_INET, host_, &v4)) return (ntohl(v4.s_addr) >> 24) == 127;
     in6_addr v6{};
-    if (inet_pton(AF_INET6, host_.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
+    if (ParseAddress(AF_INET6, host_, &v6)) return IN6_IS_ADDR_LOOPBACK(&v6);
     return false;
 }
 

@@ -43,8 +43,34 @@ ConfigAnswer FromReply(const HttpReply& reply, const ConfigCache& cache, std::ve
     auto values = nlohmann::json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
     if (values.is_discarded()) return Fallback("not json", cache, log);
     if (!values.is_object()) return Fallback("not a json object", cache, log);
-    cache.Store(reply.body, log);
+    // A key the kept answer holds as true or false that now holds something else ("yes", 1,
+    // null) is a mistake on the server: the answer counts for this run (that key reads as its
+    // default), but it does not replace the good answer kept for the runs without a network.
+    std::string mistyped;
+    if (auto cached = cache.Load(log)) {
+        for (const auto& [key, value] : cached->items())
+            if (value.is_boolean() && values.contains(key) && !values[key].is_boolean())
+                mistyped += (mistyped.empty() ? "\"" : ", \"") + key + "\" (" + values[key].type_name() + ")";
+    }
+    if (mistyped.empty()) cache.Store(reply.body, log);
+    else log.push_back("Remote configuration answer holds " + mistyped +
+                       " where true or false belongs; it counts as missing this run and the cached answer is kept");
     return {ConfigOrigin::Remote, "ok", std::move(values)};
+}
+
+// An address as a log line may show it: control bytes (a NUL, a line end) written as \xNN.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        out += "\\x";
+        out += "0123456789abcdef"[c >> 4];
+        out += "0123456789abcdef"[c & 15];
+    }
+    return out;
 }
 
 // The address to fetch, or nullopt with the reason it may not be fetched.
@@ -55,7 +81,7 @@ std::optional<ConfigUrl> CheckedUrl(const std::string& text, std::string& reason
     }
     auto url = ConfigUrl::Parse(text);
     if (!url) {
-        reason = "bad address " + text;
+        reason = "bad address " + Printable(text);
         return std::nullopt;
     }
     if (!url->IsHttps() && !url->IsLoopback()) {

@@ -28,6 +28,7 @@ void RegisterRenderModelTypes() {
         .Field("startWidth", &TrailRenderer::startWidth_)
         .Field("endWidth", &TrailRenderer::endWidth_)
         .Field("time", &TrailRenderer::time_)
+        .Field("sprite", &TrailRenderer::sprite_)
         .Field("color", &TrailRenderer::color_);
     Reflect<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)

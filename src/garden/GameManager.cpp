@@ -165,6 +165,8 @@ Routine GameManager::TimerCountdown() {
         co_await WaitForSeconds(1.0);
     }
     countdownRunning_ = false;
+    Log::Write(std::string("Garden countdown: time is up (") + LevelTypeName(levelType) + " level " +
+               std::to_string(levelNumber) + ")");
     if (levelType == LevelType::FlowerShop) PlayAnimatorState(kFSCharacter, "CharacterMadDeparting");
     if (levelType == LevelType::GardeningFlowers) PlayAnimatorState(kGFCharacter, "CharacterMadDeparting");
     ShowPopUp(kTimeUpPopUp);

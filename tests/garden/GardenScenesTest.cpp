@@ -369,6 +369,30 @@ TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
     EXPECT_EQ(MadeShown(w), bouquets) << "the three bouquets handed over";
 }
 
+// The card's row: as many things as it has slots at most, the row centred on the card, and a
+// picture on top only where one is given; a second call replaces the first.
+TEST(GardenEndCardRow, ShowsAtMostItsSlotsCentredAndReplacesAnEarlierRow) {
+    TestWorld w(0.02);
+    w.Load("GardeningFlowers1");
+    auto card = w.FindAny(kCard)->GetComponent<GardenEndCard>();
+    const MadeThing tulip{{"sprites/tulip.png"}, {}}, bouquet{{"sprites/wrap_pink.png"}, {"sprites/rose.png"}};
+    const struct {
+        std::vector<MadeThing> made;
+        int shown;
+    } cases[] = {{{}, 0}, {{tulip}, 1}, {{tulip, bouquet}, 2}, {{tulip, tulip, tulip, tulip, bouquet, tulip}, 4}};
+    for (const auto& c : cases) {
+        card->ShowMade(c.made);
+        EXPECT_EQ(card->MadeShown(), c.shown);
+        float sum = 0;
+        const auto& slots = w.FindAny(kCard + "/Card/Made")->Children();
+        for (int i = 0; i < c.shown; ++i) {
+            sum += slots[i]->transform().LocalPosition().x;
+            EXPECT_EQ(slots[i]->FindChild("Top")->activeSelf(), static_cast<bool>(c.made[i].top)) << i;
+        }
+        EXPECT_NEAR(sum, 0.0f, 1e-4f) << c.shown << " things: the row is centred";
+    }
+}
+
 TEST(DecorationScene, EachChangeIsKeptAndShownWhenTheLevelOpensAgain) {
     TestWorld w(0.02);
     w.Load("GardenDecoration1");

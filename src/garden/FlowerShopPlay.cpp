@@ -92,8 +92,9 @@ void FlowerShopPlay::Hint() {
 
 void FlowerShopPlay::Pick(const std::string& part, const std::vector<Sprite>& sprites, int index, int wanted,
                           const std::string& button) {
-    if (serving_ || index < 0 || index >= static_cast<int>(sprites.size())) return;
-    if (index != wanted) {
+    if (index < 0 || index >= static_cast<int>(sprites.size())) return;
+    // A part that is not wanted, or any part while the next customer is still coming.
+    if (serving_ || index != wanted) {
         GardenFeedback::Sound("Boing");
         if (auto go = ShopPart("Parts/" + button)) GardenFeedback::Wobble(*go);
         return;

@@ -359,6 +359,10 @@ TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
         EXPECT_TRUE(Shown(w, "FlowerShop/AnimationHolder/Body/CheckButton"));
         play->Serve();
         EXPECT_EQ(Manager().numberOfFlowerShopOrders, 2 - order);
+        const int before = Plays("Boing");
+        play->PickWrap(1);  // while the next customer comes: a soft "not now", nothing taken
+        EXPECT_EQ(Plays("Boing"), before + 1);
+        EXPECT_FALSE(Shown(w, made + "Canvas"));
         w.Advance(1.5);
     }
     EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));

@@ -128,6 +128,12 @@ int TextRaster::OpenFonts() const {
     return n;
 }
 
+std::size_t TextRaster::FontFileBytes() const {
+    std::size_t n = 0;
+    for (auto& f : faces_) n += f.bytes.size();
+    return n;
+}
+
 int TextRaster::OpenSizes() const {
     int n = emoji_ ? 1 : 0;
     for (auto& f : faces_) n += static_cast<int>(f.sizes.size());

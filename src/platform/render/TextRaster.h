@@ -37,6 +37,8 @@ public:
     // from them.
     int OpenFonts() const;
     int OpenSizes() const;
+    // Bytes of the font files read into memory.
+    std::size_t FontFileBytes() const;
     static constexpr std::size_t kSizesPerFace = 8;
 
 private:

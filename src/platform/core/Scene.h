@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/SceneHistory.h"
@@ -15,7 +16,10 @@ public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
-    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const {
+        Compact();
+        return roots_;
+    }
     void AddRoot(std::shared_ptr<GameObject> go);
     void RemoveRoot(GameObject* go);
     // Root object by exact name (also inactive).
@@ -25,10 +29,16 @@ public:
     void SetHistoryRole(SceneHistory::Role role) { historyRole_ = role; }
 
 private:
+    // Closes the gaps that removed roots left (a removal only empties its place, so a scene of
+    // many roots is left in linear time, not quadratic) and numbers the places again.
+    void Compact() const;
+
     std::string name_;
     int buildIndex_;
     SceneHistory::Role historyRole_ = SceneHistory::Role::Screen;
-    std::vector<std::shared_ptr<GameObject>> roots_;
+    mutable std::vector<std::shared_ptr<GameObject>> roots_;  // null: a removed root's place
+    mutable std::unordered_map<const GameObject*, std::size_t> places_;
+    mutable std::size_t gaps_ = 0;
 };
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };

@@ -502,7 +502,8 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::UpdateTriggers() {
     std::vector<Pair> now;
     auto seen = [&now](const Pair& p) { return std::find(now.begin(), now.end(), p) != now.end(); };
-    for (auto& [order, e] : shapes_) {
+    for (auto& entry : shapes_) {
+        auto& e = entry.second;  // a plain name: the query's lambda captures it
         if (!e->trigger || e->fixtures.empty()) continue;
         for (b2Fixture* f : e->fixtures) {
             AabbQuery query([&](b2Fixture* g) {

@@ -1,5 +1,6 @@
 #include "activities/Level7.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,27 @@ void Level7::reshuffle(std::vector<int>& num) {
     for (int i = 0; i < n; ++i) std::swap(num[i], num[Random::Range(i, n)]);
 }
 
+void Level7::DrawFromBag() {
+    constexpr int kPerPuzzle = 3;
+    const int n = static_cast<int>(_ShapeNum.size());
+    if (n <= 2 * kPerPuzzle || bagDrawn_ == 0) {  // the first puzzle of a visit: a new bag
+        reshuffle(_ShapeNum);
+        bagDrawn_ = kPerPuzzle;
+        return;
+    }
+    // The letters just played go to the back; the undrawn ones of this round stay in front.
+    std::rotate(_ShapeNum.begin(), _ShapeNum.begin() + kPerPuzzle, _ShapeNum.end());
+    const int fresh = n - bagDrawn_;
+    if (fresh >= kPerPuzzle) {
+        bagDrawn_ += kPerPuzzle;
+        return;
+    }
+    // The round runs out: its last letters first, then new ones from a shuffle of the others
+    // (not those just played, now at the back).
+    for (int i = fresh; i < n - kPerPuzzle; ++i) std::swap(_ShapeNum[i], _ShapeNum[Random::Range(i, n - kPerPuzzle)]);
+    bagDrawn_ = kPerPuzzle - fresh;
+}
+
 void Level7::CreateStartPuzzle() {
     Log::Write("Counter On::" + std::to_string(counter));
     counter += 1;
@@ -48,7 +70,7 @@ void Level7::CreateStartPuzzle() {
         counter = 1;
         if (AdsObj) AdsObj->SetActive(true);
     }
-    reshuffle(_ShapeNum);
+    DrawFromBag();
     for (int i = 0; i < 3 && i < static_cast<int>(_ShapeNum.size()); ++i) CreatePiece(i);
     reshuffle(_BoxSurpriseNo);
     for (size_t i = 0; i < _BoxSurprise.size() && i < _Box.size() && i < _BoxSurpriseNo.size(); ++i) {

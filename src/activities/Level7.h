@@ -48,10 +48,16 @@ public:
     std::vector<int> PuzzleLetters() const;
 
 private:
+    // Puts the next three letters of a shuffled bag first in _ShapeNum: every letter comes once
+    // before any comes again, and a new round never starts with the letters just played.
+    void DrawFromBag();
+
     Routine GrowBox(int index, const char* next);
     Routine SayLetters(std::vector<int> letters);
     void CreatePiece(int i);
     static void Play(const std::string& objectName);
+
+    int bagDrawn_ = 0;  // letters of the bag's current round already drawn (at the back of _ShapeNum)
 };
 
 }  // namespace kg

@@ -1,7 +1,9 @@
 // Alphabet pairs and the sticker shop, on their real scenes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Finger.h"
 #include "activities/Level6.h"
@@ -13,6 +15,7 @@
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
+#include "platform/render/Tk2dButton.h"
 
 namespace kg::test {
 namespace {
@@ -45,6 +48,33 @@ TEST_F(Pairs, TheSameRightTileTwiceCompletesTheDealAndAWrongTapBetweenKeepsTheCo
     bool dealt = false;
     for (auto& line : w.Log()) dealt = dealt || line.rfind("letter is: ", 0) == 0;
     EXPECT_TRUE(dealt);
+}
+
+// Over many deals the pair's two tiles never stand side by side (across or down on the 3 x 2
+// board) and move from deal to deal; tapping one of them makes it stand out until the deal.
+TEST_F(Pairs, ThePairNeverStandsSideBySideMovesAndAPickedTileStandsOut) {
+    auto pairTiles = [&] {
+        std::vector<int> at;
+        for (int i = 0; i < static_cast<int>(level->_AlphaPos.size()); ++i)
+            if (level->_AlphaPos[i]->GetComponent<Tk2dButton>()->ObjectNumber == level->SavedNumber()) at.push_back(i);
+        return at;
+    };
+    std::vector<int> before;
+    int moved = 0;
+    for (int deal = 0; deal < 40; ++deal) {
+        const std::vector<int> at = pairTiles();
+        ASSERT_EQ(at.size(), 2u) << deal;
+        const int ra = at[0] / 3, rb = at[1] / 3, ca = at[0] % 3, cb = at[1] % 3;
+        EXPECT_FALSE((ra == rb && std::abs(ca - cb) == 1) || (ca == cb && ra != rb)) << "deal " << deal << ": " << at[0] << ", " << at[1];
+        moved += at != before;
+        before = at;
+        level->GenerateAlpha();
+    }
+    EXPECT_EQ(moved, 40) << "the pair's places change every deal";
+    Ref<GameObject> tile = level->_AlphaPos[pairTiles()[0]];
+    w.TapObject(*tile);
+    w.Advance(0.3);
+    EXPECT_GT(tile->transform().LocalScale().x, 1.1f) << "the picked tile stands out";
 }
 
 TEST_F(Pairs, TappingATileSaysItsLetterAndReportsItsNumber) {

@@ -95,6 +95,9 @@ measure_playing() {
         printf '%b' "$prefs" >"$data/prefs.txt"
         KIDSGAME_CONTENT="$CONTENT" "$EXE" --headless --offline --data-dir "$data" --frames 1 --script "$data/prefs.txt" >/dev/null 2>&1
     fi
+    # The pointer starts outside the window: one that is already inside when the window opens
+    # never enters it, and X then gives the window no clicks until it has one.
+    xdotool mousemove 0 0
     KIDSGAME_CONTENT="$CONTENT" "$EXE" --scene "$scene" --offline --data-dir "$data" --screenshot-dir "$data" "$@" >/dev/null 2>"$log" &
     local pid=$!
     local wid

@@ -23,8 +23,11 @@ Ref<GameObject> NextFruit(FingerWorld& w) {
     return best;
 }
 
-TEST(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHome) {
+class FruitPlayThrough : public ::testing::TestWithParam<Pacing> {};
+
+TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHome) {
     FingerWorld w;
+    w.SetPacing(GetParam());
     w.prefs().SetInt("SelectionLockPieces", 1);  // the video was watched on an earlier day
     w.Load("Selection");
     w.Advance(2.5);
@@ -82,6 +85,8 @@ TEST(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHome)
     w.Advance(0.05);
     EXPECT_EQ(w.SceneName(), "FruitScene");
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, FruitPlayThrough, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

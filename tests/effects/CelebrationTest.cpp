@@ -45,12 +45,13 @@ std::string Scene(const std::string& hostType, const std::string& nextComponents
     ]})";
 }
 
-class CelebrationTest : public ::testing::Test {
+class CelebrationTest : public ::testing::TestWithParam<Pacing> {
 protected:
     // A screen of `aspect`; by default one wide enough (21:9) for the arrow to land at x 8.91.
     void Load(const std::string& hostType, float aspect = 21.0f / 9, const std::string& nextComponents = "") {
         RegisterHosts();
         w = std::make_unique<TestWorld>();
+        w->SetPacing(GetParam());
         w->LoadDocument(Scene(hostType, nextComponents));
         Camera::main()->SetAspect(aspect);
         host = w->Find("Canvas");
@@ -65,7 +66,7 @@ protected:
     Ref<GameObject> host, next;
 };
 
-TEST_F(CelebrationTest, NextLandsAfterOneSecondAndOnlyThenGetsItsArrowMovement) {
+TEST_P(CelebrationTest, NextLandsAfterOneSecondAndOnlyThenGetsItsArrowMovement) {
     Load("TrioHost");
     Call("endscene");
     // The burst and both sounds start in the same frame as the move, "task5" first.
@@ -86,7 +87,7 @@ TEST_F(CelebrationTest, NextLandsAfterOneSecondAndOnlyThenGetsItsArrowMovement) 
 
 // The arrow lands whole on the screen, at the designer's 8.91 where that fits, else as far
 // right as it fits; its looping movement only goes left from there.
-TEST_F(CelebrationTest, TheArrowLandsWholeOnScreenAtEveryAspect) {
+TEST_P(CelebrationTest, TheArrowLandsWholeOnScreenAtEveryAspect) {
     struct Case {
         const char* name;
         float aspect;
@@ -113,7 +114,7 @@ TEST_F(CelebrationTest, TheArrowLandsWholeOnScreenAtEveryAspect) {
     }
 }
 
-TEST_F(CelebrationTest, TwoCelebrationsGiveTwoMovesAndTwoArrowMovements) {
+TEST_P(CelebrationTest, TwoCelebrationsGiveTwoMovesAndTwoArrowMovements) {
     Load("TrioHost");
     Call("endscene");
     Call("endscene");
@@ -123,7 +124,7 @@ TEST_F(CelebrationTest, TwoCelebrationsGiveTwoMovesAndTwoArrowMovements) {
     EXPECT_EQ(Arrows(), 2);
 }
 
-TEST_F(CelebrationTest, AMemberWithoutCompletionLandsTheArrowWithoutMovement) {
+TEST_P(CelebrationTest, AMemberWithoutCompletionLandsTheArrowWithoutMovement) {
     Load("QuietTrioHost");
     Call("endscene");
     EXPECT_TRUE(Burst()->isPlaying());
@@ -134,7 +135,7 @@ TEST_F(CelebrationTest, AMemberWithoutCompletionLandsTheArrowWithoutMovement) {
     EXPECT_EQ(Arrows(), 1);
 }
 
-TEST_F(CelebrationTest, TheLighterVariantMovesAndSoundsButTouchesNoParticleAndAddsNothing) {
+TEST_P(CelebrationTest, TheLighterVariantMovesAndSoundsButTouchesNoParticleAndAddsNothing) {
     Load("scenefinish");
     auto componentsBefore = next->Components().size();
     Call("endscene");
@@ -147,13 +148,15 @@ TEST_F(CelebrationTest, TheLighterVariantMovesAndSoundsButTouchesNoParticleAndAd
     EXPECT_FALSE(w->Logged("SendMessage nexteffect has no receiver on Canvas"));  // its completion is its own no-op
 }
 
-TEST_F(CelebrationTest, TheNextArrowAsksForTheSceneWithTheEmptyNameWhichIsRefused) {
+TEST_P(CelebrationTest, TheNextArrowAsksForTheSceneWithTheEmptyNameWhichIsRefused) {
     Load("TrioHost");
     Call("OnClickNext");
     w->Frame();
     EXPECT_EQ(w->SceneName(), "Test");
     EXPECT_TRUE(w->Logged("Scene name is empty; nothing to load; the load is refused"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, CelebrationTest, kBothPacings, PacingParamName);
 
 TEST(Celebration, MissingObjectsAreLoggedAndTheRestStillRuns) {
     RegisterHosts();

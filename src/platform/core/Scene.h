@@ -27,6 +27,10 @@ public:
     // What kind of screen this is for the way back (the scene file's "history" key).
     SceneHistory::Role historyRole() const { return historyRole_; }
     void SetHistoryRole(SceneHistory::Role role) { historyRole_ = role; }
+    // A menu lets the screen sleep; any other scene is play and keeps it awake (the scene file's
+    // "menu" key).
+    bool isMenu() const { return menu_; }
+    void SetMenu(bool menu) { menu_ = menu; }
 
 private:
     std::string name_;
@@ -34,6 +38,7 @@ private:
     std::uint64_t serial_;
     static inline std::uint64_t lastSerial_ = 0;
     SceneHistory::Role historyRole_ = SceneHistory::Role::Screen;
+    bool menu_ = false;
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

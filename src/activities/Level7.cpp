@@ -98,13 +98,32 @@ std::vector<int> Level7::PuzzleLetters() const {
 }
 
 Routine Level7::GrowBox(int index, const char* next) {
+    Ref<GameObject> wrap;
     if (index < static_cast<int>(_Box.size()) && _Box[index]) {
         auto args = TweenArgs().X(1).Y(1).Time(1).IsLocal().Ease(EaseType::spring);
         if (*next) args.OnComplete(next, gameObject());
         Tween::ScaleTo(*_Box[index], args);
+        // The box grows in wrapped as a gift.
+        if ((wrap = _Box[index]->FindChild("Wrap"))) {
+            Tween::Stop(*wrap);
+            wrap->SetActive(true);
+            wrap->transform().SetLocalPosition({0, 0, -0.1f});
+            wrap->transform().SetLocalScale({1, 1, 1});
+            wrap->transform().SetLocalEulerAngles({0, 0, 0});
+        }
     }
     co_await WaitForSeconds(0.5);
     soundHandle();
+    if (!wrap) co_return;
+    // Grown in, the gift opens: its wrapping pops up and away, and the capital shows.
+    co_await WaitForSeconds(0.9);
+    if (!wrap) co_return;
+    if (auto pop = wrap->GetComponent<AudioSource>()) pop->Play();
+    Tween::MoveTo(*wrap, TweenArgs().Position({0.4f, 2.6f, -0.1f}).Time(kUnwrapSeconds).IsLocal().Ease(EaseType::easeInBack));
+    Tween::RotateTo(*wrap, TweenArgs().Z(40).Time(kUnwrapSeconds).IsLocal());
+    Tween::ScaleTo(*wrap, TweenArgs().X(0.2f).Y(0.2f).Time(kUnwrapSeconds).IsLocal());
+    co_await WaitForSeconds(kUnwrapSeconds);
+    if (wrap) wrap->SetActive(false);
 }
 
 Routine Level7::Box1Up() { return GrowBox(0, "Box2Up"); }

@@ -120,6 +120,7 @@ PHRASES = [
     ("customers_happy", "Your customers are so happy!"),
     ("time_is_up", "Time is up! Let's try again."),
     ("pick_a_level", "Pick a garden to play!"),
+    ("pick_a_game", "Pick a game!"),
     ("tool_basket", "The basket, for the leaves!"), ("tool_bin", "The bin, for the rubbish!"),
     ("tool_scissors", "The scissors, for the branches!"), ("tool_broom", "The broom, for the cobwebs!"),
     ("tool_sponge", "The sponge, for the mud!"), ("tool_shower", "The shower, for the bubbles!"),
@@ -515,6 +516,45 @@ def icon_sound_off(m, cx, cy, R):
     m.stroke([(x + k, cy - k), (x - k, cy + k)], 0.11 * R)
 
 
+def icon_ear(m, cx, cy, R):
+    """An ear, turned to listen, with two sound waves coming to it: "hear it again"."""
+    ex, ey = cx + 0.14 * R, cy - 0.08 * R
+    w = 0.15 * R
+    m.arc(ex, ey, 0.3 * R, 160, 380, w)                 # the rim of the ear, over the top
+    m.stroke([(ex + 0.3 * R * math.cos(math.radians(20)), ey + 0.3 * R * math.sin(math.radians(20))),
+              (ex + 0.06 * R, ey + 0.38 * R), (ex - 0.04 * R, ey + 0.5 * R)], w)   # down to the lobe
+    m.arc(ex - 0.1 * R, ey + 0.5 * R, 0.08 * R, 0, 160, w)                          # the lobe's curl
+    m.arc(ex + 0.02 * R, ey + 0.02 * R, 0.11 * R, 180, 330, 0.1 * R)                # the inner fold
+    for r in (0.2 * R, 0.36 * R):                                                   # sound coming in
+        m.arc(cx - 0.32 * R, cy, r, 135, 225, 0.08 * R)
+
+
+def _notes(m, cx, cy, R):
+    """Two beamed eighth notes: the music switch, told apart from the speaker of sounds."""
+    heads = [(cx - 0.3 * R, cy + 0.26 * R), (cx + 0.2 * R, cy + 0.18 * R)]
+    for hx, hy in heads:
+        m.ellipse(hx - 0.17 * R, hy - 0.12 * R, hx + 0.17 * R, hy + 0.12 * R)
+    tops = []
+    for hx, hy in heads:
+        x1 = hx + 0.17 * R
+        top = hy - 0.62 * R
+        m.rrect(x1 - 0.08 * R, top, x1, hy, 0.02 * R)
+        tops.append((x1, top))
+    (ax, ay), (bx, by) = tops
+    m.poly([(ax - 0.08 * R, ay), (bx, by), (bx, by + 0.16 * R), (ax - 0.08 * R, ay + 0.16 * R)])
+
+
+def icon_music_on(m, cx, cy, R):
+    _notes(m, cx, cy, R)
+
+
+def icon_music_off(m, cx, cy, R):
+    _notes(m, cx - 0.12 * R, cy, R * 0.9)
+    k, x, y = 0.13 * R, cx + 0.34 * R, cy + 0.3 * R
+    m.stroke([(x - k, y - k), (x + k, y + k)], 0.1 * R)
+    m.stroke([(x + k, y - k), (x - k, y + k)], 0.1 * R)
+
+
 def icon_video(m, cx, cy, R):
     m.rrect(cx - 0.5 * R, cy - 0.36 * R, cx + 0.5 * R, cy + 0.36 * R, 0.12 * R)
     x = cx + 0.05 * R
@@ -606,10 +646,13 @@ BUTTONS = [
     ("ui_button_rate", "#7e57c2", icon_star, "#ffd93d", "#d88b00"),
     ("ui_button_sound_on", "#3aa6f2", icon_sound_on, WHITE, None),
     ("ui_button_sound_off", "#9aa5b1", icon_sound_off, WHITE, None),
+    ("ui_button_music_on", "#3aa6f2", icon_music_on, WHITE, None),
+    ("ui_button_music_off", "#9aa5b1", icon_music_off, WHITE, None),
     ("ui_button_video", "#ff5fa2", icon_video, WHITE, None),
     ("ui_button_ok", "#43c443", icon_check, WHITE, None),
     ("ui_button_pause", "#ff9a1f", icon_pause, WHITE, None),
     ("ui_button_restart", "#8e6cef", icon_restart, WHITE, None),
+    ("ui_button_ear", "#14a38b", icon_ear, WHITE, None),
     # Controls for grown-ups (links behind the grown-up gate): quiet slate with a padlock badge.
     ("ui_button_grownup_games", GROWN_UP, grown_up(icon_games), WHITE, None),
     ("ui_button_grownup_rate", GROWN_UP, grown_up(icon_star), "#ffd93d", "#d88b00"),
@@ -650,10 +693,23 @@ def draw_arrow_next():
 def draw_panel():
     a = Art(512, 400)
     card = a.mask(); card.rrect(20, 14, 492, 372, 44)
-    a.shadow(card, 0, 10, 12, 70)
+    # The shadow fades out inside the picture: one that reached its edge would end in a hard line.
+    a.shadow(card, 0, 6, 7, 70)
     a.paint(card, "#ffc46b")
     inner = a.mask(); inner.rrect(30, 24, 482, 362, 36)
     a.paint(inner, a.vgrad([(24, "#fffdf6"), (362, "#fff1d6")]))
+    return a.result()
+
+
+def draw_label_pill():
+    """A name tag for a label over a picture: a soft cream pill with a warm edge and a soft
+    shadow, so a word stays readable on a busy background (a tree, a hill)."""
+    a = Art(256, 112)
+    pill = a.mask(); pill.rrect(12, 12, 244, 92, 40)
+    a.shadow(pill, 0, 5, 7, 60)
+    a.paint(pill, "#f2c17d")
+    inner = a.mask(); inner.rrect(17, 17, 239, 87, 35)
+    a.paint(inner, a.vgrad([(17, "#fffdf7"), (87, "#fff1d9")]), 0.94)
     return a.result()
 
 
@@ -1363,6 +1419,7 @@ def make_sprites(out_dir):
     save_png(draw_tick(), os.path.join(out_dir, "ui_tick.png"))
     save_png(draw_arrow_next(), os.path.join(out_dir, "ui_arrow_next.png"))
     save_png(draw_panel(), os.path.join(out_dir, "ui_panel.png"))
+    save_png(draw_label_pill(), os.path.join(out_dir, "ui_label_pill.png"))
     frame, fill = draw_progress()
     save_png(frame, os.path.join(out_dir, "ui_progress_frame.png"))
     save_png(fill, os.path.join(out_dir, "ui_progress_fill.png"))
@@ -1687,6 +1744,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label, again/games carry their icon at the left and room for the word beside it |
 | owned mark | `sprites/ui_tick.png` | — | 128x128 white tick on a green disc |
 | arrow | `sprites/ui_arrow_next.png` | — | 256x256 bold right arrow |
+| label pill | `sprites/ui_label_pill.png` | — | 256x112 soft cream name tag (pill at x 12..244, y 12..92) for a label over a picture |
 | panel | `sprites/ui_panel.png` | — | 512x400 rounded card with soft shadow; card at x 20..492, y 14..372, corner 44: nine-slice with 64 px borders |
 | progress bar | `sprites/ui_progress_frame.png`, `sprites/ui_progress_fill.png` | — | frame 512x64 with its track at x 10..502, y 10..54; fill 492x44 fits the track, round caps 22 px (three-slice or clip) |
 | title plate | `sprites/ui_title_plate.png` | — | 960x300 ribbon banner; the title text goes in the plate's inner frame at x 150..810, y 64..206 |

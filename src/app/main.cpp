@@ -27,6 +27,13 @@
 #include "platform/input/ScriptRunner.h"
 #include "platform/port/HeadlessPort.h"
 #include "platform/port/SdlPort.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/port/WebPort.h"
+#include "platform/prefs/SyncedPrefs.h"
+#include "platform/prefs/WebStorage.h"
+#endif
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/RenderServer.h"
 
@@ -255,6 +262,7 @@ private:
     // One --stats line on stderr.
     void PrintStats();
     int Finish();
+    static void ReportEnd(int code);
 
     Options o_;
     std::unique_ptr<kg::Port> port_;
@@ -276,8 +284,15 @@ kg::PortOptions PortOptionsOf(const Options& o) {
     return po;
 }
 
-// A window when there is a display, else the headless port.
+// A window when there is a display, else the headless port. In a browser, the page.
 void Run::PickPort(const std::filesystem::path& contentRoot) {
+#ifdef __EMSCRIPTEN__
+    if (!o_.headless) {
+        std::string error;
+        port_ = kg::WebPort::Open(PortOptionsOf(o_), error);
+        if (!port_) FallBackToHeadless(o_, contentRoot, "the canvas did not open: " + error);
+    }
+#else
     if (!o_.headless) {
         if (!kg::SdlPort::DisplayAvailable()) {
             FallBackToHeadless(o_, contentRoot, "DISPLAY and WAYLAND_DISPLAY are not set");
@@ -287,6 +302,7 @@ void Run::PickPort(const std::filesystem::path& contentRoot) {
             if (!port_) FallBackToHeadless(o_, contentRoot, "the window did not open: " + error);
         }
     }
+#endif
     if (!port_) port_ = std::make_unique<kg::HeadlessPort>(PortOptionsOf(o_), o_.rest);
 }
 
@@ -431,6 +447,13 @@ int Run::Finish() {
     return exitCode_ != 0 ? exitCode_ : engine_->QuitCode();
 }
 
+void Run::ReportEnd(int code) {
+    std::cerr << "kidsgame: exit " << code << std::endl;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.onExit) Module.onExit($0); }, code);
+#endif
+}
+
 int Run::Main() {
     const std::filesystem::path contentRoot = ContentRoot();
     PickPort(contentRoot);
@@ -440,6 +463,10 @@ int Run::Main() {
     eo.contentRoot = contentRoot;
     const std::filesystem::path dataDir = o_.dataDir.empty() ? kg::DefaultDataDir() : std::filesystem::path(o_.dataDir);
     eo.prefs = kg::OpenPrefs(dataDir);
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: each committed save is copied to the browser's storage.
+    eo.prefs = std::make_unique<kg::SyncedPrefs>(std::move(eo.prefs), kg::SyncWebStorage);
+#endif
     engine_ = std::make_unique<kg::Engine>(std::move(eo));
     if (const kg::Status s = engine_->LoadBuild(); !s.ok()) {
         std::cerr << "kidsgame: " << s.error() << "\n";
@@ -476,6 +503,8 @@ int Run::Main() {
     hooks.afterFrame = [this](long frames) { return AfterFrame(frames); };
     hooks.screenshot = [this](long frames) { SaveScreenshot("screenshot-" + std::to_string(frames) + ".png"); };
     hooks.secondsUntilDue = [this] { return SecondsUntilDue(); };
+    // A page's loop never returns: the browser runs the frames and the page learns the outcome.
+    hooks.ended = [this] { ReportEnd(Finish()); };
     port_->Run(*engine_, hooks);
     return Finish();
 }
@@ -490,6 +519,12 @@ int main(int argc, char** argv) {
         ListComponents();
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser keeps running the page after main returns: the run lives on with it.
+    Run* run = new Run(std::move(o));
+    return run->Main();
+#else
     Run run(std::move(o));
     return run.Main();
+#endif
 }

@@ -6,6 +6,7 @@
 #include "frames/ButtonsScript.h"
 #include "frames/DoubleMoneyOffer.h"
 #include "frames/MiniGameManager.h"
+#include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -255,6 +256,7 @@ void TowerGame::GameOver() {
                          : stacked_ > 0 ? "sounds/phrases/well_done.ogg"
                                         : "sounds/phrases/try_again.ogg";
     Play("Praise", praise);
+    if (stacked_ > 0) SceneFinish::endscene(*this);
 }
 
 void TowerGame::FollowCamera(float dt) {

@@ -72,13 +72,15 @@ TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHom
         w.Advance(0.2);
     }
     w.Advance(0.6);
-    EXPECT_GE(w.CountLogged("LevelComplete"), 1);
+    EXPECT_EQ(w.CountLogged("LevelComplete"), 1);
     EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying());
     EXPECT_TRUE(w.Find("Pieces")->Children().empty());
     w.Advance(1.2);
     // Came in from off the screen (x 11.5) and shows whole: 16:9 ends at x 8.89, the arrow is 1.8 wide.
     EXPECT_NEAR(w.Find("next")->transform().Position().x, 7.6f, 0.3f) << "the celebration's arrow came in";
     EXPECT_EQ(w.Find("next")->GetComponents<rightarrow>().size(), 1u) << "one celebration";
+    w.Advance(2);
+    EXPECT_EQ(w.CountLogged("LevelComplete"), 1) << "the arrow landed clear of every place: the finish is said once";
     w.TapObject(*w.Find("Home"));
     w.Advance(0.05);
     EXPECT_EQ(w.SceneName(), "FruitScene");

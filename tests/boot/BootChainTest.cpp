@@ -11,6 +11,9 @@ namespace {
 
 using kg::test::GameExecutable;
 
+// Settings as a publisher sets them: a rating page and a more-games address.
+const std::string kPublished = std::string(KG_SOURCE_DIR) + "/tests/fixtures/published-settings.json";
+
 class BootChain : public ::testing::TestWithParam<kg::test::Pacing> {
 protected:
     void SetUp() override {
@@ -38,9 +41,10 @@ TEST_P(BootChain, EachRunThroughTheSplashCountsOneLaunchAndKeepsIt) {
 }
 
 TEST_P(BootChain, ScriptedPlayThroughTitleMenusAndSelection) {
+    // Set up as a publisher would (a rating page, more games): the rate-us panel is there.
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/menus.txt";
     auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --screenshot-dir " + (dir_ / "shots").string() +
-                                         " --script " + script, GetParam());
+                                         " --settings " + kPublished + " --script " + script, GetParam());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "selection.png"));
@@ -57,7 +61,7 @@ TEST_P(BootChain, ScriptedPlayThroughTheFruitWorld) {
 
 TEST_P(BootChain, BackClosesTheTopPopUpOrLeavesTheScreenEverywhere) {
     std::string script = std::string(KG_SOURCE_DIR) + "/tests/scripts/back.txt";
-    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --script " + script, GetParam());
+    auto r = GameExecutable::RunHeadless("--data-dir " + dir_.string() + " --settings " + kPublished + " --script " + script, GetParam());
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "effects/rightarrow.h"
+#include "minigames/SpriteSlicer2DDemoManager.h"
 #include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Tk2dButton.h"
 #include "platform/tween/Tween.h"
 #include "support/TestWorld.h"
 
@@ -209,6 +215,57 @@ TEST(LoadingIndicator, CarriesTheCelebrationAndRefusesTooFewMarks) {
     EXPECT_FALSE(w.FindAny("a")->activeSelf());
     w.Find("Loader")->SendMessage("NextEffect");
     EXPECT_EQ(w.Find("next")->GetComponents<rightarrow>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kg::test
+
+namespace kg::test {
+namespace {
+
+// Every activity's finish, in its real scene, starts the celebration: the burst and both sounds
+// at once, then the arrow lands whole on the screen clear of everything a child drags or taps,
+// and takes its movement. The finish is the activity's own step (a letter puzzle's praise, a
+// pair found, a round won) or, where reaching it takes a whole game, the trio the activity
+// carries, called as its finish calls it.
+TEST(CelebrationInEveryActivity, EachFinishCelebratesWithItsArrowOnScreen) {
+    struct Finish {
+        const char* scene;
+        const char* host;     // the object whose component finishes
+        const char* message;  // the finishing operation
+    } table[] = {
+        {"Scene7", "Level7", "PraisePuzzle"},
+        {"AlphabetPairs", "Level6", "PraisePair"},
+        {"MiniGame1", "baskit", "endscene"},
+        {"MiniGame2", "Places/9", "endscene"},
+        {"MiniGameFruitSlice", "FruitSliceController", "UnlockLevelIfEnoughPoints"},
+        {"ClimbTheTower", "Main Camera", "endscene"},
+    };
+    for (const Finish& row : table) {
+        SCOPED_TRACE(row.scene);
+        TestWorld w;
+        w.Load(row.scene);
+        w.Frame();
+        Time::SetTimeScale(1);  // past any tutorial that stops the clock
+        auto host = w.FindAny(row.host);
+        ASSERT_TRUE(host) << row.host;
+        if (std::string(row.scene) == "MiniGameFruitSlice") *SpriteSlicer2DDemoManager::score = 2000;
+        host->SendMessage(row.message);
+        auto burst = w.FindAny("subpar");
+        ASSERT_TRUE(burst);
+        EXPECT_EQ(burst->GetComponent<ParticleSystem>()->PlayCount(), 1);
+        EXPECT_TRUE(w.FindAny("task5")->GetComponent<AudioSource>()->isPlaying());
+        EXPECT_TRUE(w.FindAny("task4")->GetComponent<AudioSource>()->isPlaying());
+        w.Advance(1.2);
+        auto next = w.FindAny("next");
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->GetComponents<rightarrow>().size(), 1u) << "the arrow landed and invites a tap";
+        const Camera* camera = Camera::main();
+        const Vector3 at = next->transform().Position();
+        EXPECT_LT(std::fabs(at.x - camera->Center().x), camera->HalfExtents().x - 0.8f) << "whole on the screen";
+        EXPECT_LT(std::fabs(at.y - camera->Center().y), camera->HalfExtents().y - 0.8f);
+        EXPECT_FALSE(next->GetComponents<Tk2dButton>().empty()) << "a tap on the arrow goes on";
+    }
 }
 
 }  // namespace

@@ -275,7 +275,7 @@ const cases = {
 
 // The game's play scripts (the ones the desktop build's tests run) play in the page too, with no
 // console error from start to end.
-for (const name of ['menus', 'back']) {
+for (const name of ['menus', 'back', 'unlock', 'fruitslice']) {
   cases[`script-${name}`] = async () => {
     const profile = temporaryDir(name);
     const context = await openBrowser(profile);

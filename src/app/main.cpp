@@ -1,8 +1,11 @@
 // kidsgame: options and settings; the chosen port runs the frames.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -15,6 +18,9 @@
 #include "platform/audio/MixerOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Stats.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/device/ToastDisplay.h"
 #include "platform/input/PlayScript.h"
@@ -39,6 +45,8 @@ struct Options {
     bool listComponents = false;
     bool fullScreen = false;
     bool offline = false;
+    bool stats = false;
+    bool ignoreQuit = false;
     int width = 1280, height = 720;
     std::string dataDir;
     std::string startScene;
@@ -50,6 +58,25 @@ struct Options {
     kg::RendererChoice renderer = kg::RendererChoice::Auto;
 };
 
+// SIGTERM or SIGINT that came during a headless run (0: none). A plain global on purpose: it is
+// the one thing a signal handler may set; the loop looks at it after every frame and ends the
+// run the way closing the window does (summary, final save).
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// The window gets SIGTERM and SIGINT from SDL as a quit event; headless they would end the
+// process where it stands. One signal ends the run soundly, a second one (the handler is reset
+// after the first) ends it at once.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 // When the process started: the first presented frame is measured from here.
 const auto kStarted = std::chrono::steady_clock::now();
 
@@ -58,6 +85,8 @@ const char* kDemoScript = "scripts/play/demo.txt";
 const char* kDemoScreenshots = "screenshots";
 // The scene the boot chain hands over to; --scene opens its scene there instead.
 const char* kBootChainEnd = "Home";
+// How often --stats prints a line while the game runs.
+constexpr std::chrono::seconds kStatsEvery{30};
 constexpr int kScriptFailed = 1;
 constexpr int kBadScript = 2;
 
@@ -93,6 +122,10 @@ void PrintHelp() {
                  "  --frames N            stop after N frames\n"
                  "  --script FILE         play a script of taps, drags and checks; exit 1 when a check fails\n"
                  "  --screenshot-dir DIR  where script screenshots go (F12 in the window; headless: final.png at the end)\n"
+                 "  --stats               print a line of what the run holds (objects, pictures, copies, texts, sounds,\n"
+                 "                        fonts, memory) on stderr every 30 s of the clock on the wall and at the end\n"
+                 "  --ignore-quit         the game's own quit (an exit button) is logged and play goes on: long\n"
+                 "                        unattended runs such as scripts/soak.sh (closing the window still ends it)\n"
                  "  --list-components     print every component type with its fields and operations\n"
                  "  --version             print the version\n"
                  "  --help                print this help\n"
@@ -135,6 +168,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.fullScreen = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--ignore-quit") {
+            o.ignoreQuit = true;
         } else if (a == "--data-dir") {
             text = &o.dataDir;
         } else if (a == "--scene") {
@@ -222,6 +259,8 @@ private:
     // Real seconds until the script or the time limit needs a frame (a resting loop wakes then).
     double SecondsUntilDue() const;
     void SaveScreenshot(const std::string& name);
+    // One --stats line on stderr.
+    void PrintStats();
     int Finish();
     static void ReportEnd(int code);
 
@@ -232,6 +271,7 @@ private:
     std::unique_ptr<kg::ScriptRunner> runner_;
     int exitCode_ = 0;
     bool soundOpened_ = false;
+    std::chrono::steady_clock::time_point nextStats_ = kStarted + kStatsEvery;
 };
 
 kg::PortOptions PortOptionsOf(const Options& o) {
@@ -302,7 +342,49 @@ void Run::SetUpWindowServices() {
     });
 }
 
+// Resident memory (kB), open descriptors and threads of this process, from /proc.
+void AddProcessStats(kg::StatsLine& line) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:" || word == "Threads:") {
+            long v = 0;
+            status >> v;
+            line.Add(word == "VmRSS:" ? "rss_kb" : "threads", v);
+        }
+    }
+    std::error_code ec;
+    long fds = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        ++fds;
+    if (!ec) line.Add("fds", fds - 1);  // less the one this listing holds
+}
+
+void Run::PrintStats() {
+    kg::StatsLine line;
+    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - kStarted).count();
+    line.Add("wall_s", static_cast<std::int64_t>(wall));
+    line.Add("game_s", static_cast<std::int64_t>(engine_->realTime()));
+    line.Add("frames", static_cast<std::int64_t>(engine_->frameCount()));
+    const kg::Object::Counts objects = kg::Object::Live();
+    line.Add("objects", objects.inMemory);
+    line.Add("objects_destroyed_held", objects.destroyedHeld);
+    kg::RenderServer::Of(*engine_).Backend().AddStats(line);
+    if (kg::AudioOutput* audio = engine_->AudioIfOpen()) audio->AddStats(line);
+    if (runner_) {
+        line.Add("script_steps", static_cast<std::int64_t>(runner_->StepsDone()));
+        line.Add("script_notes", static_cast<std::int64_t>(runner_->Notes().size() + runner_->NotesNotKept()));
+    }
+    AddProcessStats(line);
+    std::cerr << "kidsgame: stats scene=" << engine_->ActiveScene().name() << " " << line.Text() << std::endl;
+}
+
 bool Run::AfterFrame(long frames) {
+    if (o_.stats && std::chrono::steady_clock::now() >= nextStats_) {
+        nextStats_ += kStatsEvery;
+        PrintStats();
+    }
     // Once the first picture is up, the sound device opens (unless a sound already opened it).
     if (!soundOpened_ && kg::RenderServer::Of(*engine_).PresentedLastFrame()) {
         soundOpened_ = true;
@@ -317,7 +399,18 @@ bool Run::AfterFrame(long frames) {
         }
         if (state == kg::ScriptRunner::State::Passed) return false;
     }
+    if (engine_->QuitRequested() && o_.ignoreQuit) {
+        engine_->ForgetQuit();
+        std::cerr << "kidsgame: the game asked to quit; --ignore-quit plays on\n";
+    }
     if (engine_->QuitRequested()) return false;
+    if (const int signal = g_stopSignal) {
+        std::cerr << "kidsgame: SIG" << sigabbrev_np(signal) << " ended the run";
+        if (runner_) std::cerr << " at script step " << runner_->StepsDone() + 1;
+        std::cerr << "\n";
+        exitCode_ = 128 + signal;
+        return false;
+    }
     if (o_.seconds >= 0 && engine_->time() + 1e-9 >= o_.seconds) {
         if (runner_) std::cerr << "kidsgame: the time limit ended the script at step " << runner_->StepsDone() + 1 << "\n";
         return false;
@@ -340,9 +433,12 @@ void Run::SaveScreenshot(const std::string& name) {
 }
 
 int Run::Finish() {
+    if (o_.stats) PrintStats();
     if (!port_->HasWindow() && !runner_ && !o_.screenshotDir.empty()) SaveScreenshot("final.png");
     if (runner_) {
         for (auto& note : runner_->Notes()) std::cerr << "kidsgame: " << note << "\n";
+        if (runner_->NotesNotKept() > 0)
+            std::cerr << "kidsgame: and " << runner_->NotesNotKept() << " more notes like these\n";
         if (runner_->Current() == kg::ScriptRunner::State::Passed)
             std::cerr << "kidsgame: script passed (" << runner_->StepsDone() << " steps)\n";
     }
@@ -361,6 +457,7 @@ void Run::ReportEnd(int code) {
 int Run::Main() {
     const std::filesystem::path contentRoot = ContentRoot();
     PickPort(contentRoot);
+    if (!port_->HasWindow()) CatchStopSignals();
 
     kg::Engine::Options eo;
     eo.contentRoot = contentRoot;

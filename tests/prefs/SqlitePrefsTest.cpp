@@ -7,9 +7,12 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,22 @@ using prefs_test::WriteFile;
 class SqlitePrefsTest : public ::testing::Test {
 protected:
     fs::path File() const { return dir_.Path() / "prefs.sqlite"; }
+    // The values in the file as it is on disk right now (as text), read past the open store's
+    // lock the way any other reader of the file would.
+    std::map<std::string, std::string> OnDisk() const {
+        std::map<std::string, std::string> values;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* rows = nullptr;
+            sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &rows, nullptr);
+            while (rows && sqlite3_step(rows) == SQLITE_ROW)
+                values[reinterpret_cast<const char*>(sqlite3_column_text(rows, 0))] =
+                    reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+            sqlite3_finalize(rows);
+        }
+        sqlite3_close(db);
+        return values;
+    }
     std::vector<std::string> LinesContaining(const std::string& text) const {
         std::vector<std::string> found;
         for (const auto& line : log_.lines)
@@ -57,13 +76,7 @@ TEST_F(SqlitePrefsTest, SaveWritesToDiskAndUnsavedWritesStayInMemory) {
     store->SetInt("saved", 2);
     store->SetInt("unsaved", 3);
     store->DeleteKey("name");
-    {
-        // A second reader sees the file as it is on disk right now.
-        auto onDisk = OpenPrefs(dir_.Path());
-        EXPECT_EQ(onDisk->GetInt("saved"), 1);
-        EXPECT_EQ(onDisk->GetString("name"), "Ada");
-        EXPECT_FALSE(onDisk->HasKey("unsaved"));
-    }
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"name", "Ada"}, {"saved", "1"}}));
     store.reset();  // quitting saves
     auto reopened = OpenPrefs(dir_.Path());
     EXPECT_EQ(reopened->GetInt("saved"), 2);
@@ -78,8 +91,7 @@ TEST_F(SqlitePrefsTest, DeleteAllThenSaveEmptiesTheFile) {
     store->Save();
     store->DeleteAll();
     store->Save();
-    auto onDisk = OpenPrefs(dir_.Path());
-    for (int i = 0; i < 50; ++i) EXPECT_FALSE(onDisk->HasKey("key" + std::to_string(i))) << i;
+    EXPECT_TRUE(OnDisk().empty());
 }
 
 TEST_F(SqlitePrefsTest, FileRemovedWhileOpenIsWrittenAgainWhole) {
@@ -88,13 +100,49 @@ TEST_F(SqlitePrefsTest, FileRemovedWhileOpenIsWrittenAgainWhole) {
     store->Save();
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File().string() + suffix);
     store->Save();  // nothing changed, yet the file must come back
-    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("early"), 1);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"early", "1"}}));
     store->SetInt("late", 2);
     store->Save();
-    auto onDisk = OpenPrefs(dir_.Path());
-    EXPECT_EQ(onDisk->GetInt("early"), 1);
-    EXPECT_EQ(onDisk->GetInt("late"), 2);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"early", "1"}, {"late", "2"}}));
     EXPECT_TRUE(log_.lines.empty());
+}
+
+// --- Two games on one data folder ------------------------------------------------------------
+
+TEST_F(SqlitePrefsTest, ASecondGameOnTheFolderSaysSoAndNeverOverwritesTheFirst) {
+    auto first = OpenPrefs(dir_.Path());
+    first->SetInt("TotalScore", 5);
+    first->Save();
+    auto second = OpenPrefs(dir_.Path());  // waits a moment, then plays on without the lock
+    EXPECT_EQ(second->GetInt("TotalScore"), 5) << "the progress shows as it was";
+    EXPECT_EQ(LinesContaining("Progress in " + dir_.Path().string() +
+                              " is in use by another copy of the game; this one plays with it as it was and keeps none of its changes")
+                  .size(),
+              1u)
+        << testing::PrintToString(log_.lines);
+    first->SetInt("TotalScore", 7);
+    second->SetInt("TotalScore", 9);
+    second->Save();
+    EXPECT_FALSE(second->HasUnsavedChanges()) << "nothing waits for a save that never comes";
+    second.reset();
+    first.reset();
+    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("TotalScore"), 7) << "the first game's coins are kept";
+}
+
+TEST_F(SqlitePrefsTest, ASecondGameWaitsForAFirstThatIsJustEnding) {
+    auto first = OpenPrefs(dir_.Path());
+    first->SetInt("TotalScore", 5);
+    std::thread ending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        first.reset();  // its last save, then the lock goes
+    });
+    auto second = OpenPrefs(dir_.Path());
+    ending.join();
+    EXPECT_EQ(second->GetInt("TotalScore"), 5) << "read after the first one's last save";
+    EXPECT_TRUE(LinesContaining("in use by another copy").empty());
+    second->SetInt("TotalScore", 6);
+    second.reset();
+    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("TotalScore"), 6);
 }
 
 // --- Saves that fail at run time -----------------------------------------------------------
@@ -131,6 +179,8 @@ const SaveFailureCase kSaveFailures[] = {
      }},
 };
 
+void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveFailureTest : public SqlitePrefsTest, public ::testing::WithParamInterface<SaveFailureCase> {};
 
 TEST_P(SaveFailureTest, KeepsValuesLogsOnceAndSucceedsLater) {
@@ -153,10 +203,7 @@ TEST_P(SaveFailureTest, KeepsValuesLogsOnceAndSucceedsLater) {
 
     store->Save();
     EXPECT_EQ(log_.lines.size(), 1u) << testing::PrintToString(log_.lines);
-    auto onDisk = OpenPrefs(dir_.Path());
-    EXPECT_EQ(onDisk->GetInt("before"), 1);
-    EXPECT_EQ(onDisk->GetInt("during"), 3);
-    EXPECT_EQ(onDisk->GetString("big"), big);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"before", "1"}, {"big", big}, {"during", "3"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefs, SaveFailureTest, ::testing::ValuesIn(kSaveFailures),
@@ -195,6 +242,14 @@ const DamageCase kDamages[] = {
      [](const fs::path& file) { WriteFile(file, std::string("SQLite format 3\0", 16) + std::string(8000, '\x7f')); }},
     {"ForeignDatabase", MakeForeignDatabase},
     {"BrokenPages", MakeStoreWithBrokenPages},
+    // A schema format SQLite does not know ("unsupported file format", a plain error).
+    {"UnknownSchemaFormat",
+     [](const fs::path& file) {
+         OpenPrefs(file.parent_path())->SetInt("key0", 1);
+         std::string bytes = ReadFile(file);
+         bytes[47] = '\x09';  // the format number, bytes 44 to 47: 1 to 4 are known
+         WriteFile(file, bytes);
+     }},
     // A read version SQLite does not know: the file cannot be read at all.
     {"UnknownReadVersion",
      [](const fs::path& file) {
@@ -204,6 +259,8 @@ const DamageCase kDamages[] = {
          WriteFile(file, bytes);
      }},
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFileTest : public SqlitePrefsTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -291,7 +348,7 @@ TEST_F(SqlitePrefsTest, DamagedFileTakesItsWriteAheadLogAlong) {
     EXPECT_EQ(ReadFile(aside[0].string() + "-wal"), "old wal");
     store->SetInt("fresh", 1);
     store->Save();
-    EXPECT_EQ(OpenPrefs(dir_.Path())->GetInt("fresh"), 1);
+    EXPECT_EQ(OnDisk(), (std::map<std::string, std::string>{{"fresh", "1"}}));
 }
 
 TEST_F(SqlitePrefsTest, EmptyFileIsNotDamage) {
@@ -315,6 +372,10 @@ const UnusableCase kUnusable[] = {
     {"FolderInsideARegularFile", "kidsgame"},
     {"FolderIsARegularFile", ""},
 };
+
+void PrintTo(const UnusableCase& c, std::ostream* os) {
+    *os << "data folder: " << (*c.dataDirUnderFile ? std::string("a file/") + c.dataDirUnderFile : "a file");
+}
 
 class UnusableFolderTest : public SqlitePrefsTest, public ::testing::WithParamInterface<UnusableCase> {};
 
@@ -362,6 +423,11 @@ const DataDirCase kDataDirs[] = {
     {"NeitherSet", std::nullopt, std::nullopt, "./kidsgame-data"},
     {"HomeEmpty", std::nullopt, "", "./kidsgame-data"},
 };
+
+void PrintTo(const DataDirCase& c, std::ostream* os) {
+    auto shown = [](const std::optional<std::string>& v) { return v ? "'" + *v + "'" : std::string("unset"); };
+    *os << "XDG_DATA_HOME " << shown(c.xdgDataHome) << ", HOME " << shown(c.home) << ": " << c.expected.string();
+}
 
 class DefaultDataDirTest : public ::testing::TestWithParam<DataDirCase> {
 protected:

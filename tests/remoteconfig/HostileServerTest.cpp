@@ -99,6 +99,8 @@ TEST(HostileServerTest, BodiesAreReadByLengthByChunksOrToTheEndAndCapped) {
         {"a chunk size that is not a number", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
          "network error: bad chunk", ""},
         {"an error page", "HTTP/1.1 503 Busy\r\nContent-Length: 2\r\n\r\n{}", "http 503", ""},
+        {"two different lengths", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 20\r\n\r\n{\"Ads_Enable\": true}",
+         "network error: conflicting content lengths", ""},
         {"not http at all", "SSH-2.0-OpenSSH\r\n\r\n", "network error: not an http answer", ""},
     };
     for (auto& c : cases) {

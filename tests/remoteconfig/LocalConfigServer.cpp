@@ -66,6 +66,7 @@ void LocalConfigServer::AddRoutes() {
     auto& s = *server_;
     Fixed(s, "/config/ads-on", 200, R"({"Ads_Enable": true})");
     Fixed(s, "/config/no-key", 200, R"({"Other": 1})");
+    Fixed(s, "/config/ads-yes", 200, R"({"Ads_Enable": "yes", "Other": 2})");
     Fixed(s, "/config/mixed", 200, R"({"on": true, "off": false, "text": "true", "number": 1, "null": null})");
     Fixed(s, "/bad/garbage", 200, "<html><body>Service unavailable</body></html>");
     Fixed(s, "/bad/empty", 200, "");

@@ -15,7 +15,7 @@ namespace kg::test {
 //   /config/no-key   200 {"Other": 1}              /bad/empty       200 nothing
 //   /config/mixed    200 booleans and non-booleans /bad/truncated   200 cut-off JSON
 //   /bad/array       200 a JSON array              /bad/error-500   500 with a JSON body
-//   /bad/not-found   404
+//   /bad/not-found   404                           /config/ads-yes  200 {"Ads_Enable": "yes", "Other": 2}
 // and slow ones that hold the request until Release (or destruction):
 //   /slow/sleep      answers nothing               /slow/trickle    sends a byte every 50 ms
 class LocalConfigServer {

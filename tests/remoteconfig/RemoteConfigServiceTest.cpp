@@ -143,6 +143,27 @@ TEST_F(RemoteConfigFixture, GetBoolReadsOnlyRealBooleans) {
     }
 }
 
+// "yes" where the kept answer has true: ads are off this run, as with any value that is not a
+// boolean, and the good answer stays kept for the runs without a network.
+TEST_F(RemoteConfigFixture, AMistypedAnswerCountsButDoesNotReplaceTheKeptOne) {
+    WriteFile(cacheFile_, kCachedAdsOn);
+    RemoteConfigService service(Settings(server_.Url("/config/ads-yes")), queue_);
+    const auto answer = FetchAndWait(service);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->origin, ConfigOrigin::Remote);
+    EXPECT_FALSE(service.GetBool("Ads_Enable", false));
+    EXPECT_EQ(ReadFile(cacheFile_), kCachedAdsOn);
+    EXPECT_TRUE(Logged("Remote configuration answer holds \"Ads_Enable\" (string) where true or false belongs; it counts "
+                       "as missing this run and the cached answer is kept"))
+        << LogText();
+
+    // With nothing kept there is nothing to protect: the answer is kept as it came.
+    fs::remove(cacheFile_);
+    RemoteConfigService first(Settings(server_.Url("/config/ads-yes")), queue_);
+    ASSERT_TRUE(FetchAndWait(first));
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(cacheFile_))["Ads_Enable"], "yes");
+}
+
 TEST_F(RemoteConfigFixture, CacheThatCannotBeWrittenStillGivesTheFreshAnswer) {
     WriteFile(dir_ / "not-a-folder", "x");
     auto settings = Settings(server_.Url("/config/ads-on"));

@@ -55,6 +55,10 @@ Engine::~Engine() {
         for (auto& r : scene->Roots()) r->MarkDestroyedRecursive();
     if (pending_)
         for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();
+    // The physics world goes first, all at once: colliders released after it find it gone,
+    // instead of leaving it one by one (which Box2D does in time quadratic in their number when
+    // no step has run since they came).
+    physics_.reset();
     behaviours_.clear();
     if (g_current == this) g_current = nullptr;
 }
@@ -403,11 +407,18 @@ Status Engine::BuildScene(const std::string& name, int index, const nlohmann::js
                           std::shared_ptr<AsyncOperation> op) {
     if (!doc.is_object() || !doc.contains("objects")) return Status::Error(file + ": expected {\"objects\": [...]}");
     SceneHistory::Role role = SceneHistory::Role::Screen;
+    bool menu = false;
     for (auto& [key, value] : doc.items()) {
         if (key == "objects" || key == "comment") continue;
-        if (key != "history") return Status::Error(file + ": unknown key \"" + key + "\"");
-        if (!value.is_string() || !SceneHistory::ParseRole(value.get<std::string>(), role))
-            return Status::Error(file + ": history: expected \"root\" or \"passage\"");
+        if (key == "history") {
+            if (!value.is_string() || !SceneHistory::ParseRole(value.get<std::string>(), role))
+                return Status::Error(file + ": history: expected \"root\" or \"passage\"");
+        } else if (key == "menu") {
+            if (!value.is_boolean()) return Status::Error(file + ": menu: expected true or false");
+            menu = value.get<bool>();
+        } else {
+            return Status::Error(file + ": unknown key \"" + key + "\"");
+        }
     }
     LoadContext ctx;
     ctx.file = file;
@@ -416,6 +427,7 @@ Status Engine::BuildScene(const std::string& name, int index, const nlohmann::js
     if (!built.status.ok()) return built.status;
     auto scene = std::make_unique<Scene>(name, index);
     scene->SetHistoryRole(role);
+    scene->SetMenu(menu);
     for (auto& r : built.roots) scene->AddRoot(r);
     if (pending_)
         for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();

@@ -63,6 +63,8 @@ std::unique_ptr<SdlPort> SdlPort::Open(const PortOptions& options, std::string& 
     SDL_SetWindowMinimumSize(p->window_, 320, 180);
     p->fullScreen_ = options.fullScreen;
     if (options.fullScreen) Screen::SetFullScreen(true);
+    // In a desktop window full screen is the user's: --fullscreen and F11 decide, not a scene.
+    Screen::SetUserChoosesFullScreen(true);
     p->lastScreenSetting_ = Screen::fullScreen();
     p->wakeEvent_ = SDL_RegisterEvents(1);
     return p;
@@ -125,6 +127,14 @@ void SdlPort::FollowScreen(RenderServer& render) {
     if (wanted != lastScreenSetting_) {
         lastScreenSetting_ = wanted;
         SetFullScreen(wanted);
+    }
+    // A game keeps the screen awake, a menu lets it sleep (SDL keeps the screen saver off
+    // from its start, so the first frame tells it either way).
+    const int awake = Screen::keepAwake() ? 1 : 0;
+    if (awake != screenAwake_) {
+        screenAwake_ = awake;
+        if (awake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
     }
     // The size follows in a window event; an orientation change moves the letterbox.
     const bool portrait = Viewport::Portrait();

@@ -48,6 +48,7 @@ private:
     bool fullScreen_ = false;
     bool lastScreenSetting_ = false;
     bool lastPortrait_ = false;
+    int screenAwake_ = -1;  // what the screen saver was last told: 1 kept off, 0 allowed, -1 not yet
     bool vsync_ = false;
     unsigned wakeEvent_ = 0;
 };

@@ -1,12 +1,16 @@
 #include "platform/prefs/SqlitePrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <climits>
 #include <ctime>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -30,9 +34,14 @@ struct StoreFailure {
     bool valuesRead = false;
 };
 
-bool IsDamage(int rc) {
+// Whether an error says the file's bytes are not a sound database of a kind SQLite can use:
+// corrupt, not a database, or a header that names a schema format this SQLite does not know
+// (a plain SQLITE_ERROR, told apart by its message). Such a file is set aside; every other error
+// (a lock, the disk, permissions) leaves the file where it is.
+bool IsDamage(int rc, const std::string& message) {
     int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+           (primary == SQLITE_ERROR && message == "unsupported file format");
 }
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -101,12 +110,30 @@ std::string HeaderFault(const fs::path& file) {
 // each attempt may wait out a lock, and the game must not stall at every autosave.
 constexpr auto kReconnectGap = std::chrono::seconds(10);
 
+// How long a second game waits for the first to let the data folder go (a restart while the
+// first is still saving) before it plays on without keeping anything.
+constexpr auto kLockWait = std::chrono::milliseconds(2000);
+
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(fs::path file) : file_(std::move(file)) {}
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const fs::path& file, std::string& error) {
     std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(file));
+    if (!store->Lock(kLockWait)) {
+        // Reading is safe (the other game commits whole transactions); writing would drop
+        // whatever the other game keeps after this run has read.
+        std::string readError;
+        if (!store->ReadWithoutWriting(readError)) {
+            error = "it is in use by another copy of the game, and reading it failed: " + readError;
+            return nullptr;
+        }
+        Log::Write("Progress in " + file.parent_path().string() +
+                   " is in use by another copy of the game; this one plays with it as it was and keeps none of its changes");
+        store->inUseElsewhere_ = true;
+        store->opened_ = true;
+        return store;
+    }
     if (store->Connect(true, error)) {
         store->opened_ = true;
         if (store->rewriteAll_) store->Save();  // values carried from a file set aside
@@ -136,6 +163,25 @@ SqlitePrefs::~SqlitePrefs() {
         Save();
     }
     Close(true);
+    if (lockFd_ >= 0) ::close(lockFd_);  // lets the lock go, after the last save
+}
+
+bool SqlitePrefs::Lock(std::chrono::milliseconds wait) {
+    std::error_code ec;
+    if (!file_.parent_path().empty()) fs::create_directories(file_.parent_path(), ec);
+    const fs::path lockFile = WithSuffix(file_, ".lock");
+    lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd_ < 0) return true;  // nowhere to keep a lock (a read-only folder): nobody can write there either
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;  // no locks on this file system
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ::close(lockFd_);
+    lockFd_ = -1;
+    return false;
 }
 
 int SqlitePrefs::GetInt(const std::string& key, int defaultValue) const { return values_.GetInt(key, defaultValue); }
@@ -168,6 +214,7 @@ void SqlitePrefs::DeleteAll() {
 }
 
 void SqlitePrefs::Save() {
+    if (inUseElsewhere_) return;  // said once when it opened
     // Even with nothing new, a file removed under us is written again, so quitting keeps everything.
     bool nothingNew = pending_.empty() && !pendingDeleteAll_ && !rewriteAll_;
     if (nothingNew && db_ && !FileMoved()) return;
@@ -449,7 +496,7 @@ sqlite3_stmt* SqlitePrefs::Prepare(const char* sql) {
 void SqlitePrefs::Check(int rc, const char* what) const {
     if (rc == SQLITE_OK) return;
     std::string message = db_ && sqlite3_errcode(db_) != SQLITE_OK ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    throw StoreFailure{IsDamage(rc), std::string(what) + ": " + message};
+    throw StoreFailure{IsDamage(rc, message), std::string(what) + ": " + message};
 }
 
 }  // namespace kg

@@ -20,6 +20,11 @@ namespace kg {
 // from a header that only forbids writing). A file that cannot be written (read-only medium, full
 // disk, locked) is still read; saves then keep retrying and write everything once one
 // gets through. The destructor saves.
+//
+// One game at a time: the store holds an exclusive lock on "<file>.lock" while it is open. A
+// second game on the same data folder waits a moment for the first to finish, and otherwise plays
+// with the values as they were and writes nothing, saying so once: its changes are not kept, and
+// it never overwrites what the first one keeps.
 class SqlitePrefs final : public PrefsStore {
 public:
     // Opens or creates `file` (and its folder). Null, with `error` set, when it cannot be used.
@@ -38,10 +43,18 @@ public:
     // On failure keeps everything pending, logs once, and tries again at the next call.
     void Save() override;
     // Changes not yet committed (also while the file cannot be written, so saves keep trying).
-    bool HasUnsavedChanges() const override { return !pending_.empty() || pendingDeleteAll_ || rewriteAll_; }
+    bool HasUnsavedChanges() const override {
+        return !inUseElsewhere_ && (!pending_.empty() || pendingDeleteAll_ || rewriteAll_);
+    }
+    // Another game holds the data folder: this store writes nothing.
+    bool InUseElsewhere() const { return inUseElsewhere_; }
 
 private:
     explicit SqlitePrefs(std::filesystem::path file);
+
+    // Takes the lock beside the file, waiting up to `wait` for another game to let it go. False
+    // when another game holds it; true also when no lock file can be made (a read-only folder).
+    bool Lock(std::chrono::milliseconds wait);
 
     bool Connect(bool loadValues, std::string& error);
     void OpenChecked(bool loadValues);
@@ -83,6 +96,8 @@ private:
     bool readOnly_ = false;
     std::chrono::steady_clock::time_point lastConnectFailure_;
     bool finalSave_ = false;
+    int lockFd_ = -1;
+    bool inUseElsewhere_ = false;
 };
 
 }  // namespace kg

@@ -39,13 +39,25 @@ ConfigAnswer ConfigFallback(const std::string& reason, const ConfigCache& cache,
     return {ConfigOrigin::Default, reason, nlohmann::json::object()};
 }
 
-// A reply is fresh only as a JSON object; only then does it replace the cache.
+// A reply is fresh only as a JSON object; only then (and only with its true-or-false keys
+// still true or false) does it replace the cache.
 ConfigAnswer ConfigFromReply(const HttpReply& reply, const ConfigCache& cache, std::vector<std::string>& log) {
     if (!reply.failure.empty()) return ConfigFallback(reply.failure, cache, log);
     auto values = nlohmann::json::parse(reply.body, nullptr, /*allow_exceptions=*/false);
     if (values.is_discarded()) return ConfigFallback("not json", cache, log);
     if (!values.is_object()) return ConfigFallback("not a json object", cache, log);
-    cache.Store(reply.body, log);
+    // A key the kept answer holds as true or false that now holds something else ("yes", 1,
+    // null) is a mistake on the server: the answer counts for this run (that key reads as its
+    // default), but it does not replace the good answer kept for the runs without a network.
+    std::string mistyped;
+    if (auto cached = cache.Load(log)) {
+        for (const auto& [key, value] : cached->items())
+            if (value.is_boolean() && values.contains(key) && !values[key].is_boolean())
+                mistyped += (mistyped.empty() ? "\"" : ", \"") + key + "\" (" + values[key].type_name() + ")";
+    }
+    if (mistyped.empty()) cache.Store(reply.body, log);
+    else log.push_back("Remote configuration answer holds " + mistyped +
+                       " where true or false belongs; it counts as missing this run and the cached answer is kept");
     return {ConfigOrigin::Remote, "ok", std::move(values)};
 }
 

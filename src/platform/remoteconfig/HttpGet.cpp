@@ -35,7 +35,6 @@ constexpr const char* kSystemCaBundle = "/etc/ssl/certs/ca-certificates.crt";
 // How often a wait looks at the cancel flag.
 constexpr int kSliceMs = 20;
 constexpr std::size_t kReadChunk = 16 * 1024;
-constexpr std::size_t kMaxChunkLine = 1024;
 
 bool IsIpAddress(const std::string& host) {
     in6_addr addr{};
@@ -44,17 +43,6 @@ bool IsIpAddress(const std::string& host) {
 
 bool HasControlOrSpace(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 // A writing thread whose peer has gone gets EPIPE instead of a process-killing SIGPIPE.
@@ -81,18 +69,10 @@ HttpGet::~HttpGet() {
 HttpReply HttpGet::Run() {
     BlockSigpipeOnThisThread();
     HttpReply reply;
-    int status = 0;
-    long long contentLength = -1;
-    bool chunked = false;
-    std::string rest;
     Status got = Connect();
     if (got.ok() && url_.IsHttps()) got = StartTls();
     if (got.ok()) got = SendRequest();
-    if (got.ok()) got = ReadHead(status, contentLength, chunked, rest);
-    reply.status = status;
-    // An error page's body is of no use.
-    if (got.ok() && status != 200) got = Status::Error("http " + std::to_string(status));
-    if (got.ok()) got = ReadBody(std::move(rest), contentLength, chunked, reply.body);
+    if (got.ok()) got = ReadAnswer(reply);
     if (!got.ok()) {
         reply.failure = got.error();
         reply.body.clear();
@@ -185,91 +165,21 @@ Status HttpGet::SendRequest() {
                     "\r\nAccept: application/json\r\nConnection: close\r\n\r\n");
 }
 
-Status HttpGet::ReadHead(int& status, long long& contentLength, bool& chunked, std::string& rest) {
-    std::string buffer;
-    std::size_t end = std::string::npos;
-    while ((end = buffer.find("\r\n\r\n")) == std::string::npos) {
-        // Capped before the end is even found: a server may send header lines for ever.
-        if (buffer.size() > kMaxHeaderBytes) return Status::Error("headers too large");
-        if (std::count(buffer.begin(), buffer.end(), '\n') > kMaxHeaderLines) return Status::Error("too many headers");
+Status HttpGet::ReadAnswer(HttpReply& reply) {
+    HttpAnswer answer;
+    std::string bytes;
+    while (!answer.Done()) {
+        bytes.clear();
         bool closed = false;
-        if (auto read = ReadSome(buffer, closed); !read.ok()) return read;
-        if (closed) return Status::Error("network error: connection closed before the headers ended");
+        if (Status read = ReadSome(bytes, closed); !read.ok()) return read;
+        const Status fed = answer.Feed(bytes, closed);
+        if (answer.HeadDone()) reply.status = answer.StatusCode();
+        // An error page's body is of no use.
+        if (answer.HeadDone() && answer.StatusCode() != 200) return Status::Error("http " + std::to_string(answer.StatusCode()));
+        if (!fed.ok()) return fed;
     }
-    if (end > kMaxHeaderBytes) return Status::Error("headers too large");
-    const std::string head = buffer.substr(0, end + 2);
-    rest = buffer.substr(end + 4);
-    if (std::count(head.begin(), head.end(), '\n') > kMaxHeaderLines + 1) return Status::Error("too many headers");
-
-    std::size_t lineEnd = head.find("\r\n");
-    const std::string statusLine = head.substr(0, lineEnd);
-    if (statusLine.rfind("HTTP/1.", 0) != 0 || statusLine.size() < 12 || statusLine[8] != ' ' ||
-        !std::all_of(statusLine.begin() + 9, statusLine.begin() + 12, ::isdigit))
-        return Status::Error("network error: not an http answer");
-    status = std::stoi(statusLine.substr(9, 3));
-    for (std::size_t pos = lineEnd + 2; pos < head.size(); pos = lineEnd + 2) {
-        lineEnd = head.find("\r\n", pos);
-        const std::string line = head.substr(pos, lineEnd - pos);
-        const auto colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        const std::string name = Lower(Trim(line.substr(0, colon)));
-        const std::string value = Trim(line.substr(colon + 1));
-        if (name == "content-length") {
-            if (value.empty() || value.size() > 18 || !std::all_of(value.begin(), value.end(), ::isdigit))
-                return Status::Error("network error: bad content length");
-            contentLength = std::stoll(value);
-        } else if (name == "transfer-encoding") {
-            chunked = Lower(value).find("chunked") != std::string::npos;
-        }
-    }
+    reply.body = answer.Body();
     return Status::Ok();
-}
-
-Status HttpGet::ReadBody(std::string rest, long long contentLength, bool chunked, std::string& body) {
-    if (chunked) return ReadChunked(rest, body);
-    if (contentLength > static_cast<long long>(kMaxBodyBytes)) return Status::Error("body too large");
-    for (;;) {
-        if (contentLength >= 0 && rest.size() >= static_cast<std::size_t>(contentLength)) {
-            body = rest.substr(0, static_cast<std::size_t>(contentLength));
-            return Status::Ok();
-        }
-        if (rest.size() > kMaxBodyBytes) return Status::Error("body too large");
-        bool closed = false;
-        if (auto read = ReadSome(rest, closed); !read.ok()) return read;
-        if (closed) {
-            if (contentLength >= 0) return Status::Error("network error: body cut short");
-            if (rest.size() > kMaxBodyBytes) return Status::Error("body too large");
-            body = std::move(rest);
-            return Status::Ok();
-        }
-    }
-}
-
-Status HttpGet::ReadChunked(std::string& buffer, std::string& body) {
-    // Each chunk: a hexadecimal size line, the bytes, CRLF; a zero size ends the body.
-    for (;;) {
-        std::size_t lineEnd;
-        while ((lineEnd = buffer.find("\r\n")) == std::string::npos) {
-            if (buffer.size() > kMaxChunkLine) return Status::Error("network error: bad chunk");
-            bool closed = false;
-            if (auto read = ReadSome(buffer, closed); !read.ok()) return read;
-            if (closed) return Status::Error("network error: body cut short");
-        }
-        const std::string sizeText = Trim(buffer.substr(0, buffer.find_first_of(";\r")));
-        if (sizeText.empty() || sizeText.size() > 8 || !std::all_of(sizeText.begin(), sizeText.end(), ::isxdigit))
-            return Status::Error("network error: bad chunk");
-        const std::size_t size = std::stoul(sizeText, nullptr, 16);
-        buffer.erase(0, lineEnd + 2);
-        if (size == 0) return Status::Ok();  // trailers, if any, are not needed
-        if (body.size() + size > kMaxBodyBytes) return Status::Error("body too large");
-        while (buffer.size() < size + 2) {
-            bool closed = false;
-            if (auto read = ReadSome(buffer, closed); !read.ok()) return read;
-            if (closed) return Status::Error("network error: body cut short");
-        }
-        body.append(buffer, 0, size);
-        buffer.erase(0, size + 2);
-    }
 }
 
 Status HttpGet::ReadSome(std::string& buffer, bool& closed) {

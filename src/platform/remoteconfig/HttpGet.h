@@ -7,6 +7,7 @@
 
 #include "platform/core/Status.h"
 #include "platform/remoteconfig/ConfigUrl.h"
+#include "platform/remoteconfig/HttpAnswer.h"
 
 namespace kg {
 
@@ -17,15 +18,16 @@ struct HttpReply {
     int status = 0;  // the answer's HTTP status; 0 when no status line came
 };
 
-// One HTTP/1.1 GET over a plain or TLS socket, small and bounded in every direction: the status
-// line and headers are capped in count and bytes, the body in bytes, every wait in time, and the
+// One HTTP/1.1 GET over a plain or TLS socket, small and bounded in every direction: the answer
+// is read by `HttpAnswer` (headers capped in count and bytes, the body in bytes), every wait is
+// bounded in time, and the
 // request gives up within a few milliseconds of `cancelled` turning true (in connect, handshake or
 // read alike), so its thread can always be joined promptly.
 class HttpGet {
 public:
-    static constexpr std::size_t kMaxHeaderBytes = 32 * 1024;
-    static constexpr int kMaxHeaderLines = 100;
-    static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+    static constexpr std::size_t kMaxHeaderBytes = HttpAnswer::kMaxHeaderBytes;
+    static constexpr int kMaxHeaderLines = HttpAnswer::kMaxHeaderLines;
+    static constexpr std::size_t kMaxBodyBytes = HttpAnswer::kMaxBodyBytes;
 
     // `timeoutSeconds` bounds the connect and each wait for more bytes. `caBundle` empty: the
     // system's certificates. Https checks the server's certificate and its name (or address).
@@ -43,9 +45,8 @@ private:
     Status Connect();
     Status StartTls();
     Status SendRequest();
-    Status ReadHead(int& status, long long& contentLength, bool& chunked, std::string& rest);
-    Status ReadBody(std::string rest, long long contentLength, bool chunked, std::string& body);
-    Status ReadChunked(std::string& buffer, std::string& body);
+    // Reads until the answer is complete, or its head is not a 200.
+    Status ReadAnswer(HttpReply& reply);
     // Some more bytes appended to `buffer`; ok with `closed` set at the end of the stream.
     Status ReadSome(std::string& buffer, bool& closed);
     Status WriteAll(const std::string& data);

@@ -92,6 +92,9 @@ private:
     void Refresh(bool all);
     void RefreshItem(RenderItem& item);
     void Sort();
+    // Drops the places of removed items from both lists (a removal only empties its place, so
+    // a scene of many items leaves in linear time) and numbers the rest again.
+    void Compact();
     void AddDamage(PixelRect r);
     void Draw();
     bool ContextChanged();
@@ -101,14 +104,17 @@ private:
     Mode mode_ = Mode::OnRequest;
     std::unique_ptr<Background> background_;
     std::unique_ptr<Letterbox> letterbox_;
-    std::vector<RenderItem*> items_;
-    std::vector<RenderItem*> dirty_;
+    std::vector<RenderItem*> items_;  // null: the place of an item removed since the last Compact
+    std::vector<RenderItem*> dirty_;  // the same
+    std::size_t removed_ = 0;         // items removed since the last Compact
     DrawContext ctx_;
     bool ctxValid_ = false;
     bool needsSort_ = false;
     bool fullRedraw_ = true;
     bool animating_ = false;
-    const Scene* shownScene_ = nullptr;  // the scene the output showed last
+    std::uint64_t shownScene_ = 0;  // the serial of the scene the output showed last
+    // True once for each new scene: the draw that shows it may let go of the pictures of the last.
+    bool SceneChanged();
     bool releaseAfterDraw_ = false;      // a scene went: drop its pictures after the next complete draw
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> lastDamage_;

@@ -101,9 +101,14 @@ measure_playing() {
     KIDSGAME_CONTENT="$CONTENT" "$EXE" --scene "$scene" --offline --data-dir "$data" --screenshot-dir "$data" "$@" >/dev/null 2>"$log" &
     local pid=$!
     local wid
-    wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-    sleep 3
-    xdotool mousemove --window "$wid" "$x" "$y" click 1
+    wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    if [ -z "$wid" ]; then
+        echo "$scene: no window"; cat "$log"; kill "$pid" 2>/dev/null; rm -rf "$data"; return
+    fi
+    sleep 7  # the boot chain first: its splash lasts 5 s
+    xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
     sleep 2
     if ! kill -0 "$pid" 2>/dev/null; then
         echo "$scene: the game ended early"; cat "$log"; rm -rf "$data"; return

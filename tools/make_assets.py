@@ -1342,6 +1342,51 @@ def save_flat_png(img, path):
 # One bright colour per letter, cycling, so neighbouring letters differ.
 LETTER_COLOURS = [(229, 57, 53), (251, 140, 0), (253, 216, 53), (67, 160, 71), (30, 136, 229),
                   (142, 36, 170), (216, 27, 96), (0, 172, 193), (124, 179, 66), (255, 112, 67)]
+# A letter or digit stands out from its card at least this much: WCAG AA for large text (the
+# glyphs are bold and far larger than 14 pt), as (L1 + 0.05) / (L2 + 0.05) of relative luminance.
+LETTER_CONTRAST = 3.0
+
+
+def luminance(c):
+    """WCAG relative luminance of an (r, g, b) colour."""
+    def lin(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = c[:3]
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b)
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def ink_on(colour, card):
+    """The colour darkened just enough to stand out from `card` (the small letters and digits on
+    their white discs): bright where it can be, never too pale to read."""
+    f = 1.0
+    ink = tuple(colour[:3])
+    while contrast(ink, card) < LETTER_CONTRAST and f > 0.05:
+        f -= 0.02
+        ink = shade(colour, f)
+    return tuple(ink[:3])
+
+
+def capital_inks(tile):
+    """(letter, outline) of a capital on its tile: white with a dark outline where white stands
+    out from the tile, else a dark shade of the tile with a white outline (yellow, orange)."""
+    if contrast(WHITE, tile) >= LETTER_CONTRAST:
+        return WHITE, shade(tile, 0.45)
+    return ink_on(tile, tile), WHITE
+
+
+def letter_cards():
+    """(letter, capital's tile, capital's ink, small letter's disc, small letter's ink) for a..z."""
+    out = []
+    for ch in "abcdefghijklmnopqrstuvwxyz":
+        colour = LETTER_COLOURS[(ord(ch) - ord("a")) % len(LETTER_COLOURS)]
+        out.append((ch, colour, capital_inks(colour)[0], WHITE, ink_on(colour, WHITE)))
+    return out
 
 
 def draw_letter(ch, capital):
@@ -1364,8 +1409,11 @@ def draw_letter(ch, capital):
         d.ellipse((inset + 9 * ss, inset + 9 * ss, big - inset - 9 * ss, big - inset - 9 * ss), fill=WHITE)
     font = ImageFont.truetype(DEJAVU_BOLD, int((150 if capital else 140) * ss))
     text = ch.upper() if capital else ch.lower()
-    fill = WHITE if capital else rgba(colour)
-    stroke = rgba(shade(colour, 0.45)) if capital else rgba(edge)
+    if capital:
+        ink, outline = capital_inks(colour)
+        fill, stroke = rgba(ink), rgba(outline)
+    else:
+        fill, stroke = rgba(ink_on(colour, WHITE)), rgba(edge)
     box = d.textbbox((0, 0), text, font=font, stroke_width=7 * ss)
     x = (big - (box[2] - box[0])) / 2 - box[0]
     y = (big - (box[3] - box[1])) / 2 - box[1]
@@ -1412,7 +1460,8 @@ def draw_number(n, place):
     if place:
         d.text((x, y), text, font=font, fill=rgba(colour, 70), stroke_width=3 * ss, stroke_fill=rgba(edge, 110))
     else:
-        d.text((x, y), text, font=font, fill=rgba(colour), stroke_width=5 * ss, stroke_fill=rgba(shade(colour, 0.45)))
+        d.text((x, y), text, font=font, fill=rgba(ink_on(colour, WHITE)), stroke_width=5 * ss,
+               stroke_fill=rgba(shade(colour, 0.45)))
     return img.resize((size, size), Image.LANCZOS)
 
 

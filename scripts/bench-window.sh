@@ -1,7 +1,10 @@
 #!/bin/bash
 # What the game costs in a real window: for the animated title (Home), the main menu and a
 # still scene (one picture, nothing moving), the CPU seconds used over 10 s after a 5 s settle
-# and the peak resident memory (VmHWM). Runs under Xvfb (package xvfb).
+# and the peak resident memory (VmHWM); then fruit slicing and the tower while they play (one
+# tap on the play button, then no input): the frames the loop ran per second over the same 10 s,
+# read from the frame numbers of two screenshots (F12), and the CPU seconds. A playing game
+# runs 60 frames a second. Runs under Xvfb (package xvfb) and xdotool.
 #   scripts/bench-window.sh [EXE] [extra game options...]
 # EXE defaults to build/kidsgame; SETTLE and MEASURE (seconds) may be set in the environment.
 set -u
@@ -11,6 +14,7 @@ shift || true
 SETTLE=${SETTLE:-5}
 MEASURE=${MEASURE:-10}
 command -v Xvfb >/dev/null || { echo "bench-window: Xvfb is missing (apt-get install xvfb)" >&2; exit 2; }
+command -v xdotool >/dev/null || { echo "bench-window: xdotool is missing (apt-get install xdotool)" >&2; exit 2; }
 
 # A copy of the content with the still scene added to the build.
 CONTENT=$(mktemp -d)
@@ -67,5 +71,61 @@ measure() {
     rm -rf "$data"
 }
 
+# The frame number of a screenshot taken now with F12 (the game names it after the frame).
+frame_now() {
+    local wid=$1 log=$2 before
+    before=$(grep -c 'saved .*screenshot-' "$log")
+    xdotool key --window "$wid" F12
+    for _ in $(seq 50); do
+        [ "$(grep -c 'saved .*screenshot-' "$log")" -gt "$before" ] && break
+        sleep 0.1
+    done
+    grep -o 'screenshot-[0-9]*\.png' "$log" | tail -1 | grep -o '[0-9]*'
+}
+
+# A game while it plays: one tap at (X, Y) of the 1280x720 window starts it, then no input.
+# PREFS: set-pref lines applied to the fresh data folder first (a tutorial already seen).
+measure_playing() {
+    local scene=$1 x=$2 y=$3 prefs=$4
+    shift 4
+    local data
+    data=$(mktemp -d)
+    local log="$data/stderr.txt"
+    if [ -n "$prefs" ]; then
+        printf '%b' "$prefs" >"$data/prefs.txt"
+        KIDSGAME_CONTENT="$CONTENT" "$EXE" --headless --offline --data-dir "$data" --frames 1 --script "$data/prefs.txt" >/dev/null 2>&1
+    fi
+    # The pointer starts outside the window: one that is already inside when the window opens
+    # never enters it, and X then gives the window no clicks until it has one.
+    xdotool mousemove 0 0
+    KIDSGAME_CONTENT="$CONTENT" "$EXE" --scene "$scene" --offline --data-dir "$data" --screenshot-dir "$data" "$@" >/dev/null 2>"$log" &
+    local pid=$!
+    local wid
+    wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    sleep 7  # the boot chain first: its splash lasts 5 s
+    xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 2
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "$scene: the game ended early"; cat "$log"; rm -rf "$data"; return
+    fi
+    local t0 f0 t1 f1
+    f0=$(frame_now "$wid" "$log")
+    t0=$(cpu_ticks "$pid")
+    sleep "$MEASURE"
+    t1=$(cpu_ticks "$pid")
+    f1=$(frame_now "$wid" "$log")
+    kill "$pid"
+    wait "$pid" 2>/dev/null
+    printf '%-11s cpu %5.2f s per %s s   %5.1f frames per second while it plays\n' "$scene" \
+        "$(echo "($t1 - $t0) / $TICKS" | bc -l)" "$MEASURE" "$(echo "(${f1:-0} - ${f0:-0}) / $MEASURE" | bc -l)"
+    rm -rf "$data"
+}
+
 shift_args=("$@")
 for scene in Home MainMenu BenchStill; do measure "$scene" "${shift_args[@]}"; done
+# Fruit slicing: the tutorial card's play button; the tower: "tap to start" (its tutorial seen).
+measure_playing MiniGameFruitSlice 640 505 "" "${shift_args[@]}"
+measure_playing ClimbTheTower 640 395 'set-pref int FoodCollectingTut 1\n' "${shift_args[@]}"
+

@@ -15,6 +15,10 @@ public:
     Ref<GameObject> AdsObj;
 
     void Update() override;
+
+    // Its Update only answers the back key.
+
+    bool UpdateIsIdle() const override { return true; }
     void LoadMiniGame1();
     void LoadMiniGame2();
     void LoadSurpriseBoxes();

@@ -15,6 +15,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
     void GenerateAlpha();
     void reshuffle(std::vector<Ref<GameObject>>& texts);
     void changeSignle();

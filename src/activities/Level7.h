@@ -26,6 +26,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
     void CreateStartPuzzle();
     void reshuffle(std::vector<int>& num);
     Routine Box1Up();

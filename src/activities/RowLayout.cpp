@@ -4,6 +4,8 @@
 
 namespace kg {
 
+bool RowLayout::UpdateIsIdle() const { return Owner()->Children().size() == laidOut_; }
+
 void RowLayout::Update() {
     const size_t n = Owner()->Children().size();
     if (n > laidOut_) LayOut();

@@ -11,6 +11,10 @@ public:
     float spacing = 3;
 
     void Update() override;
+
+    // Idle while no child joined or left since the last layout.
+
+    bool UpdateIsIdle() const override;
     void LayOut();
 
 private:

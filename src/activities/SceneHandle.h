@@ -12,6 +12,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
     Routine Sparow1();
     void Sparow2();
     void home();

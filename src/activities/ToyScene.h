@@ -20,6 +20,10 @@ public:
     static inline RunStatic<Ref<GameObject>> _refAdsPopObj;
 
     void Update() override;
+
+    // Its Update only answers the back key.
+
+    bool UpdateIsIdle() const override { return true; }
     void SelectStiker(int stickerNo);
     void SelectStiker2(int stickerNo);
     void WatchAdsPopOpen(Ref<GameObject> AdsObj);

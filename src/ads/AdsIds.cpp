@@ -1,5 +1,7 @@
 #include "ads/AdsIds.h"
 
+#include <filesystem>
+
 
 #include "platform/Services.h"
 #include "platform/ads/PrimaryAdNetwork.h"
@@ -34,9 +36,12 @@ void AdsIds::Awake() {
     admobReward = OrSetting(admobRewarded, settings.rewardedAdUnit);
     _adsposition = adsPosition;
     services.Secondary().Initialize(OrSetting(videoNetworkId, settings.videoNetworkGameId), /*testMode=*/false);
-    more_games = moreGames;
-    rates_us = settings.storeUrlPrefix + Application::identifier();
-    privacy_policy = privacypolicy;
+    const std::string& games = OrSetting(moreGames, settings.moreGamesUrl);
+    if (!games.empty()) more_games = games;
+    if (!Application::identifier().empty() && !settings.storeUrlPrefix.empty())
+        rates_us = settings.storeUrlPrefix + Application::identifier();
+    const std::string& policy = OrSetting(privacypolicy, settings.privacyPolicyUrl);
+    privacy_policy = !policy.empty() ? policy : "file://" + std::filesystem::absolute(Engine::Current().AssetPath(kLocalPrivacyPage)).string();
 }
 
 }  // namespace kg

@@ -11,7 +11,9 @@ namespace kg {
 
 // The ad identifiers and web addresses entered in the scene. When created it starts both ad
 // networks for a children's app and publishes everything in class-level fields; its object
-// survives scene loads. Ad identifiers left empty in the scene come from the settings.
+// survives scene loads. Ad identifiers and addresses left empty in the scene come from the
+// settings. An address nobody configured stays unset (its button is not shown), except the
+// privacy policy: without one of the publisher's, the page shipped with the game opens.
 class AdsIds : public Component {
 public:
     std::string admobBanner;
@@ -32,6 +34,11 @@ public:
     static inline RunStatic<std::optional<std::string>> privacy_policy;
 
     void Awake() override;
+
+    // Whether an address is configured (set and not empty).
+    static bool Configured(const std::optional<std::string>& address) { return address && !address->empty(); }
+    // The privacy page shipped with the game, under the content's assets.
+    static constexpr const char* kLocalPrivacyPage = "pages/privacy.html";
 };
 
 }  // namespace kg

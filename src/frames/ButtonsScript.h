@@ -33,6 +33,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers a press or release that just came.
+    bool UpdateIsIdle() const override { return true; }
     void OnDestroy() override;
 
     // The object hit by the ray from the main camera through a screen point, up to 500 units.

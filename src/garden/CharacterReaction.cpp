@@ -9,6 +9,11 @@ namespace kg {
 
 void CharacterReaction::Start() { home_ = transform().LocalPosition(); }
 
+bool CharacterReaction::UpdateIsIdle() const {
+    auto anim = GetComponent<Animator>();
+    return !anim || anim->CurrentState() == shown_;
+}
+
 void CharacterReaction::Update() {
     auto anim = GetComponent<Animator>();
     if (!anim || anim->CurrentState() == shown_) return;

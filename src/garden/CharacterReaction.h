@@ -18,6 +18,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Idle while the animator shows the state it last reacted to.
+    bool UpdateIsIdle() const override;
 
 private:
     void React(const std::string& state);

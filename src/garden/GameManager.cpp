@@ -244,6 +244,28 @@ void GameManager::ResetMap() {
     PlayerPrefs::Save();
 }
 
+std::vector<std::string> GameManager::GardenKeys() const {
+    std::vector<std::string> keys = {"Unlocked", "Finished", "Next", "LastFinished", "CGTut", "GFTut", "FSTut"};
+    // Decorations are kept per level; a table that shrank since they were stored still has its
+    // old levels' keys erased.
+    const int levels = std::max<int>(static_cast<int>(gardenDecorationLevels.size()), 16);
+    for (int level = 1; level <= levels; ++level) keys.push_back(DecorationKey(level));
+    return keys;
+}
+
+void GameManager::ResetGarden() {
+    EnsureProgressLists();
+    GlobalVariables::unlockedLevels->clear();
+    GlobalVariables::finishedLevels->clear();
+    for (const auto& key : GardenKeys()) PlayerPrefs::DeleteKey(key);
+    GlobalVariables::LoadFinished();
+    GlobalVariables::LoadUnlockedLevelsFromPrefs();
+    GlobalVariables::LoadNextToPlay();
+    GlobalVariables::LoadLastFinished();
+    GlobalVariables::LoadTutorialVars();
+    PlayerPrefs::Save();
+}
+
 // ---------------------------------------------------------------- cleaning garden, gardening flowers
 
 void GameManager::LoadCleaningGardenLevel(int level) {

@@ -59,6 +59,11 @@ public:
     void FinishLevel(bool showPopUp);
     void UnlockLevel(int levelToUnlock);
     void ResetMap();
+    // Starts the garden again and nothing else: its levels, decorations and tutorials are
+    // erased and only level 1 is open; coins, stickers, video unlocks and answers stay.
+    void ResetGarden();
+    // The stored keys ResetGarden erases.
+    std::vector<std::string> GardenKeys() const;
 
     // --- cleaning garden, gardening flowers ---
     void LoadCleaningGardenLevel(int level);

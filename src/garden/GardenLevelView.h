@@ -18,6 +18,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
 
     void BackToMap();
     // Plays the level again from its start: its scene is loaded anew.

@@ -12,6 +12,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
     void Home();
 };
 

@@ -36,6 +36,7 @@ void RegisterGarden() {
         .Method("FinishLevel", &GameManager::FinishLevel)
         .Method("UnlockLevel", &GameManager::UnlockLevel)
         .Method("ResetMap", &GameManager::ResetMap)
+        .Method("ResetGarden", &GameManager::ResetGarden)
         .Method("LoadCleaningGardenLevel", &GameManager::LoadCleaningGardenLevel)
         .Method("UpdateInstructionText", &GameManager::UpdateInstructionText)
         .Method("RestartCleaningGardenLevel", &GameManager::RestartCleaningGardenLevel)

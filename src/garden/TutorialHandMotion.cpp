@@ -10,6 +10,15 @@ void TutorialHandMotion::Start() {
     if (hand) hand->SetActive(false);
 }
 
+bool TutorialHandMotion::UpdateIsIdle() const {
+    auto anim = GetComponent<Animator>();
+    if (!anim || !hand) return true;
+    if (anim->IsTriggerSet("none")) return false;
+    for (const auto& t : triggers)
+        if (anim->IsTriggerSet(t)) return false;
+    return true;
+}
+
 void TutorialHandMotion::Update() {
     auto anim = GetComponent<Animator>();
     if (!anim || !hand) return;

@@ -16,6 +16,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Idle while none of its triggers (nor "none") is set.
+    bool UpdateIsIdle() const override;
 
 private:
     void PointAt(GameObject& target);

@@ -8,6 +8,8 @@ namespace kg {
 class FruitSliceBack : public Component {
 public:
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
 };
 
 }  // namespace kg

@@ -28,6 +28,12 @@ void FruitSpawner::Awake() {
     bombTimer = now + bombSpawnDelay;
 }
 
+bool FruitSpawner::UpdateIsIdle() const {
+    if (Time::timeScale() > 0) return false;
+    const float now = static_cast<float>(Time::time());
+    return !(fruitTimer < now && !fruit.empty()) && !(bombTimer < now && bombTemplate);
+}
+
 void FruitSpawner::Update() {
     const float now = static_cast<float>(Time::time());
     if (fruitTimer < now && !fruit.empty()) {

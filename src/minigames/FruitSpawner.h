@@ -26,6 +26,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Idle only while game time stands still and no throw is due (the tutorial card).
+    bool UpdateIsIdle() const override;
 
     // Switches off the spawner on the scene object "FruitSpawner" (the game is over).
     static void SwitchOff();

@@ -22,6 +22,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Its Update only answers a press or release that just came.
+    bool UpdateIsIdle() const override { return true; }
     Routine MiniGame(float tym);
 
 private:

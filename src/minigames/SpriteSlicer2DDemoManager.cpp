@@ -7,6 +7,7 @@
 #include "minigames/FruitSpawner.h"
 #include "minigames/StopwatchScript.h"
 #include "navigation/MenuManager.h"
+#include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -68,6 +69,13 @@ int SpriteSlicer2DDemoManager::StrokeClass(Vector3 d) {
     if (std::fabs(d.y) <= kStrokeTolerance) return 2;
     if (std::fabs(d.x) <= kStrokeTolerance) return 3;
     return (d.x > 0) == (d.y > 0) ? 1 : 0;
+}
+
+bool SpriteSlicer2DDemoManager::UpdateIsIdle() const {
+    if (Input::GetMouseButton(0)) return false;
+    if (m_TrailRenderer && m_TrailRenderer->Alive() && m_TrailRenderer->enabled()) return false;
+    const Vector3 pointer = Input::mousePosition.get();
+    return lastPos == pointer && currentPos == pointer;
 }
 
 void SpriteSlicer2DDemoManager::FixedUpdate() {
@@ -168,6 +176,7 @@ void SpriteSlicer2DDemoManager::UnlockLevelIfEnoughPoints() {
         return;
     }
     if (auto menus = CanvasMenus()) menus->ShowPopUpMessage("CONGRATULATIONS!", "Level successfull!");
+    SceneFinish::endscene(*this);
 }
 
 void SpriteSlicer2DDemoManager::UnPause() {

@@ -40,6 +40,8 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+    // Idle while no finger is down, the trail is off and the pointer stood still since the last step.
+    bool UpdateIsIdle() const override;
 
     void UpdateScore(int i);
     // The goal display: "/ " and the goal, beside the score ("300 / 2000").

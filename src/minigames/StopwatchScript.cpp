@@ -1,5 +1,7 @@
 #include "minigames/StopwatchScript.h"
 
+#include "platform/core/Log.h"
+
 #include <string>
 
 #include "minigames/FruitSpawner.h"
@@ -12,6 +14,8 @@
 namespace kg {
 
 void StopwatchScript::Start() { stopTimer = false; }
+
+bool StopwatchScript::UpdateIsIdle() const { return *stopTimer || Time::timeScale() <= 0; }
 
 void StopwatchScript::Update() {
     if (*stopTimer) return;
@@ -27,6 +31,7 @@ void StopwatchScript::Update() {
 
 void StopwatchScript::TimeUp() {
     if (SceneManager::GetActiveScene().name() != "MiniGameFruitSlice") return;
+    Log::Write("Fruit slicing: time up");
     FruitSpawner::SwitchOff();
     if (auto go = FindObject("FruitSliceController"))
         if (auto c = go->GetComponent<SpriteSlicer2DDemoManager>()) c->SetEnabled(false);

@@ -17,6 +17,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Idle once stopped, or while game time stands still.
+    bool UpdateIsIdle() const override;
 
 private:
     void TimeUp();

@@ -25,6 +25,8 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
     void Update() override;
+    // Its Update only answers a press or release that just came.
+    bool UpdateIsIdle() const override { return true; }
 
 private:
     bool IsBasket() const;

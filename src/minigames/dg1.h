@@ -22,6 +22,8 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
     void Update() override;
+    // Its Update only answers a press or release that just came.
+    bool UpdateIsIdle() const override { return true; }
 
 private:
     void Hold(Vector3 pointerWorld);

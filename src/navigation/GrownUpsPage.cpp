@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Text.h"
 
 namespace kg {
 
@@ -35,34 +36,58 @@ void GrownUpsPage::Update() {
 
 void GrownUpsPage::ShowSwitches() {
     if (soundSwitch) GardenFeedback::SetPicture(*soundSwitch, SoundOn() ? onSprite : offSprite);
-    if (musicSwitch) GardenFeedback::SetPicture(*musicSwitch, MusicOn() ? onSprite : offSprite);
+    if (musicSwitch) {
+        const Sprite& on = musicOnSprite ? musicOnSprite : onSprite;
+        const Sprite& off = musicOffSprite ? musicOffSprite : offSprite;
+        GardenFeedback::SetPicture(*musicSwitch, MusicOn() ? on : off);
+    }
 }
 
-void GrownUpsPage::AskReset() {
+void GrownUpsPage::Ask(Asked what) {
     GardenFeedback::Sound("Click");
+    asked_ = what;
     if (doneNote) doneNote->SetActive(false);
+    if (confirmQuestion)
+        if (auto text = confirmQuestion->GetComponent<Text>())
+            text->SetText(what == Asked::Garden ? kGardenQuestion : kEraseQuestion);
     if (confirmPanel) confirmPanel->SetActive(true);
 }
 
+void GrownUpsPage::AskReset() { Ask(Asked::Garden); }
+void GrownUpsPage::AskEraseAll() { Ask(Asked::Everything); }
+
 void GrownUpsPage::CancelReset() {
     GardenFeedback::Sound("Click");
+    asked_ = Asked::Nothing;
     if (confirmPanel) confirmPanel->SetActive(false);
 }
 
 void GrownUpsPage::ConfirmReset() {
-    // The reset wipes every stored value; the grown-up's sound choices are not garden progress.
-    const bool sound = SoundOn(), music = MusicOn();
-    GameManager::Instance()->ResetMap();
-    PlayerPrefs::SetInt(kSoundKey, sound ? 1 : 0);
-    PlayerPrefs::SetInt(kMusicKey, music ? 1 : 0);
-    PlayerPrefs::Save();
-    Log::Write("Garden started again");
+    const Asked what = asked_;
+    asked_ = Asked::Nothing;
     GardenFeedback::Sound("Click");
     if (confirmPanel) confirmPanel->SetActive(false);
-    if (doneNote) {
-        doneNote->SetActive(true);
-        GardenFeedback::Pop(*doneNote);
+    if (what == Asked::Garden) {
+        GameManager::Instance()->ResetGarden();
+        Log::Write("Garden started again");
+        ShowDone(kGardenDone);
+    } else if (what == Asked::Everything) {
+        // Every stored value goes; the grown-up's sound choices are settings, not progress.
+        const bool sound = SoundOn(), music = MusicOn();
+        GameManager::Instance()->ResetMap();
+        PlayerPrefs::SetInt(kSoundKey, sound ? 1 : 0);
+        PlayerPrefs::SetInt(kMusicKey, music ? 1 : 0);
+        PlayerPrefs::Save();
+        Log::Write("All progress erased");
+        ShowDone(kEraseDone);
     }
+}
+
+void GrownUpsPage::ShowDone(const char* words) {
+    if (!doneNote) return;
+    if (auto text = doneNote->GetComponent<Text>()) text->SetText(words);
+    doneNote->SetActive(true);
+    GardenFeedback::Pop(*doneNote);
 }
 
 void GrownUpsPage::ToggleSound() {
@@ -86,7 +111,9 @@ void GrownUpsPage::ToggleMusic() {
 }
 
 void GrownUpsPage::Home() {
-    GardenFeedback::Sound("Click");
+    // The page goes at once, and its sound objects with it: the click plays on its own.
+    if (auto click = FindObject("Click"))
+        if (auto audio = click->GetComponent<AudioSource>()) AudioSource::PlayOnce(audio->clip.path, "Click");
     SceneManager::LoadScene(kHomeScene);
 }
 

@@ -25,6 +25,8 @@ void MainMenuButtons::Start() {
         ispanel = true;
     }
     ShowSoundState();
+    if (moreGamesButton && !AdsIds::Configured(AdsIds::more_games)) moreGamesButton->SetActive(false);
+    if (rateButton && !AdsIds::Configured(AdsIds::rates_us)) rateButton->SetActive(false);
 }
 
 void MainMenuButtons::Update() {
@@ -35,7 +37,7 @@ void MainMenuButtons::Update() {
     }
     ispanel = true;
     // Where there is no rate-us panel (the title), back asks the exit question at once.
-    if (PlayerPrefs::GetInt("rateus") == 0 && RateUs) {
+    if (PlayerPrefs::GetInt("rateus") == 0 && RateUs && AdsIds::Configured(AdsIds::rates_us)) {
         RateUs->SetActive(true);
     } else if (ExistPanel) {
         ExistPanel->SetActive(true);
@@ -49,7 +51,7 @@ void MainMenuButtons::ClosePanel() {
 }
 
 void MainMenuButtons::RateUsOpen() {
-    if (RateUs) RateUs->SetActive(true);
+    if (RateUs && AdsIds::Configured(AdsIds::rates_us)) RateUs->SetActive(true);
 }
 
 void MainMenuButtons::SoundHandle(int no) {

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "ads/UnlockScenes.h"
 #include "navigation/BgSoundController.h"
+#include "navigation/EarButton.h"
 #include "navigation/GrownUpsPage.h"
 #include "navigation/HomeBtn.h"
 #include "navigation/MainMenu.h"
@@ -51,12 +52,16 @@ void RegisterNavigation() {
         .Method("Open", &SceneDoor::Open);
     Reflect<GrownUpsPage>("GrownUpsPage")
         .Field("confirmPanel", &GrownUpsPage::confirmPanel)
+        .Field("confirmQuestion", &GrownUpsPage::confirmQuestion)
         .Field("doneNote", &GrownUpsPage::doneNote)
         .Field("soundSwitch", &GrownUpsPage::soundSwitch)
         .Field("musicSwitch", &GrownUpsPage::musicSwitch)
         .Field("onSprite", &GrownUpsPage::onSprite)
         .Field("offSprite", &GrownUpsPage::offSprite)
+        .Field("musicOnSprite", &GrownUpsPage::musicOnSprite)
+        .Field("musicOffSprite", &GrownUpsPage::musicOffSprite)
         .Method("AskReset", &GrownUpsPage::AskReset)
+        .Method("AskEraseAll", &GrownUpsPage::AskEraseAll)
         .Method("ConfirmReset", &GrownUpsPage::ConfirmReset)
         .Method("CancelReset", &GrownUpsPage::CancelReset)
         .Method("ToggleSound", &GrownUpsPage::ToggleSound)
@@ -74,6 +79,8 @@ void RegisterNavigation() {
         .Field("ExistPanel", &MainMenuButtons::ExistPanel)
         .Field("RateUs", &MainMenuButtons::RateUs)
         .Field("GDPRPanel", &MainMenuButtons::GDPRPanel)
+        .Field("moreGamesButton", &MainMenuButtons::moreGamesButton)
+        .Field("rateButton", &MainMenuButtons::rateButton)
         .Field("soundon", &MainMenuButtons::soundon)
         .Field("soundoff", &MainMenuButtons::soundoff)
         .Field("ispanel", &MainMenuButtons::ispanel)
@@ -91,6 +98,7 @@ void RegisterNavigation() {
         .Method("Rate", &more_game::Rate)
         .Method("Later", &more_game::Later);
     Reflect<HomeBtn>("HomeBtn").Method("LoadSelection", &HomeBtn::LoadSelection);
+    Reflect<EarButton>("EarButton").Field("sayOnArrival", &EarButton::sayOnArrival).Method("SayAgain", &EarButton::SayAgain);
     Reflect<BgSoundController>("BgSoundController");
 
     SceneFinish::AddTrio(Reflect<SelectionScene>("SelectionScene")

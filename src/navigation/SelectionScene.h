@@ -17,6 +17,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
     void SelectionEffect();
     void BtnEffect();
     void LoadScene(int no);

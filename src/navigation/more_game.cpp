@@ -16,6 +16,7 @@ void OpenAddress(const std::optional<std::string>& url) {
 
 void more_game::Start() {
     if (PlayerPrefs::GetInt("rateus") != 0) return;
+    if (!AdsIds::Configured(AdsIds::rates_us)) return;  // nowhere to rate: never asked
     ++counter;
     if (counter % 4 != 0) return;
     counter = 2;

@@ -9,11 +9,13 @@
 namespace kg {
 
 void s1::Start() {
-    Screen::SetFullScreen(false);
+    Screen::SuggestFullScreen(false);
     StartMenuObjects();
     if (auto music = FindObject("bgsound"))
         if (auto audio = music->GetComponent<AudioSource>(); audio && !audio->isPlaying()) audio->Play();
 }
+
+bool s1::UpdateIsIdle() const { return Screen::orientation() == ScreenOrientation::LandscapeLeft; }
 
 void s1::Update() { Screen::SetOrientation(ScreenOrientation::LandscapeLeft); }
 
@@ -34,11 +36,15 @@ void s1::StartMenuObjects() {
 
 void s1::nameefect() {
     if (auto name = FindObject("name")) name->AddComponent("LeftArrowEffect");
+    auto rate = FindObject("rateus");
     if (auto playBtn = FindObject("play")) {
         float z = playBtn->transform().Position().z;
-        Tween::MoveTo(*playBtn, TweenArgs().Position({0.9414684f, 0.0425787f, z}).Time(1).Ease(EaseType::easeOutBounce));
+        TweenArgs args = TweenArgs().Position({0.9414684f, 0.0425787f, z}).Time(1).Ease(EaseType::easeOutBounce);
+        // Without the rate button (no rating page configured) play's landing brings the effects.
+        if (!rate) args.OnComplete("btneffect", gameObject());
+        Tween::MoveTo(*playBtn, args);
     }
-    if (auto rate = FindObject("rateus")) {
+    if (rate) {
         float z = rate->transform().Position().z;
         Tween::MoveTo(*rate, TweenArgs()
                                  .Position({2.335824f, -0.8807113f, z})

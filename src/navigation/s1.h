@@ -9,6 +9,8 @@ class s1 : public Component {
 public:
     void Start() override;
     void Update() override;
+    // Idle while the screen already stands landscape.
+    bool UpdateIsIdle() const override;
     void play();
     void rateus();
     void StartMenuObjects();

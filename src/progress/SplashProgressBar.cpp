@@ -10,6 +10,11 @@ namespace kg {
 
 void SplashProgressBar::Start() { startedAt_ = Time::time(); }
 
+bool SplashProgressBar::UpdateIsIdle() const {
+    auto image = GetComponent<Image>();
+    return !image || (image->GetFillAmount() >= 1.0f && (seconds <= 0 || Time::time() - startedAt_ >= seconds));
+}
+
 void SplashProgressBar::Update() {
     auto image = GetComponent<Image>();
     if (!image) return;

@@ -10,6 +10,8 @@ public:
     float seconds = 5.05f;
     void Start() override;
     void Update() override;
+    // Idle once the bar shows its full length (or has no image).
+    bool UpdateIsIdle() const override;
 
 private:
     double startedAt_ = 0;

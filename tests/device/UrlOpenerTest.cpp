@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/Services.h"
+#include "platform/device/Application.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/device/UrlOpener.h"
+#include "support/TestWorld.h"
 
 namespace kg {
 namespace {
@@ -106,3 +114,51 @@ TEST_F(UrlOpenerTest, StartsTheRealProgramDirectlyAndCollectsIt) {
 
 }  // namespace
 }  // namespace kg
+
+namespace kg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pages shipped with the game open as local files; nothing outside their folder does, by
+// whatever path it is named (a "..", a link out of the folder), and only .html pages.
+TEST(UrlOpenerLocalPage, OnlyAnHtmlFileInsideThePagesFolderIsALocalPage) {
+    const fs::path root = fs::temp_directory_path() / ("kidsgame-pages-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "pages");
+    fs::create_directories(root / "pages-other");
+    for (const char* f : {"pages/privacy.html", "pages/notes.txt", "pages-other/x.html", "outside.html"})
+        std::ofstream(root / f) << "<p>hi</p>";
+    fs::create_symlink(root / "outside.html", root / "pages" / "link.html");
+    const fs::path pages = root / "pages";
+    const std::string page = fs::canonical(pages / "privacy.html").string();
+    EXPECT_EQ(UrlOpener::LocalPage("file://" + (pages / "privacy.html").string(), pages), page);
+    EXPECT_EQ(UrlOpener::LocalPage("file://" + (pages / ".." / "pages" / "privacy.html").string(), pages), page);
+    for (const std::string& refused :
+         {"file://" + (pages / "notes.txt").string(), "file://" + (pages / "missing.html").string(),
+          "file://" + (pages / ".." / "outside.html").string(), "file://" + (pages / "link.html").string(),
+          "file://" + (root / "pages-other" / "x.html").string(), std::string("file://pages/privacy.html"),
+          "https://" + (pages / "privacy.html").string(), std::string("file:///etc/passwd")})
+        EXPECT_EQ(UrlOpener::LocalPage(refused, pages), "") << refused;
+    fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace kg
+
+namespace kg::test {
+namespace {
+
+// The privacy page the game ships opens from the game's own folder, behind the gate like any
+// address (here with the gate off: the headless run says what it would open).
+TEST(UrlOpenerLocalPage, TheShippedPrivacyPageOpensFromTheGamesFolder) {
+    TestWorld w;
+    const std::filesystem::path page = w.engine().AssetPath("pages/privacy.html");
+    ASSERT_TRUE(std::filesystem::is_regular_file(page)) << "the game ships its privacy page";
+    Engine::Current().Platform().Device().SetAdultGate(false);
+    Application::OpenURL("file://" + std::filesystem::absolute(page).string());
+    EXPECT_TRUE(w.Logged("Open page (headless, not opened): " + std::filesystem::canonical(page).string()));
+}
+
+}  // namespace
+}  // namespace kg::test

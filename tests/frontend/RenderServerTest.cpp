@@ -156,6 +156,8 @@ TEST(RenderServer, EngineWakesForDelayedCallsAndTimedWaits) {
     }(resumed));
     w.Frame();
     w.engine().SetTimeScale(0.5f);  // the wait takes 5 s of real time
+    EXPECT_EQ(w.engine().SecondsUntilWork(), 0) << "a new time scale is taken up by a frame";
+    w.Frame();
     // A resting loop sleeps until the next thing is due (the routine, or the store's autosave
     // when something is unsaved), in one go each time: the wait ends on time, not a third of a
     // second of game time per long frame.

@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "garden/CleaningPlay.h"
 #include "garden/DecorationSlot.h"
-#include "garden/FlowerShopPlay.h"
 #include "garden/GameManager.h"
+#include "garden/FlowerShopPlay.h"
 #include "garden/GardeningPlay.h"
 #include "garden/MapLevelButton.h"
 #include "navigation/GrownUpsPage.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/AdultGate.h"
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Button.h"
+#include "platform/render/Text.h"
 #include "platform/render/SpriteRenderer.h"
 #include "garden/GardenFixture.h"
 
@@ -107,8 +110,12 @@ TEST(CleaningScene, EachToolSaysWhatItIsForAndCleansOnlyItsOwnMess) {
     EXPECT_TRUE(GV::CGTutorialPassed);
 }
 
-TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
+// The garden grows and its countdown runs with nobody touching: the same in a resting loop.
+class GardeningScene : public ::testing::TestWithParam<Pacing> {};
+
+TEST_P(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
     TestWorld w(0.02);
+    w.SetPacing(GetParam());
     w.Load("GardeningFlowers1");
     const std::string body = "Canvas/GardeningFlowers/AnimationHolder/Body/";
     auto play = w.Find("Play")->GetComponent<GardeningPlay>();
@@ -134,8 +141,9 @@ TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
     EXPECT_TRUE(GV::GFTutorialPassed);
 }
 
-TEST(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
+TEST_P(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
     TestWorld w(0.05);
+    w.SetPacing(GetParam());
     w.Load("GardeningFlowers1");
     w.Advance(92);
     EXPECT_TRUE(Shown(w, "PopUps/PopUpTimeUp"));
@@ -146,6 +154,8 @@ TEST(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
     EXPECT_FALSE(w.FindAny("Canvas/GardeningFlowers/AnimationHolder/Body/ToolBar/SeedsFlowers")->activeSelf());
     EXPECT_TRUE(Finished().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, GardeningScene, kBothPacings, PacingParamName);
 
 TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
     TestWorld w(0.02);
@@ -223,27 +233,78 @@ TEST(DecorationScene, ATableChoiceAtTheIntMaximumAlsoStartsAgainFromTheFirst) {
     EXPECT_EQ(w.prefs().GetString("GD1"), "0,0,0,");
 }
 
-TEST(GrownUpsScene, StartingAgainAsksFirstThenWipesProgressButKeepsTheSoundChoices) {
+// The two ways to start afresh, each asked first: the garden again erases the garden's keys
+// only; erasing all progress erases everything but the sound choices. The question says which.
+TEST(GrownUpsScene, EachResetAsksFirstSaysWhatGoesAndErasesOnlyThat) {
+    struct Case {
+        const char* button;
+        const char* questionStarts;
+        bool coinsStay;
+        const char* done;
+    } cases[] = {
+        {"Page/Reset", "Start the garden again?", true, "Done: the garden starts again at level 1."},
+        {"Page/EraseAll", "Erase all progress?", false, "Done: all progress is erased."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        TestWorld w(0.02);
+        PlayerPrefs::SetString("Unlocked", "1,2,3,");
+        PlayerPrefs::SetString("Finished", "1,2,");
+        PlayerPrefs::SetString("GD1", "1,2,0,");
+        PlayerPrefs::SetString("CGTut", "true");
+        PlayerPrefs::SetInt("TotalScore", 40);
+        PlayerPrefs::SetInt("SelectionLockPieces", 1);
+        PlayerPrefs::SetInt("FoodCollectingTut", 1);
+        PlayerPrefs::SetInt("privacy", 1);
+        w.Load("GrownUps");
+        auto page = w.Find("GrownUps")->GetComponent<GrownUpsPage>();
+        page->ToggleMusic();
+        auto button = w.FindAny("Canvas/" + std::string(c.button));
+        ASSERT_TRUE(button);
+        button->GetComponent<Button>()->onClick.Invoke();
+        ASSERT_TRUE(Shown(w, "Confirm"));
+        const std::string question = w.FindAny("Canvas/Confirm/Card/Question")->GetComponent<Text>()->GetText();
+        EXPECT_EQ(question.rfind(c.questionStarts, 0), 0u) << question;
+        page->CancelReset();
+        EXPECT_EQ(w.prefs().GetString("Unlocked"), "1,2,3,") << "nothing goes without the yes";
+        button->GetComponent<Button>()->onClick.Invoke();
+        page->ConfirmReset();
+        EXPECT_FALSE(Shown(w, "Confirm"));
+        for (const char* key : {"Unlocked", "Finished", "GD1", "CGTut"}) EXPECT_FALSE(w.prefs().HasKey(key)) << key;
+        EXPECT_EQ(Unlocked(), std::vector<int>{1});
+        for (const char* key : {"TotalScore", "SelectionLockPieces", "FoodCollectingTut", "privacy"})
+            EXPECT_EQ(w.prefs().HasKey(key), c.coinsStay) << key;
+        EXPECT_EQ(w.prefs().GetInt("music", 1), 0) << "the grown-up's choices stay";
+        EXPECT_EQ(w.prefs().GetInt("sound", 1), 1);
+        EXPECT_TRUE(Shown(w, "Page/Done"));
+        EXPECT_EQ(w.FindAny("Canvas/Page/Done")->GetComponent<Text>()->GetText(), c.done);
+        page->ConfirmReset();  // a second yes with no question open erases nothing more
+        EXPECT_EQ(w.prefs().GetInt("music", 1), 0);
+    }
+}
+
+// Home loads the menu at once; the click is a sound of its own, not one of the page's sound
+// objects, which stop as the page goes.
+TEST(GrownUpsScene, HomeClicksAndTheClickOutlivesThePage) {
+    struct Output : AudioOutput {
+        std::vector<std::string> calls;
+        void Play(const AudioSource&, const std::filesystem::path& f, bool, float) override {
+            calls.push_back("play " + f.filename().string());
+        }
+        void PlayOnce(const std::filesystem::path& f, float) override { calls.push_back("once " + f.filename().string()); }
+        void Stop(const AudioSource&) override {}
+        void SetVolume(const AudioSource&, float) override {}
+        void SetMasterVolume(float) override {}
+    };
     TestWorld w(0.02);
-    PlayerPrefs::SetString("Unlocked", "1,2,3,");
-    PlayerPrefs::SetInt("TotalScore", 40);
+    auto out = std::make_shared<Output>();
+    w.engine().SetAudio(out);
     w.Load("GrownUps");
-    auto page = w.Find("GrownUps")->GetComponent<GrownUpsPage>();
-    page->ToggleMusic();
-    EXPECT_EQ(w.prefs().GetInt("music", 1), 0);
-    page->AskReset();
-    EXPECT_TRUE(Shown(w, "Confirm"));
-    page->CancelReset();
-    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 40) << "no wipe without the yes";
-    page->AskReset();
-    page->ConfirmReset();
-    EXPECT_FALSE(w.prefs().HasKey("TotalScore"));
-    EXPECT_FALSE(w.prefs().HasKey("Unlocked"));
-    EXPECT_EQ(Unlocked(), std::vector<int>{1});
-    EXPECT_EQ(w.prefs().GetInt("music", 1), 0);
-    EXPECT_EQ(w.prefs().GetInt("sound", 1), 1);
-    EXPECT_TRUE(Shown(w, "Page/Done"));
-    EXPECT_FALSE(Shown(w, "Confirm"));
+    out->calls.clear();
+    w.Find("GrownUps")->GetComponent<GrownUpsPage>()->Home();
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "MainMenu");
+    EXPECT_NE(std::find(out->calls.begin(), out->calls.end(), "once click.ogg"), out->calls.end());
 }
 
 TEST(GrownUpsScene, TheMusicSwitchLastsToTheNextStart) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdsIds.h"
 #include "navigation/BgSoundController.h"
+#include "platform/Services.h"
+#include "platform/device/DeviceServices.h"
 #include "navigation/MainMenuButtons.h"
 #include "navigation/more_game.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
+#include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Tk2dButton.h"
@@ -54,6 +58,18 @@ TEST(Title, PlayAsksForScene7) {
     EXPECT_EQ(w.SceneName(), "Scene7");
 }
 
+// The title turns full screen off only where the game decides it; a window the user started
+// full screen (or switched with F11) stays so.
+TEST(Title, TurnsFullScreenOffOnlyWhereTheUserHasNoChoice) {
+    for (bool userChooses : {false, true}) {
+        TestWorld w(0.01);
+        Screen::SetUserChoosesFullScreen(userChooses);
+        Screen::SetFullScreen(true);
+        w.LoadDocument(kTitle);
+        EXPECT_EQ(Screen::fullScreen(), userChooses) << (userChooses ? "a desktop window" : "a phone");
+    }
+}
+
 TEST(BgSoundController, SecondMusicObjectRemovesItselfAndTheFirstKeepsPlaying) {
     TestWorld w(0.01);
     w.LoadDocument(kTitle);
@@ -81,7 +97,8 @@ const char* kMainMenu = R"({"objects": [
 struct MenuWorld {
     TestWorld w{0.01};
     Ref<MainMenuButtons> buttons;
-    explicit MenuWorld(int privacy = -1, int rateus = -1) {
+    explicit MenuWorld(int privacy = -1, int rateus = -1, bool ratingConfigured = true) {
+        if (ratingConfigured) AdsIds::rates_us = std::string("https://store.example/app?id=org.example.kids");
         if (privacy >= 0) w.prefs().SetInt("privacy", privacy);
         if (rateus >= 0) w.prefs().SetInt("rateus", rateus);
         w.LoadDocument(kMainMenu);
@@ -137,6 +154,7 @@ TEST(MainMenuButtons, BackOpensRateUsOrExitByTheStoredAnswerAndThenCloses) {
 TEST(MainMenuButtons, RatingFromTheMenuOrThePromptEndsTheRateUsOffers) {
     for (const char* how : {"menu", "prompt"}) {
         MenuWorld m(1, 0);
+        m.w.engine().Platform().Device().SetAdultGate(false);  // the page opens at once, no gate to close
         if (std::string(how) == "menu") m.buttons->RateUsLink();
         else {
             m.w.Find("Menu")->AddComponent<more_game>()->Rate();
@@ -187,6 +205,39 @@ TEST(MainMenuButtons, SoundButtonShowsTheActualStateAfterAVisitElsewhereAndTheMu
     }
 }
 
+// With no rating page configured there is nothing to rate: no rate button, no rate-us panel
+// on back, no prompt; and no more-games button without its address.
+TEST(MainMenuButtons, RateUsAndMoreGamesAreOfferedOnlyWhenTheirAddressIsConfigured) {
+    for (bool configured : {false, true}) {
+        SCOPED_TRACE(configured ? "configured" : "not configured");
+        TestWorld w(0.01);
+        w.prefs().SetInt("privacy", 1);
+        if (configured) {
+            AdsIds::rates_us = std::string("https://store.example/app?id=org.example.kids");
+            AdsIds::more_games = std::string("https://games.example/");
+        }
+        w.LoadDocument(R"({"objects": [
+          {"name": "Menu", "components": [{"type": "MainMenuButtons", "ExistPanel": "Canvas/Exit", "RateUs": "Canvas/Rate",
+             "moreGamesButton": "MoreGames", "rateButton": "RateButton"},
+            {"type": "more_game", "RateusObj": "Canvas/Prompt", "TransLayer": "Canvas/Layer"}]},
+          {"name": "MoreGames"}, {"name": "RateButton"},
+          {"name": "Canvas", "children": [{"name": "Exit", "active": false}, {"name": "Rate", "active": false},
+            {"name": "Prompt", "active": false}, {"name": "Layer", "active": false}]}]})");
+        EXPECT_EQ(w.FindAny("MoreGames")->activeSelf(), configured);
+        EXPECT_EQ(w.FindAny("RateButton")->activeSelf(), configured);
+        w.engine().Input().Push(InputEvent::Key(KeyCode::Escape, true));
+        w.engine().Input().Push(InputEvent::Key(KeyCode::Escape, false));
+        w.Frame();
+        w.Frame();
+        EXPECT_EQ(w.FindAny("Canvas/Rate")->activeSelf(), configured);
+        EXPECT_EQ(w.FindAny("Canvas/Exit")->activeSelf(), !configured);
+        for (int entry = 2; entry <= 3; ++entry) w.LoadDocument(R"({"objects": [
+          {"name": "P", "components": [{"type": "more_game", "RateusObj": "Prompt", "TransLayer": "Layer"}]},
+          {"name": "Prompt", "active": false}, {"name": "Layer", "active": false}]})");
+        EXPECT_EQ(w.FindAny("Prompt")->activeSelf(), configured) << "the third entry of the run";
+    }
+}
+
 // Back on the title (no consent or rate-us panel there) asks the exit question at once.
 TEST(MainMenuButtons, WithoutConsentOrRatePanelsBackAsksTheExitQuestion) {
     TestWorld w(0.01);
@@ -202,6 +253,7 @@ TEST(MainMenuButtons, WithoutConsentOrRatePanelsBackAsksTheExitQuestion) {
 
 TEST(more_game, PromptOpensOnTheThirdEntryAndEverySecondOneAfter) {
     TestWorld w(0.01);
+    AdsIds::rates_us = std::string("https://store.example/app?id=org.example.kids");
     const char* scene = R"({"objects": [
       {"name": "P", "components": [{"type": "more_game", "RateusObj": "Prompt", "TransLayer": "Layer"}]},
       {"name": "Prompt", "active": false}, {"name": "Layer", "active": false}]})";

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/Game.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/port/RestRule.h"
+#include "platform/render/NullBackend.h"
+#include "platform/render/RenderServer.h"
 
 namespace kg::test {
 namespace {
@@ -66,9 +70,18 @@ TestWorld::~TestWorld() {
     }
 }
 
+std::string PacingName(Pacing p) { return p == Pacing::Resting ? "Resting" : "EveryFrame"; }
+
+void TestWorld::SetPacing(Pacing pacing) {
+    pacing_ = pacing;
+    if (pacing == Pacing::Resting)
+        RenderServer::Of(*engine_).SetBackend(std::make_unique<NullBackend>(1280, 720), RenderServer::Mode::EveryChange);
+}
+
 void TestWorld::Frame() {
     engine_->Frame(firstFrameDone_ ? step_ : 0);
     firstFrameDone_ = true;
+    ++framesRun_;
 }
 
 void TestWorld::Load(const std::string& sceneName) {
@@ -97,7 +110,23 @@ void TestWorld::Advance(double seconds) { AdvanceUntil(Now() + seconds); }
 
 void TestWorld::AdvanceUntil(double time) {
     if (!firstFrameDone_) Frame();
-    while (engine_->time() + 1e-9 < time) Frame();
+    if (pacing_ == Pacing::EveryFrame) {
+        while (engine_->time() + 1e-9 < time) Frame();
+        return;
+    }
+    while (engine_->time() + 1e-9 < time) {
+        const RestRule::Next next = RestRule::AfterFrame(*engine_);
+        if (!next.rest) {
+            Frame();  // the world's own step: the same frames as every-frame pacing, less the rests
+            continue;
+        }
+        const double scale = engine_->timeScale();
+        if (scale <= 0 && next.seconds >= RestRule::kLongestRest) return;
+        const double left = scale > 0 ? (time - engine_->time()) / scale : next.seconds;
+        const double rest = std::min(next.seconds, left);
+        engine_->AdvanceIdle(rest);
+        rested_ += rest;
+    }
 }
 
 Ref<GameObject> TestWorld::FindAny(const std::string& path) const {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/Pacing.h"
 
 namespace kg::test {
 
@@ -30,9 +31,19 @@ public:
     // The refusal text for a document, "" when it would load.
     std::string TryLoadDocument(const std::string& json, const std::string& name = "Test");
 
+    // Resting: the render server keeps a window's account of what changed, and Advance runs
+    // frames (of the world's step) only where a window would run one and skips its rests.
+    // Frame still runs one frame.
+    void SetPacing(Pacing pacing);
+    Pacing GetPacing() const { return pacing_; }
+    long FramesRun() const { return framesRun_; }
+    double SecondsRested() const { return rested_; }
+
     void Frame();                     // one frame of the fixed step
     void Advance(double seconds);     // frames until `seconds` more game time has passed
-    void AdvanceUntil(double time);   // frames until the game clock reaches `time`
+    // Frames until the game clock reaches `time`. Resting, it stops early when the loop would
+    // rest with nothing due while game time stands still (it could never get there).
+    void AdvanceUntil(double time);
     double Now() const { return engine_->time(); }
 
     Ref<GameObject> Find(const std::string& nameOrPath) const { return engine_->Find(nameOrPath); }
@@ -52,6 +63,9 @@ private:
     std::vector<std::string> log_;
     double step_;
     bool firstFrameDone_ = false;
+    Pacing pacing_ = Pacing::EveryFrame;
+    long framesRun_ = 0;
+    double rested_ = 0;
 };
 
 }  // namespace kg::test

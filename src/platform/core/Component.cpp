@@ -22,6 +22,10 @@ void Component::SetEnabled(bool on) {
     if (Alive() && owner_ && owner_->live && Engine::HasCurrent()) Engine::Current().OnComponentEnabledChanged(*this, on);
 }
 
+bool Component::KeepsLoopAwake() const {
+    return frameUpdate_ && started_ && IsActiveAndEnabled() && !UpdateIsIdle();
+}
+
 bool Component::IsActiveAndEnabled() const {
     return Alive() && enabled_ && owner_ && owner_->activeInHierarchy() && !owner_->PendingDestroy();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Arg.h"
 #include "platform/core/Object.h"
@@ -38,6 +39,20 @@ public:
     virtual void OnApplicationQuit() {}
     // The object or an ancestor moved, turned or scaled (`hierarchy`: it got a new parent).
     virtual void OnTransformChanged(bool /*hierarchy*/) {}
+
+    // --- resting ---
+    // A loop that can sleep (a window) rests only when no frame would change anything. A class
+    // with its own Update or FixedUpdate is taken to change the world every frame, so it keeps
+    // the loop awake while it is active, unless it says here that running them now, with no new
+    // input, would change nothing (it only reacts to input, or what it waits for is done). Input
+    // wakes the loop by itself. Every override is proved by a test that rests as the window does.
+    virtual bool UpdateIsIdle() const { return false; }
+    // Whether the component keeps a resting loop awake now: active, started, with a per-frame
+    // update of its own that is not idle.
+    bool KeepsLoopAwake() const;
+    // Makes a component of class T, knowing whether T has a per-frame update of its own.
+    template <class T>
+    static std::shared_ptr<T> Make();
 
     // --- what the component is ---
     Ref<GameObject> gameObject() const;
@@ -85,6 +100,23 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool frameUpdate_ = true;    // the class has its own Update or FixedUpdate (unknown: yes)
 };
+
+namespace detail {
+// Whether T (or a base between it and Component) declares Update or FixedUpdate.
+template <class T>
+constexpr bool DeclaresFrameUpdate() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+           !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+}
+}  // namespace detail
+
+template <class T>
+std::shared_ptr<T> Component::Make() {
+    auto c = std::make_shared<T>();
+    static_cast<Component&>(*c).frameUpdate_ = detail::DeclaresFrameUpdate<T>();
+    return c;
+}
 
 }  // namespace kg

@@ -88,6 +88,7 @@ void Engine::Frame(double realSeconds) {
     unscaledDeltaTime_ = std::min(realSeconds, maxDeltaTime_);
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
+    timeScaleChanged_ = false;
     ++frame_;
     detail::CurrentRoutineClock() = {time_, realTime_, frame_};
 
@@ -124,8 +125,12 @@ double Engine::SecondsUntilWork() const { return SecondsUntil(true); }
 bool Engine::OnlyTweensRun() const { return tweens_ && tweens_->Running() && SecondsUntil(false) > 0; }
 
 double Engine::SecondsUntil(bool countTweens) const {
-    if (pending_ || !pendingStart_.empty() || !queue_.Empty()) return 0;
+    if (pending_ || !pendingStart_.empty() || !queue_.Empty() || timeScaleChanged_) return 0;
     if (countTweens && tweens_ && tweens_->Running()) return 0;  // a running tween moves something every frame
+    // A component that changes the world in its Update (a spawner, a stopwatch, a falling block)
+    // needs every frame: a frozen game is worse than a frame too many.
+    for (const auto& c : behaviours_)
+        if (c->KeepsLoopAwake()) return 0;
     double soonest = routines_.SecondsUntilDue(time_, realTime_, timeScale_);
     auto inGameTime = [&](double due) {
         if (timeScale_ <= 0) return std::numeric_limits<double>::infinity();
@@ -402,11 +407,18 @@ Status Engine::BuildScene(const std::string& name, int index, const nlohmann::js
                           std::shared_ptr<AsyncOperation> op) {
     if (!doc.is_object() || !doc.contains("objects")) return Status::Error(file + ": expected {\"objects\": [...]}");
     SceneHistory::Role role = SceneHistory::Role::Screen;
+    bool menu = false;
     for (auto& [key, value] : doc.items()) {
         if (key == "objects" || key == "comment") continue;
-        if (key != "history") return Status::Error(file + ": unknown key \"" + key + "\"");
-        if (!value.is_string() || !SceneHistory::ParseRole(value.get<std::string>(), role))
-            return Status::Error(file + ": history: expected \"root\" or \"passage\"");
+        if (key == "history") {
+            if (!value.is_string() || !SceneHistory::ParseRole(value.get<std::string>(), role))
+                return Status::Error(file + ": history: expected \"root\" or \"passage\"");
+        } else if (key == "menu") {
+            if (!value.is_boolean()) return Status::Error(file + ": menu: expected true or false");
+            menu = value.get<bool>();
+        } else {
+            return Status::Error(file + ": unknown key \"" + key + "\"");
+        }
     }
     LoadContext ctx;
     ctx.file = file;
@@ -415,6 +427,7 @@ Status Engine::BuildScene(const std::string& name, int index, const nlohmann::js
     if (!built.status.ok()) return built.status;
     auto scene = std::make_unique<Scene>(name, index);
     scene->SetHistoryRole(role);
+    scene->SetMenu(menu);
     for (auto& r : built.roots) scene->AddRoot(r);
     if (pending_)
         for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();

@@ -73,15 +73,19 @@ public:
     bool QuitRequested() const { return quitCode_.has_value(); }
     int QuitCode() const { return quitCode_.value_or(0); }
     void RequestQuit(int code);
+    // Takes a quit request back (long unattended runs that play on past the game's quit button).
+    void ForgetQuit() { quitCode_.reset(); }
     // Application pause and resume: tells every component, and saves the preference store.
     void SetPaused(bool paused);
     // Calls OnApplicationQuit everywhere and saves the preference store.
     void Shutdown();
 
     // --- resting (a window loop sleeps while nothing is due) ---
-    // Real seconds until the engine next has work of its own: a delayed call, a routine's wait,
-    // a destroy, a scene load, a service's timer (see AddWakeUpQuery). 0: the next frame has
-    // work; infinity: nothing is due until input arrives.
+    // Real seconds until the engine next has work of its own: a component whose per-frame
+    // update is not idle (Component::UpdateIsIdle), a delayed call, a routine's wait, a destroy,
+    // a scene load, a time scale change, a service's timer or state (see AddWakeUpQuery: awake
+    // physics bodies, queued input, ads). 0: the next frame has work; infinity: nothing is due
+    // until input arrives.
     double SecondsUntilWork() const;
     // Whether tweens are the only work of the next frame: nothing else is due now. With nobody
     // touching the screen that is motion running by itself (decorations, an entrance), which a
@@ -100,7 +104,11 @@ public:
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double fixedDeltaTime() const { return fixedStep_; }
     float timeScale() const { return timeScale_; }
-    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    void SetTimeScale(float s) {
+        const float scale = s < 0 ? 0 : s;
+        if (scale != timeScale_) timeScaleChanged_ = true;
+        timeScale_ = scale;
+    }
     std::uint64_t frameCount() const { return frame_; }
 
     // --- scenes ---
@@ -265,6 +273,7 @@ private:
     double time_ = 0, realTime_ = 0, deltaTime_ = 0, unscaledDeltaTime_ = 0, fixedAccumulator_ = 0;
     double fixedStep_, maxDeltaTime_, autosaveSeconds_, lastAutosave_ = 0;
     float timeScale_ = 1;
+    bool timeScaleChanged_ = false;  // since the last frame: the next one runs at the new speed
     std::uint64_t frame_ = 0;
     std::optional<int> quitCode_;
     bool inFixedStep_ = false;

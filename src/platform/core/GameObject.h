@@ -137,7 +137,7 @@ std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool includeInactive) co
 template <class T>
 Ref<T> GameObject::AddComponent() {
     if (!Alive()) return {};
-    return Ref<T>(std::static_pointer_cast<T>(AttachNewComponent(*this, std::make_shared<T>())));
+    return Ref<T>(std::static_pointer_cast<T>(AttachNewComponent(*this, Component::Make<T>())));
 }
 
 template <class T>

@@ -50,7 +50,7 @@ public:
         t.name = std::move(name);
         t.type = std::type_index(typeid(T));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            t.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };
+            t.create = [] { return std::static_pointer_cast<Component>(Component::Make<T>()); };
         info_ = &TypeRegistry::Global().Add(std::move(t));
     }
 

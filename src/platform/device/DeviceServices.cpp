@@ -16,8 +16,8 @@ DeviceServices::DeviceServices(const Options& options)
       adultGate_(options.adultGate) {}
 
 void DeviceServices::OpenURL(const std::string& url) {
-    if (!UrlOpener::IsWebAddress(url) || !adultGate_) {
-        opener_.Open(url);  // refuses (and logs) what is not a web address
+    if (!UrlOpener::CanOpen(url) || !adultGate_) {
+        opener_.Open(url);  // refuses (and logs) what is neither a web address nor a page of the game
         return;
     }
     if (gate_) {

@@ -47,7 +47,8 @@ public:
     void SetConnectivityTestUrl(std::string url) { connectivityTestUrl_ = std::move(url); }
 
     // Opens a web address for the game: behind the adult gate when it is on, else at once.
-    // Anything but an http(s) address is refused with a log line before any gate appears.
+    // Anything but an http(s) address or a page shipped with the game is refused with a log
+    // line before any gate appears.
     void OpenURL(const std::string& url);
     // Loads a scene of the build behind the adult gate (at once when the gate is off).
     void OpenSceneBehindGate(const std::string& scene);

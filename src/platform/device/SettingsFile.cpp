@@ -100,6 +100,8 @@ std::vector<Entry> TopLevel(const std::string& file, ServiceSettings& s) {
     return {
         {"packageId", Text(s.packageId)},
         {"storeUrlPrefix", Text(s.storeUrlPrefix)},
+        {"moreGamesUrl", Text(s.moreGamesUrl)},
+        {"privacyPolicyUrl", Text(s.privacyPolicyUrl)},
         {"ads", Section(file + " ads", {{"banner", Text(s.bannerAdUnit)},
                                         {"interstitial", Text(s.interstitialAdUnit)},
                                         {"rewarded", Text(s.rewardedAdUnit)},

@@ -11,9 +11,14 @@ namespace kg {
 // Everything the platform services take from the settings file. The defaults work offline:
 // no configuration address (so the ads switch stays off), simulated ads, the adult gate on.
 struct ServiceSettings {
-    // The app's package identifier and the store's app-details address it is appended to.
-    std::string packageId = "org.kidsgame.fruitgarden";
+    // The app's package identifier in the store and the store's app-details address it is
+    // appended to: the rating page. No identifier (the default) = no rate-us anywhere.
+    std::string packageId;
     std::string storeUrlPrefix = "https://play.google.com/store/apps/details?id=";
+    // The publisher's other games; empty (the default) = no more-games button.
+    std::string moreGamesUrl;
+    // A privacy policy on the web; empty (the default) = the page shipped with the game.
+    std::string privacyPolicyUrl;
     // Ad identifiers for the scene fields left empty (they differ per build and platform).
     std::string bannerAdUnit = "sim-banner";
     std::string interstitialAdUnit = "sim-interstitial";

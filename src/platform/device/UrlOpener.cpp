@@ -1,15 +1,11 @@
 #include "platform/device/UrlOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-
-extern char** environ;
 
 namespace kg {
 namespace {
@@ -51,7 +47,42 @@ bool UrlOpener::IsWebAddress(const std::string& url) {
     });
 }
 
+std::string UrlOpener::LocalPage(const std::string& url, const std::filesystem::path& pages) {
+    namespace fs = std::filesystem;
+    if (url.size() > kMaxUrlLength || !StartsWithNoCase(url, "file://")) return "";
+    const fs::path file = url.substr(7);
+    if (!file.is_absolute() || file.extension() != ".html") return "";
+    std::error_code ec;
+    const fs::path real = fs::canonical(file, ec);
+    if (ec || !fs::is_regular_file(real, ec)) return "";
+    const fs::path root = fs::canonical(pages, ec);
+    if (ec) return "";
+    // Inside the folder: every part of the folder's path starts the file's path.
+    auto r = root.begin(), f = real.begin();
+    for (; r != root.end(); ++r, ++f)
+        if (f == real.end() || *r != *f) return "";
+    return real.string();
+}
+
+std::filesystem::path UrlOpener::PagesFolder() {
+    return Engine::HasCurrent() ? Engine::Current().AssetPath("pages") : std::filesystem::path();
+}
+
+bool UrlOpener::CanOpen(const std::string& url) { return IsWebAddress(url) || !LocalPage(url, PagesFolder()).empty(); }
+
 bool UrlOpener::Open(const std::string& url) {
+    if (const std::string page = LocalPage(url, PagesFolder()); !page.empty()) {
+        if (headless_) {
+            Log::Write("Open page (headless, not opened): " + page);
+            return false;
+        }
+        spawnError_.clear();
+        const std::vector<std::string> argv{program_, page};
+        const bool started = launcher_ ? launcher_(argv) : Spawn(argv);
+        if (started) Log::Write("Open page: " + page);
+        else Log::Write("Open page failed: " + program_ + " could not be started" + spawnError_);
+        return started;
+    }
     if (!IsWebAddress(url)) {
         Log::Write("Open URL refused (only http and https addresses): " + Printable(url));
         return false;
@@ -69,28 +100,5 @@ bool UrlOpener::Open(const std::string& url) {
 }
 
 void UrlOpener::SetLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
-
-bool UrlOpener::Spawn(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    // posix_spawnp searches PATH for the program itself: no shell ever sees the address.
-    const int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-    if (rc != 0) {
-        spawnError_ = std::string(" (") + std::strerror(rc) + ")";
-        return false;
-    }
-    children_.push_back(pid);
-    return true;
-}
-
-void UrlOpener::ReapChildren() {
-    std::erase_if(children_, [](pid_t pid) {
-        int status = 0;
-        const pid_t r = waitpid(pid, &status, WNOHANG);
-        return r == pid || r < 0;
-    });
-}
 
 }  // namespace kg

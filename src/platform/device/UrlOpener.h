@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 namespace kg {
 
 // Opens web addresses in the system's browser: http and https only, through the system's
-// opener started directly (posix_spawnp, the address as one argument; never a shell).
+// opener started directly (posix_spawnp, the address as one argument; never a shell); and the
+// pages shipped with the game (a file:// address of an .html file under the content's
+// assets/pages, such as the privacy page), opened as the local file they are.
 // Headless runs only log what would have been opened.
 class UrlOpener {
 public:
@@ -20,6 +23,13 @@ public:
 
     // Whether `url` is an http or https address with a host and no blanks or control characters.
     static bool IsWebAddress(const std::string& url);
+    // Whether `url` is file:// followed by the absolute path of an existing .html file inside
+    // `pages` (after resolving links and ".."); the file's path when it is, else "".
+    static std::string LocalPage(const std::string& url, const std::filesystem::path& pages);
+    // The folder of the pages shipped with the game: assets/pages of the current engine's content.
+    static std::filesystem::path PagesFolder();
+    // A web address or a page shipped with the game.
+    static bool CanOpen(const std::string& url);
     // Opens a web address; false (with a log line) when refused, headless or the opener failed.
     bool Open(const std::string& url);
     // Replaces the program starter; an empty one restores posix_spawnp.

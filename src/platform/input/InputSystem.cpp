@@ -1,5 +1,6 @@
 #include "platform/input/InputSystem.h"
 
+#include <limits>
 #include <memory>
 
 #include "platform/core/Engine.h"
@@ -15,7 +16,14 @@ Vector2 ToOverlay(Vector2 p) { return {p.x, Viewport::Current().View().h - p.y};
 
 }  // namespace
 
-void InputSystem::Push(const InputEvent& e) { queue_.push_back(e); }
+void InputSystem::Push(const InputEvent& e) {
+    queue_.push_back(e);
+    lastEvent_ = engine_.realTime();
+}
+
+double InputSystem::SecondsSinceInput() const {
+    return lastEvent_ < 0 ? std::numeric_limits<double>::infinity() : engine_.realTime() - lastEvent_;
+}
 
 void InputSystem::RunFrame() {
     wentDown_ = wentUp_ = adTransition_ = false;
@@ -139,6 +147,8 @@ InputSystem& Engine::Input() {
     if (!input_) {
         input_ = std::make_shared<InputSystem>(*this);
         AddPhaseHook(FramePhase::Input, [in = input_.get()] { in->RunFrame(); });
+        // Queued events are delivered in the next frame (at most one press or release a frame).
+        AddWakeUpQuery([in = input_.get()] { return in->Pending() ? 0.0 : std::numeric_limits<double>::infinity(); });
     }
     return *input_;
 }

@@ -25,6 +25,8 @@ public:
     // Delivers the queued events of this frame (FramePhase::Input).
     void RunFrame();
     bool Pending() const { return !queue_.empty(); }
+    // Real seconds (the engine's clock) since the last event was pushed; infinity before any.
+    double SecondsSinceInput() const;
 
     // --- state of this frame, for the Input facade ---
     // Presses that the ad overlay took do not reach game code.
@@ -68,6 +70,7 @@ private:
     bool pressOnAdClose_ = false;  // ... and began on its close button
     bool adTransition_ = false;    // this frame's press or release was the ad overlay's
     std::set<KeyCode> keysHeld_, keysDown_, keysUp_;
+    double lastEvent_ = -1;  // engine real time of the last push (-1: none yet)
 };
 
 }  // namespace kg

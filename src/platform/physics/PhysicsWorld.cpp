@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include "platform/core/Engine.h"
@@ -443,6 +444,13 @@ void PhysicsWorld::Step(double seconds) {
     UpdateTriggers();
 }
 
+bool PhysicsWorld::AnyBodyAwake() const {
+    return std::any_of(bodies_.begin(), bodies_.end(), [](const auto& entry) {
+        const b2Body* body = entry.second->body;
+        return body->GetType() != b2_staticBody && body->IsAwake() && body->IsEnabled();
+    });
+}
+
 // Moving bodies carry their objects.
 void PhysicsWorld::WriteBack() {
     for (auto& [order, b] : bodies_) {
@@ -625,6 +633,10 @@ PhysicsWorld& Engine::Physics() {
         AddPhaseHook(FramePhase::FixedStep, [this, ph = physics_.get()] { ph->Step(fixedStep_); });
         // Poses reach the world once per frame, after everything that may move them.
         AddPhaseHook(FramePhase::Render, [ph = physics_.get()] { ph->SyncTransforms(); });
+        // An awake body moves in the next step (none while the time scale is 0).
+        AddWakeUpQuery([this, ph = physics_.get()] {
+            return timeScale_ > 0 && ph->AnyBodyAwake() ? 0.0 : std::numeric_limits<double>::infinity();
+        });
     }
     return *physics_;
 }

@@ -74,6 +74,10 @@ public:
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
+    // Whether a body that can move is awake (Box2D puts bodies at rest to sleep): the next fixed
+    // step may move it, so a resting loop must not sleep.
+    bool AnyBodyAwake() const;
+
     size_t ColliderCount() const { return shapes_.size(); }
     size_t BodyCount() const { return bodies_.size(); }
 

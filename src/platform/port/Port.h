@@ -24,13 +24,18 @@ struct PortHooks {
     std::function<bool(long frames)> afterFrame;
     // A picture of the present frame was asked for (F12 in a window).
     std::function<void(long frames)> screenshot;
-    // Whether the app needs the next frame at once (a script is playing).
-    std::function<bool()> busy;
+    // Real seconds until the app needs a frame by itself (a script's next step, a time limit):
+    // a resting loop wakes by then. 0: at once; infinity or unset: never.
+    std::function<double()> secondsUntilDue;
+    // The run is over, for a port whose Run cannot return when it ends (the browser owns the
+    // loop of a page): what the app does after Run returns goes here too.
+    std::function<void()> ended;
 };
 
 // Where a run happens: it owns the clock, the drawing backend and (in a window) the events,
 // and runs the frame loop. The SDL port opens a window; the headless port runs on a simulated
-// clock as fast as it can and draws pictures only for screenshots; the null port draws nothing.
+// clock as fast as it can and draws pictures only for screenshots (resting, it skips over the
+// rests a window would take, see RestRule); the null port draws nothing.
 class Port {
 public:
     virtual ~Port() = default;

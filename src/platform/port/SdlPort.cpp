@@ -6,29 +6,19 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 #include "platform/core/Engine.h"
-#include "platform/core/OutsideWaits.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
+#include "platform/port/RestRule.h"
 #include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 
 namespace kg {
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-// Motion that runs by itself, tweens alone with nobody touching the screen (a turning sun, a
-// bobbing butterfly, a title sliding in), is shown at 30 Hz: it looks the same and costs half.
-// Anything else that moves (physics, a finger, particles), and everything for a second after
-// input, runs at 60.
-constexpr double kDecorationFrameSeconds = 1.0 / 30.0;
-constexpr double kInputCalmSeconds = 1.0;
-// The longest single sleep: a wait with nothing due is simply taken again.
-constexpr double kLongestRest = 3600;
-constexpr double kOutsideWaitPoll = 0.05;
 
 double SecondsSince(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
@@ -73,6 +63,8 @@ std::unique_ptr<SdlPort> SdlPort::Open(const PortOptions& options, std::string& 
     SDL_SetWindowMinimumSize(p->window_, 320, 180);
     p->fullScreen_ = options.fullScreen;
     if (options.fullScreen) Screen::SetFullScreen(true);
+    // In a desktop window full screen is the user's: --fullscreen and F11 decide, not a scene.
+    Screen::SetUserChoosesFullScreen(true);
     p->lastScreenSetting_ = Screen::fullScreen();
     p->wakeEvent_ = SDL_RegisterEvents(1);
     return p;
@@ -136,6 +128,14 @@ void SdlPort::FollowScreen(RenderServer& render) {
         lastScreenSetting_ = wanted;
         SetFullScreen(wanted);
     }
+    // A game keeps the screen awake, a menu lets it sleep (SDL keeps the screen saver off
+    // from its start, so the first frame tells it either way).
+    const int awake = Screen::keepAwake() ? 1 : 0;
+    if (awake != screenAwake_) {
+        screenAwake_ = awake;
+        if (awake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+    }
     // The size follows in a window event; an orientation change moves the letterbox.
     const bool portrait = Viewport::Portrait();
     if (portrait != lastPortrait_) {
@@ -174,24 +174,17 @@ SdlPort::Events SdlPort::Pump(InputSystem& input, RenderServer& render) {
                 if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) out.screenshot = true;
                 [[fallthrough]];
             default:
-                if (auto ev = SdlInput::Translate(e, sx, sy)) {
-                    input.Push(*ev);
-                    lastInput_ = std::chrono::steady_clock::now();
-                }
+                if (auto ev = SdlInput::Translate(e, sx, sy)) input.Push(*ev);
                 break;
         }
     }
     return out;
 }
 
-void SdlPort::Rest(Engine& engine) {
-    double due = std::min(engine.SecondsUntilWork(), kLongestRest);
-    // An answer from the outside world (a web request) is looked for at the device's turn of
-    // the frame: while one is awaited, look often.
-    if (OutsideWaits::Pending()) due = std::min(due, kOutsideWaitPoll);
+void SdlPort::Rest(Engine& engine, double seconds) {
     const auto start = std::chrono::steady_clock::now();
     // Round up: waking a little early would only find the timer not yet due and rest again.
-    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(due * 1000))));
+    SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(std::ceil(seconds * 1000))));
     engine.AdvanceIdle(SecondsSince(start));
 }
 
@@ -233,23 +226,19 @@ void SdlPort::Run(Engine& engine, const PortHooks& hooks) {
         ++frames;
         if (events.screenshot && hooks.screenshot) hooks.screenshot(frames);
         if (!hooks.afterFrame(frames)) break;
-        // A frame that showed something may be followed by more (a component moving things from
-        // its Update): only a frame that changed nothing lets the loop rest.
-        const bool scripted = hooks.busy && hooks.busy();
-        const bool busy = render.Busy() || render.PresentedLastFrame() || scripted || engine.SecondsUntilWork() <= 0;
-        if (!busy) {
-            Rest(engine);
+        const RestRule::Next next = RestRule::AfterFrame(
+            engine, hooks.secondsUntilDue ? hooks.secondsUntilDue() : std::numeric_limits<double>::infinity());
+        if (next.rest) {
+            Rest(engine, next.seconds);
             last = std::chrono::steady_clock::now();
             continue;
         }
-        // A 60 Hz cap: vsync waits when a frame is shown, frames that show nothing must wait too.
-        // Frames that only move decorations wait for 30 Hz.
+        // The frame period: vsync waits when a frame is shown, frames that show nothing must
+        // wait too, and frames that only move decorations wait for 30 Hz.
         const double spent = SecondsSince(start);
-        const bool decorative = !scripted && render.LastFrameOnlyTweened() &&
-                                engine.OnlyTweensRun() && SecondsSince(lastInput_) > kInputCalmSeconds;
-        const double period = decorative ? kDecorationFrameSeconds : kFrameSeconds;
-        if ((decorative || !vsync_ || !render.PresentedLastFrame()) && spent < period)
-            SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+        const bool slow = next.seconds > RestRule::kFrameSeconds;
+        if ((slow || !vsync_ || !render.PresentedLastFrame()) && spent < next.seconds)
+            SDL_Delay(static_cast<Uint32>((next.seconds - spent) * 1000));
     }
     engine.Queue().SetWakeUp({});
     const auto& st = render.GetStats();

@@ -14,9 +14,9 @@ class RenderServer;
 
 // The game in an SDL window: it owns the window (resizable, the game view letterboxed inside
 // it, full screen on request), the event pump (input, pause, quit, F11 full screen, F12
-// screenshot), the clock and the drawing backend, and runs the frame loop. The loop rests:
-// when nothing is dirty, nothing animates and nothing is due, it presents nothing and sleeps
-// in the event wait until input arrives or the engine's next timer is due.
+// screenshot), the clock and the drawing backend, and runs the frame loop. The loop rests as
+// RestRule says: when no frame would change anything it sleeps in the event wait until input
+// arrives or the engine's next timer is due.
 class SdlPort : public Port {
 public:
     // Whether this machine seems to have a display to open a window on.
@@ -40,17 +40,17 @@ private:
     void FollowScreen(RenderServer& render);
     void SyncSize(RenderServer& render);
     void SetFullScreen(bool on);
-    // Sleeps until an event arrives or the engine has work; the slept time moves its clocks on.
-    void Rest(Engine& engine);
+    // Sleeps until an event arrives or `seconds` pass; the slept time moves the engine's clocks on.
+    void Rest(Engine& engine, double seconds);
 
     PortOptions options_;
     SDL_Window* window_ = nullptr;
     bool fullScreen_ = false;
     bool lastScreenSetting_ = false;
     bool lastPortrait_ = false;
+    int screenAwake_ = -1;  // what the screen saver was last told: 1 kept off, 0 allowed, -1 not yet
     bool vsync_ = false;
     unsigned wakeEvent_ = 0;
-    std::chrono::steady_clock::time_point lastInput_;  // the last input event taken
 };
 
 }  // namespace kg

@@ -95,12 +95,17 @@ measure_playing() {
         printf '%b' "$prefs" >"$data/prefs.txt"
         KIDSGAME_CONTENT="$CONTENT" "$EXE" --headless --offline --data-dir "$data" --frames 1 --script "$data/prefs.txt" >/dev/null 2>&1
     fi
+    # The pointer starts outside the window: one that is already inside when the window opens
+    # never enters it, and X then gives the window no clicks until it has one.
+    xdotool mousemove 0 0
     KIDSGAME_CONTENT="$CONTENT" "$EXE" --scene "$scene" --offline --data-dir "$data" --screenshot-dir "$data" "$@" >/dev/null 2>"$log" &
     local pid=$!
     local wid
     wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-    sleep 3
-    xdotool mousemove --window "$wid" "$x" "$y" click 1
+    sleep 7  # the boot chain first: its splash lasts 5 s
+    xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
     sleep 2
     if ! kill -0 "$pid" 2>/dev/null; then
         echo "$scene: the game ended early"; cat "$log"; rm -rf "$data"; return

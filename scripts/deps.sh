@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run, when any is missing.
 # `deps.sh fuzz` adds clang and its libFuzzer runtime, needed only by scripts/fuzz.sh;
-# `deps.sh test` the tools of the Debian package test (without them that test is skipped).
+# `deps.sh test` the tools of the Debian package test and the listener of the spoken sounds
+# (pocketsphinx, its US English model, sox), and Xvfb with xdotool for the real-window test;
+# without them those tests are skipped.
 set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config lld
@@ -12,7 +14,8 @@ packages=(
   xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
-if [ "${1:-}" = test ]; then packages+=(debhelper dpkg-dev lintian appstream desktop-file-utils man-db); fi
+if [ "${1:-}" = test ]; then packages+=(debhelper dpkg-dev lintian appstream desktop-file-utils man-db
+                                            pocketsphinx pocketsphinx-en-us sox libsox-fmt-base xvfb xdotool); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

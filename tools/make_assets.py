@@ -2,7 +2,8 @@
 """Generates the game's pictures, sounds, fonts and asset notes under assets/.
 
 Everything is made here from Debian packages: colour emoji rendered from Noto
-Color Emoji, shapes drawn with Pillow, speech from espeak-ng, effects and music
+Color Emoji, shapes drawn with Pillow, speech from Festival (HTS voice
+cmu_us_slt_arctic_hts), effects and music
 from sox. Output is deterministic: the same packages give byte-identical files.
 The new tree is built in a staging folder and swapped in only when complete, so
 a failed run leaves the previous assets untouched.
@@ -27,11 +28,23 @@ EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 EMOJI_COPYRIGHT = "/usr/share/doc/fonts-noto-color-emoji/copyright"
 DEJAVU_COPYRIGHT = "/usr/share/doc/fonts-dejavu-core/copyright"
+VOICE_COPYRIGHT = "/usr/share/doc/festvox-us-slt-hts/copyright"
 EMOJI_FONT_MAX_BYTES = 0   # never shipped: no text of the game draws emoji (11 MB); sprites are pre-rendered
 EMOJI_STRIKE = 109                         # the font's only bitmap strike (ppem)
 
 RATE = 22050
-VOICE = ["-v", "en-us+f3", "-s", "130", "-p", "60"]
+# Speech: Festival with the HTS voice cmu_us_slt_arctic_hts, a clear, warm female US voice
+# (tools/listen_assets.py measures how well a stranger's ear picks each line out of its set).
+# A slightly calmer pace than the voice's own (hts "-r": below 1 is slower) suits small listeners.
+VOICE_SETUP = """(voice_cmu_us_slt_arctic_hts)
+(set! hts_engine_params (append hts_engine_params (list (list "-r" {rate}))))"""
+SPEECH_RATE = 0.85
+# Quiet kept before and after a line (seconds), out of the voice's own: little before, so a tap
+# is answered at once; after it, the voice's own fade, up to a breath.
+SPEECH_LEAD = 0.05
+SPEECH_TAIL = 0.4
+# A letter is said by its name, as a teacher says it; Festival reads a lone "A" as the article.
+LETTER_SAID = {"A": "ay"}
 ICON = 256                                 # square canvas of item sprites
 
 # Managed entries of assets/: replaced as a whole on each run, nothing else touched.
@@ -107,6 +120,7 @@ PHRASES = [
     ("customers_happy", "Your customers are so happy!"),
     ("time_is_up", "Time is up! Let's try again."),
     ("pick_a_level", "Pick a garden to play!"),
+    ("pick_a_game", "Pick a game!"),
     ("tool_basket", "The basket, for the leaves!"), ("tool_bin", "The bin, for the rubbish!"),
     ("tool_scissors", "The scissors, for the branches!"), ("tool_broom", "The broom, for the cobwebs!"),
     ("tool_sponge", "The sponge, for the mud!"), ("tool_shower", "The shower, for the bubbles!"),
@@ -502,6 +516,19 @@ def icon_sound_off(m, cx, cy, R):
     m.stroke([(x + k, cy - k), (x - k, cy + k)], 0.11 * R)
 
 
+def icon_ear(m, cx, cy, R):
+    """An ear, turned to listen, with two sound waves coming to it: "hear it again"."""
+    ex, ey = cx + 0.14 * R, cy - 0.08 * R
+    w = 0.15 * R
+    m.arc(ex, ey, 0.3 * R, 160, 380, w)                 # the rim of the ear, over the top
+    m.stroke([(ex + 0.3 * R * math.cos(math.radians(20)), ey + 0.3 * R * math.sin(math.radians(20))),
+              (ex + 0.06 * R, ey + 0.38 * R), (ex - 0.04 * R, ey + 0.5 * R)], w)   # down to the lobe
+    m.arc(ex - 0.1 * R, ey + 0.5 * R, 0.08 * R, 0, 160, w)                          # the lobe's curl
+    m.arc(ex + 0.02 * R, ey + 0.02 * R, 0.11 * R, 180, 330, 0.1 * R)                # the inner fold
+    for r in (0.2 * R, 0.36 * R):                                                   # sound coming in
+        m.arc(cx - 0.32 * R, cy, r, 135, 225, 0.08 * R)
+
+
 def _notes(m, cx, cy, R):
     """Two beamed eighth notes: the music switch, told apart from the speaker of sounds."""
     heads = [(cx - 0.3 * R, cy + 0.26 * R), (cx + 0.2 * R, cy + 0.18 * R)]
@@ -625,6 +652,7 @@ BUTTONS = [
     ("ui_button_ok", "#43c443", icon_check, WHITE, None),
     ("ui_button_pause", "#ff9a1f", icon_pause, WHITE, None),
     ("ui_button_restart", "#8e6cef", icon_restart, WHITE, None),
+    ("ui_button_ear", "#14a38b", icon_ear, WHITE, None),
     # Controls for grown-ups (links behind the grown-up gate): quiet slate with a padlock badge.
     ("ui_button_grownup_games", GROWN_UP, grown_up(icon_games), WHITE, None),
     ("ui_button_grownup_rate", GROWN_UP, grown_up(icon_star), "#ffd93d", "#d88b00"),
@@ -1031,7 +1059,7 @@ def check_no_clipping(path):
 
 
 class SoundMaker:
-    """Makes effects and music with sox and speech with espeak-ng into a folder."""
+    """Makes effects and music with sox and speech with Festival into a folder."""
 
     def __init__(self, out_dir, scratch):
         self.out = out_dir
@@ -1192,13 +1220,36 @@ class SoundMaker:
         self.save(mixed, "music_loop.ogg", -6)
 
     # -- speech
-    def speak(self, text, name):
+    def say(self, text, rate=None):
+        """Festival speaks `text` into a scratch WAV (its own rate, 32 kHz)."""
         raw = self.scratch()
-        run(["espeak-ng", *VOICE, "-w", raw, "--", text])
-        # trim espeak's leading and trailing silence, keep a short breath either side
+        setup = self.scratch().replace(".wav", ".scm")
+        with open(setup, "w") as f:
+            f.write(VOICE_SETUP.format(rate=rate or SPEECH_RATE))
+        words = self.scratch().replace(".wav", ".txt")
+        with open(words, "w") as f:
+            f.write(text + "\n")
+        run(["text2wave", "-eval", setup, words, "-o", raw])
+        return raw
+
+    def quiet_ends(self, raw):
+        """The line of `raw` without most of the voice's quiet either side: trim effects that keep
+        SPEECH_LEAD and SPEECH_TAIL of its own soft room tone (not digital silence)."""
+        rate = int(subprocess.run(["soxi", "-r", raw], stdout=subprocess.PIPE, text=True, check=True).stdout)
+        total = samples(raw)
+        probe = self.scratch()
+        sox(raw, probe, "silence", 1, 0.01, "0.5%")
+        lead = total - samples(probe)
+        sox(raw, probe, "reverse", "silence", 1, 0.01, "0.5%")
+        tail = total - samples(probe)
+        start = max(0, lead - round(SPEECH_LEAD * rate))
+        end = min(total, total - tail + round(SPEECH_TAIL * rate))
+        return ["trim", f"{start}s", f"={end}s"]
+
+    def speak(self, text, name):
+        raw = self.say(text)
         f = self.scratch()
-        sox(raw, *TMP, f, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse",
-            "pad", 0.04, 0.08, "gain", "-n", -1)
+        sox(raw, *TMP, f, *self.quiet_ends(raw), "gain", "-n", -1)
         self.ship(f, name, SPEECH_QUALITY)
 
     def toast(self, text, name):
@@ -1207,10 +1258,9 @@ class SoundMaker:
         for i, n in enumerate((79, 76)):
             bells.append((self.tone(0.5, ("sine", self.hz(n)), "fade", "q", 0.01, 0.5, 0.45), 1.0, 0.16 * i))
         chime = self.mix(bells, ["lowpass", 2500])
-        raw = self.scratch()
-        run(["espeak-ng", *VOICE, "-w", raw, "--", text])
+        raw = self.say(text)
         words = self.scratch()
-        sox(raw, *TMP, words, "silence", 1, 0.01, "0.5%", "reverse", "silence", 1, 0.01, "0.5%", "reverse", "pad", 0, 0.08)
+        sox(raw, *TMP, words, *self.quiet_ends(raw))
         both = self.mix([(chime, 0.45, 0), (words, 1.0, 0.4)])
         f = self.scratch()
         sox(both, "-r", TOAST_RATE, "-c", 1, "-e", "floating-point", "-b", 32, f, "rate", TOAST_RATE, "gain", "-n", -1)
@@ -1224,7 +1274,7 @@ def make_sounds(out_dir, scratch):
     maker = SoundMaker(out_dir, scratch)
     maker.effects()
     maker.music()
-    jobs = [(c, f"letters/{c.lower()}.ogg") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
+    jobs = [(LETTER_SAID.get(c, c), f"letters/{c.lower()}.ogg") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
     jobs += [(n.replace("_", " "), f"words/{n}.ogg") for n, _ in FRUIT + VEGETABLES + ANIMALS]
     jobs += [(t, f"phrases/{n}.ogg") for n, t in PHRASES]
     jobs += [(str(i), f"numbers/{i}.ogg") for i in range(0, 11)]
@@ -1707,7 +1757,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | music | `sounds/music_loop.ogg` | — | {loop_seconds:.2f} s seamless loop (8 bars, C major, melody over bass), peak -6 dBFS |
 | letter cards | `sprites/letter_capital_<a..z>.png`, `sprites/letter_small_<a..z>.png` | a ... z | 256x256: capitals white on a coloured rounded square, small letters coloured on a white disc; DejaVu Sans Bold with a rounded outline |
 | number cards | `sprites/number_<0..9>.png`, `sprites/number_place_<0..9>.png` | 0 ... 9 | 256x256: a coloured digit on a white disc (the piece), and its pale dashed place |
-| letters | `sounds/letters/<a..z>.ogg` | a ... z | the letter's name, espeak-ng en-us+f3, speed 130 |
+| letters | `sounds/letters/<a..z>.ogg` | a ... z | the letter's name as a teacher says it; Festival, HTS voice cmu_us_slt_arctic_hts, pace {SPEECH_RATE} |
 | words | `sounds/words/<name>.ogg` | every fruit, vegetable and animal above | same voice |
 | numbers | `sounds/numbers/<n>.ogg` | 0 ... 10 | same voice |
 | phrases | `sounds/phrases/<name>.ogg` | {", ".join(n for n, _ in PHRASES)} | same voice |
@@ -1720,6 +1770,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 def licences(emoji_shipped):
     ofl = debian_licence_text(EMOJI_COPYRIGHT, "SIL-1.1")
     vera = debian_licence_text(DEJAVU_COPYRIGHT, "bitstream-vera")
+    voice = debian_licence_text(VOICE_COPYRIGHT, "EST-2003")
     font_line = ("unmodified copy" if emoji_shipped
                  else "not shipped: the pictures are pre-rendered and no text draws emoji; a text that does loads the system copy")
     return f"""# Licences of the game assets
@@ -1736,7 +1787,7 @@ Nothing was downloaded or taken from another game.
 | number cards (number_*, number_place_*) | drawn by tools/make_assets.py with Pillow, digits set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | letter cards (letter_capital_*, letter_small_*) | drawn by tools/make_assets.py with Pillow, letters set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |
-| speech (letters, words, numbers, phrases, toasts) | spoken by espeak-ng (voice en-us+f3) | our own recordings; espeak-ng (GPL-3) is only the tool and puts no licence on its output |
+| speech (letters, words, numbers, phrases, toasts) | spoken by Festival (Debian package festival) with the HTS voice cmu_us_slt_arctic_hts (Debian package festvox-us-slt-hts, Copyright 2003 Carnegie Mellon University) | our own recordings; the voice's data is under its free licence (EST-2003), below, and puts no further terms on what it speaks |
 
 ## Noto Color Emoji — SIL Open Font License 1.1
 
@@ -1752,6 +1803,13 @@ DejaVu changes are in public domain.
 
 ```
 {vera}```
+
+## The voice cmu_us_slt_arctic_hts — EST-2003
+
+Copyright 2003 Carnegie Mellon University.
+
+```
+{voice}```
 """
 
 

@@ -6,7 +6,7 @@
 #   fonts-noto-color-emoji     colour emoji for fruit, vegetables, animals, objects
 #   fonts-dejavu-core          DejaVuSans-Bold.ttf, copied for the game's texts
 #   sox libsox-fmt-base        sound effects and music; Ogg Vorbis output (the shipped format)
-#   espeak-ng                  spoken letters, words, numbers and phrases
+#   festival festvox-us-slt-hts  spoken letters, words, numbers and phrases (the HTS voice)
 #
 # Usage: tools/make_assets.sh [--contact-sheet /tmp/sheet.png]
 # Deterministic and idempotent: it rebuilds assets/{sprites,sounds,fonts} and
@@ -22,7 +22,8 @@ missing=()
 "$python" -c 'import PIL' 2>/dev/null || missing+=(python3-pil)
 command -v sox >/dev/null || missing+=(sox)
 sox -h 2>/dev/null | grep -q 'FORMATS:.* vorbis' || missing+=(libsox-fmt-base)
-command -v espeak-ng >/dev/null || missing+=(espeak-ng)
+command -v text2wave >/dev/null || missing+=(festival)
+[ -d /usr/share/festival/voices/us/cmu_us_slt_arctic_hts ] || missing+=(festvox-us-slt-hts)
 [ -f /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf ] || missing+=(fonts-noto-color-emoji)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf ] || missing+=(fonts-dejavu-core)
 command -v optipng >/dev/null || missing+=(optipng)

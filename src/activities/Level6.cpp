@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -94,6 +95,7 @@ void Level6::TilePressed(int index) {
 
 void Level6::PraisePair() {
     PlayObject("pairPraise");
+    SceneFinish::endscene(*this);
     if (auto star = FindObject("star"))
         if (auto burst = star->GetComponent<ParticleSystem>()) burst->Play();
 }

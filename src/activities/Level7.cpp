@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/Pictures.h"
+#include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -112,7 +113,10 @@ void Level7::LoadAlphabetPairs() { SceneManager::LoadScene("AlphabetPairs"); }
 // Back where the child came from: the title, a world's hub or the selection.
 void Level7::home() { SceneHistory::Back("Selection"); }
 
-void Level7::PraisePuzzle() { StartCoroutine(SayLetters(PuzzleLetters())); }
+void Level7::PraisePuzzle() {
+    SceneFinish::endscene(*this);
+    StartCoroutine(SayLetters(PuzzleLetters()));
+}
 
 // "Hooray, you matched all three!" and then the three letters, one after another.
 Routine Level7::SayLetters(std::vector<int> letters) {

@@ -1,8 +1,13 @@
 #include "activities/OnTrigger.h"
 
+#include <string>
+
 #include "activities/DropSound.h"
+#include "activities/Pictures.h"
 #include "activities/ScoreHandling.h"
 #include "garden/GameManager.h"
+#include "garden/GardenFeedback.h"
+#include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,6 +17,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace kg {
 
@@ -29,12 +35,20 @@ void OnTrigger::OnTriggerEnter(Collider* other) {
     auto manager = GameManager::Instance();
     const int count = manager ? ++manager->fruitcount : kBasketHolds + 1;
     if (ScoreHandling::instance) ScoreHandling::instance->AddScore(2);
+    if (count <= kGoal)
+        if (auto place = FindObject("Goal/" + std::to_string(count - 1))) {
+            Pictures::Set(*place, Pictures::Of(fruit));
+            if (auto sprite = place->GetComponent<SpriteRenderer>()) sprite->SetColor(Color::White());
+            GardenFeedback::Pop(*place);
+        }
     if (count > kBasketHolds) Destroy(&fruit);
     else Keep(fruit);
-    // A full basket earns a word of praise.
-    if (count == kBasketHolds)
+    // The goal reached: a word of praise and the celebration.
+    if (count == kGoal) {
         if (auto praise = FindObject("praise"))
             if (auto audio = praise->GetComponent<AudioSource>()) audio->Play();
+        SceneFinish::endscene(*this);
+    }
 }
 
 void OnTrigger::Keep(GameObject& fruit) {

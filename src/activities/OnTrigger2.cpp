@@ -40,12 +40,12 @@ Routine OnTrigger2::Entered(Ref<GameObject> other) {
 }
 
 void OnTrigger2::Complete(bool celebrate) {
+    // The place that took the tenth piece says the finish, once; the other checks at ten (a
+    // piece passing over a place, a routine of an earlier piece still waiting) say nothing.
+    if (!celebrate) return;
     Log::Write("LevelComplete");
     if (auto burst = FindObject("starpar1"))
         if (auto particles = burst->GetComponent<ParticleSystem>()) particles->Play();
-    // The place that took the tenth piece celebrates, once; the other checks at ten (a piece
-    // passing over a place, a routine of an earlier piece still waiting) only sparkle again.
-    if (!celebrate) return;
     // The warm word for the finish, and the celebration of every finished activity.
     if (auto praise = FindObject("praise"))
         if (auto audio = praise->GetComponent<AudioSource>()) audio->Play();

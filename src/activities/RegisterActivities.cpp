@@ -86,7 +86,8 @@ void RegisterActivities() {
                              .Method("LoadAlphabetPairs", &Level7::LoadAlphabetPairs)
                              .Method("home", &Level7::home)
                              .Method("PraisePuzzle", &Level7::PraisePuzzle));
-    Reflect<Level6>("Level6")
+    // A pair found celebrates like every finished activity.
+    SceneFinish::AddTrio(Reflect<Level6>("Level6")
         .Field("_Alphabets", &Level6::_Alphabets)
         .Field("_AlphaPos", &Level6::_AlphaPos)
         .Method("GenerateAlpha", &Level6::GenerateAlpha)
@@ -94,7 +95,7 @@ void RegisterActivities() {
         .Method("OnClickBtn", &Level6::OnClickBtn)
         .Method("TilePressed", &Level6::TilePressed)
         .Method("PraisePair", &Level6::PraisePair)
-        .Method("back", &Level6::back);
+        .Method("back", &Level6::back));
     SceneFinish::AddTrio(Reflect<ToyScene>("ToyScene")
                              .Field("AllSticker", &ToyScene::AllSticker)
                              .Field("AllBtn", &ToyScene::AllBtn)

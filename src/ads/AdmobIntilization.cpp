@@ -79,6 +79,7 @@ bool AdmobIntilization::CheckAdmob() {
 
 void AdmobIntilization::ShowAbMobAd() {
     if (!interstitial) return;
+    shownInterstitial = interstitial.get();
     interstitial->Show();
     RequestInterstitial();
 }
@@ -90,7 +91,9 @@ bool AdmobIntilization::HasAdmobInterstialAvaible() {
 }
 
 void AdmobIntilization::ShowInterstialAd() {
-    if (interstitial) interstitial->Show();
+    if (!interstitial) return;
+    shownInterstitial = interstitial.get();
+    interstitial->Show();
 }
 
 void AdmobIntilization::RequestRewardBasedVideo() {

@@ -19,6 +19,9 @@ class AdmobIntilization : public Component {
 public:
     static inline RunStatic<std::shared_ptr<BannerAd>> bannerView;
     static inline RunStatic<std::shared_ptr<InterstitialAd>> interstitial;
+    // The interstitial on screen, kept until the next is shown: the next one's request replaces
+    // `interstitial` at once, and the one showing must live on to report its opening and closing.
+    static inline RunStatic<std::shared_ptr<InterstitialAd>> shownInterstitial;
     static inline RunStatic<std::shared_ptr<RewardedVideoAd>> rewardBasedVideo;
     static inline RunStatic<Ref<AdmobIntilization>> _instance;
     static inline RunStatic<bool> EnableAds{false};  // the ads switch, written by the remote ads switch only

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -17,12 +18,22 @@
 #include "platform/audio/MixerOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Stats.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/device/ToastDisplay.h"
 #include "platform/input/PlayScript.h"
 #include "platform/input/ScriptRunner.h"
 #include "platform/port/HeadlessPort.h"
 #include "platform/port/SdlPort.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/port/WebPort.h"
+#include "platform/prefs/SyncedPrefs.h"
+#include "platform/prefs/WebStorage.h"
+#endif
 #include "platform/prefs/PrefsStore.h"
 #include "platform/render/RenderServer.h"
 
@@ -34,6 +45,8 @@ struct Options {
     bool listComponents = false;
     bool fullScreen = false;
     bool offline = false;
+    bool stats = false;
+    bool ignoreQuit = false;
     int width = 1280, height = 720;
     std::string dataDir;
     std::string startScene;
@@ -72,6 +85,8 @@ const char* kDemoScript = "scripts/play/demo.txt";
 const char* kDemoScreenshots = "screenshots";
 // The scene the boot chain hands over to; --scene opens its scene there instead.
 const char* kBootChainEnd = "Home";
+// How often --stats prints a line while the game runs.
+constexpr std::chrono::seconds kStatsEvery{30};
 constexpr int kScriptFailed = 1;
 constexpr int kBadScript = 2;
 
@@ -107,6 +122,10 @@ void PrintHelp() {
                  "  --frames N            stop after N frames\n"
                  "  --script FILE         play a script of taps, drags and checks; exit 1 when a check fails\n"
                  "  --screenshot-dir DIR  where script screenshots go (F12 in the window; headless: final.png at the end)\n"
+                 "  --stats               print a line of what the run holds (objects, pictures, copies, texts, sounds,\n"
+                 "                        fonts, memory) on stderr every 30 s of the clock on the wall and at the end\n"
+                 "  --ignore-quit         the game's own quit (an exit button) is logged and play goes on: long\n"
+                 "                        unattended runs such as scripts/soak.sh (closing the window still ends it)\n"
                  "  --list-components     print every component type with its fields and operations\n"
                  "  --version             print the version\n"
                  "  --help                print this help\n"
@@ -149,6 +168,10 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.fullScreen = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--ignore-quit") {
+            o.ignoreQuit = true;
         } else if (a == "--data-dir") {
             text = &o.dataDir;
         } else if (a == "--scene") {
@@ -236,7 +259,10 @@ private:
     // Real seconds until the script or the time limit needs a frame (a resting loop wakes then).
     double SecondsUntilDue() const;
     void SaveScreenshot(const std::string& name);
+    // One --stats line on stderr.
+    void PrintStats();
     int Finish();
+    static void ReportEnd(int code);
 
     Options o_;
     std::unique_ptr<kg::Port> port_;
@@ -245,6 +271,7 @@ private:
     std::unique_ptr<kg::ScriptRunner> runner_;
     int exitCode_ = 0;
     bool soundOpened_ = false;
+    std::chrono::steady_clock::time_point nextStats_ = kStarted + kStatsEvery;
 };
 
 kg::PortOptions PortOptionsOf(const Options& o) {
@@ -257,8 +284,15 @@ kg::PortOptions PortOptionsOf(const Options& o) {
     return po;
 }
 
-// A window when there is a display, else the headless port.
+// A window when there is a display, else the headless port. In a browser, the page.
 void Run::PickPort(const std::filesystem::path& contentRoot) {
+#ifdef __EMSCRIPTEN__
+    if (!o_.headless) {
+        std::string error;
+        port_ = kg::WebPort::Open(PortOptionsOf(o_), error);
+        if (!port_) FallBackToHeadless(o_, contentRoot, "the canvas did not open: " + error);
+    }
+#else
     if (!o_.headless) {
         if (!kg::SdlPort::DisplayAvailable()) {
             FallBackToHeadless(o_, contentRoot, "DISPLAY and WAYLAND_DISPLAY are not set");
@@ -268,6 +302,7 @@ void Run::PickPort(const std::filesystem::path& contentRoot) {
             if (!port_) FallBackToHeadless(o_, contentRoot, "the window did not open: " + error);
         }
     }
+#endif
     if (!port_) port_ = std::make_unique<kg::HeadlessPort>(PortOptionsOf(o_), o_.rest);
 }
 
@@ -307,7 +342,49 @@ void Run::SetUpWindowServices() {
     });
 }
 
+// Resident memory (kB), open descriptors and threads of this process, from /proc.
+void AddProcessStats(kg::StatsLine& line) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:" || word == "Threads:") {
+            long v = 0;
+            status >> v;
+            line.Add(word == "VmRSS:" ? "rss_kb" : "threads", v);
+        }
+    }
+    std::error_code ec;
+    long fds = 0;
+    for (auto it = std::filesystem::directory_iterator("/proc/self/fd", ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec))
+        ++fds;
+    if (!ec) line.Add("fds", fds - 1);  // less the one this listing holds
+}
+
+void Run::PrintStats() {
+    kg::StatsLine line;
+    const auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - kStarted).count();
+    line.Add("wall_s", static_cast<std::int64_t>(wall));
+    line.Add("game_s", static_cast<std::int64_t>(engine_->realTime()));
+    line.Add("frames", static_cast<std::int64_t>(engine_->frameCount()));
+    const kg::Object::Counts objects = kg::Object::Live();
+    line.Add("objects", objects.inMemory);
+    line.Add("objects_destroyed_held", objects.destroyedHeld);
+    kg::RenderServer::Of(*engine_).Backend().AddStats(line);
+    if (kg::AudioOutput* audio = engine_->AudioIfOpen()) audio->AddStats(line);
+    if (runner_) {
+        line.Add("script_steps", static_cast<std::int64_t>(runner_->StepsDone()));
+        line.Add("script_notes", static_cast<std::int64_t>(runner_->Notes().size() + runner_->NotesNotKept()));
+    }
+    AddProcessStats(line);
+    std::cerr << "kidsgame: stats scene=" << engine_->ActiveScene().name() << " " << line.Text() << std::endl;
+}
+
 bool Run::AfterFrame(long frames) {
+    if (o_.stats && std::chrono::steady_clock::now() >= nextStats_) {
+        nextStats_ += kStatsEvery;
+        PrintStats();
+    }
     // Once the first picture is up, the sound device opens (unless a sound already opened it).
     if (!soundOpened_ && kg::RenderServer::Of(*engine_).PresentedLastFrame()) {
         soundOpened_ = true;
@@ -321,6 +398,10 @@ bool Run::AfterFrame(long frames) {
             return false;
         }
         if (state == kg::ScriptRunner::State::Passed) return false;
+    }
+    if (engine_->QuitRequested() && o_.ignoreQuit) {
+        engine_->ForgetQuit();
+        std::cerr << "kidsgame: the game asked to quit; --ignore-quit plays on\n";
     }
     if (engine_->QuitRequested()) return false;
     if (const int signal = g_stopSignal) {
@@ -352,15 +433,25 @@ void Run::SaveScreenshot(const std::string& name) {
 }
 
 int Run::Finish() {
+    if (o_.stats) PrintStats();
     if (!port_->HasWindow() && !runner_ && !o_.screenshotDir.empty()) SaveScreenshot("final.png");
     if (runner_) {
         for (auto& note : runner_->Notes()) std::cerr << "kidsgame: " << note << "\n";
+        if (runner_->NotesNotKept() > 0)
+            std::cerr << "kidsgame: and " << runner_->NotesNotKept() << " more notes like these\n";
         if (runner_->Current() == kg::ScriptRunner::State::Passed)
             std::cerr << "kidsgame: script passed (" << runner_->StepsDone() << " steps)\n";
     }
     engine_->Shutdown();
     kg::Log::SetSink({});
     return exitCode_ != 0 ? exitCode_ : engine_->QuitCode();
+}
+
+void Run::ReportEnd(int code) {
+    std::cerr << "kidsgame: exit " << code << std::endl;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.onExit) Module.onExit($0); }, code);
+#endif
 }
 
 int Run::Main() {
@@ -372,6 +463,10 @@ int Run::Main() {
     eo.contentRoot = contentRoot;
     const std::filesystem::path dataDir = o_.dataDir.empty() ? kg::DefaultDataDir() : std::filesystem::path(o_.dataDir);
     eo.prefs = kg::OpenPrefs(dataDir);
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: each committed save is copied to the browser's storage.
+    eo.prefs = std::make_unique<kg::SyncedPrefs>(std::move(eo.prefs), kg::SyncWebStorage);
+#endif
     engine_ = std::make_unique<kg::Engine>(std::move(eo));
     if (const kg::Status s = engine_->LoadBuild(); !s.ok()) {
         std::cerr << "kidsgame: " << s.error() << "\n";
@@ -408,6 +503,8 @@ int Run::Main() {
     hooks.afterFrame = [this](long frames) { return AfterFrame(frames); };
     hooks.screenshot = [this](long frames) { SaveScreenshot("screenshot-" + std::to_string(frames) + ".png"); };
     hooks.secondsUntilDue = [this] { return SecondsUntilDue(); };
+    // A page's loop never returns: the browser runs the frames and the page learns the outcome.
+    hooks.ended = [this] { ReportEnd(Finish()); };
     port_->Run(*engine_, hooks);
     return Finish();
 }
@@ -422,6 +519,12 @@ int main(int argc, char** argv) {
         ListComponents();
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser keeps running the page after main returns: the run lives on with it.
+    Run* run = new Run(std::move(o));
+    return run->Main();
+#else
     Run run(std::move(o));
     return run.Main();
+#endif
 }

@@ -5,6 +5,7 @@
 #include "frames/MiniGameReturn.h"
 #include "frames/TowerGame.h"
 #include "game/Game.h"
+#include "navigation/SceneFinish.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -57,7 +58,8 @@ void RegisterFrames() {
 
     Reflect<MiniGameReturn>("MiniGameReturn").Field("delay", &MiniGameReturn::delay);
 
-    Reflect<TowerGame>("TowerGame")
+    // A tower built celebrates like every finished activity.
+    SceneFinish::AddTrio(Reflect<TowerGame>("TowerGame")
         .Field("blockTemplate", &TowerGame::blockTemplate)
         .Field("coinTemplate", &TowerGame::coinTemplate)
         .Field("tower", &TowerGame::tower)
@@ -80,7 +82,7 @@ void RegisterFrames() {
         .Field("cameraMargin", &TowerGame::cameraMargin)
         .Field("missesAllowed", &TowerGame::missesAllowed)
         .Method("StartGame", &TowerGame::StartGame)
-        .Method("Drop", &TowerGame::Drop);
+        .Method("Drop", &TowerGame::Drop));
 }
 
 }  // namespace kg

@@ -6,6 +6,7 @@
 #include "frames/ButtonsScript.h"
 #include "frames/DoubleMoneyOffer.h"
 #include "frames/MiniGameManager.h"
+#include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -65,6 +66,15 @@ void TowerGame::StartGame() {
 bool TowerGame::Paused() const {
     auto buttons = ButtonsScript::Instance();
     return buttons && !buttons->canPlay;
+}
+
+bool TowerGame::UpdateIsIdle() const {
+    const bool still = phase_ == Phase::Waiting || phase_ == Phase::Over || Paused();
+    if (!still || squashed_ || perfectUntil_ >= 0) return false;
+    for (const auto& c : coins_)
+        if (c) return false;
+    const float target = std::max(cameraBaseY_, topY_ - cameraMargin);
+    return std::fabs(target - Owner()->transform().Position().y) < 0.001f;
 }
 
 void TowerGame::Update() {
@@ -246,6 +256,7 @@ void TowerGame::GameOver() {
                          : stacked_ > 0 ? "sounds/phrases/well_done.ogg"
                                         : "sounds/phrases/try_again.ogg";
     Play("Praise", praise);
+    if (stacked_ > 0) SceneFinish::endscene(*this);
 }
 
 void TowerGame::FollowCamera(float dt) {

@@ -8,8 +8,11 @@ namespace kg {
 // The numbered pieces game ("MiniGame2"): home, back and the next arrow return to the screen the
 // child came from (a hub, the surprise boxes, the selection). Opened directly, it returns to the
 // hub of the world chosen in the activity selection (1 fruit, 2 vegetables), else the selection.
+// The pieces lie in a new order at every visit.
 class MiniGame2 : public Component {
 public:
+    // Deals the numbered pieces (the children of "Pieces") to their places in a new order.
+    void Start() override;
     void Update() override;
 
     // Its Update only answers the back key.

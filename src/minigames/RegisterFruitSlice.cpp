@@ -5,6 +5,7 @@
 #include "minigames/FruitSpawner.h"
 #include "minigames/SpriteSlicer2DDemoManager.h"
 #include "minigames/StopwatchScript.h"
+#include "navigation/SceneFinish.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/Text.h"
 #include "platform/render/TrailRenderer.h"
@@ -13,7 +14,8 @@ namespace kg {
 
 void RegisterFruitSlice() {
     using Manager = SpriteSlicer2DDemoManager;
-    Reflect<Manager>("SpriteSlicer2DDemoManager")
+    // A round won celebrates like every finished activity.
+    SceneFinish::AddTrio(Reflect<Manager>("SpriteSlicer2DDemoManager")
         .Field("scoreText", &Manager::scoreText)
         .Field("goalText", &Manager::goalText)
         .Field("splashTemplates", &Manager::splashTemplates)
@@ -27,7 +29,7 @@ void RegisterFruitSlice() {
         .Method("UnPause", &Manager::UnPause)
         .Method("RestartLevel", &Manager::RestartLevel)
         // The tutorial's control switches the controller back on with this.
-        .Method("SetEnabled", &Component::SetEnabled);
+        .Method("SetEnabled", &Component::SetEnabled));
     Reflect<FruitSpawner>("FruitSpawner")
         .Field("fruit", &FruitSpawner::fruit)
         .Field("bombTemplate", &FruitSpawner::bombTemplate)

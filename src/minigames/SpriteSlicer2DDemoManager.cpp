@@ -7,6 +7,7 @@
 #include "minigames/FruitSpawner.h"
 #include "minigames/StopwatchScript.h"
 #include "navigation/MenuManager.h"
+#include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -175,6 +176,7 @@ void SpriteSlicer2DDemoManager::UnlockLevelIfEnoughPoints() {
         return;
     }
     if (auto menus = CanvasMenus()) menus->ShowPopUpMessage("CONGRATULATIONS!", "Level successfull!");
+    SceneFinish::endscene(*this);
 }
 
 void SpriteSlicer2DDemoManager::UnPause() {

@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "ads/UnlockScenes.h"
 #include "navigation/BgSoundController.h"
+#include "navigation/EarButton.h"
 #include "navigation/GrownUpsPage.h"
 #include "navigation/HomeBtn.h"
 #include "navigation/MainMenu.h"
@@ -97,6 +98,7 @@ void RegisterNavigation() {
         .Method("Rate", &more_game::Rate)
         .Method("Later", &more_game::Later);
     Reflect<HomeBtn>("HomeBtn").Method("LoadSelection", &HomeBtn::LoadSelection);
+    Reflect<EarButton>("EarButton").Field("sayOnArrival", &EarButton::sayOnArrival).Method("SayAgain", &EarButton::SayAgain);
     Reflect<BgSoundController>("BgSoundController");
 
     SceneFinish::AddTrio(Reflect<SelectionScene>("SelectionScene")

@@ -29,12 +29,16 @@ float HalfWidth(const GameObject& next) {
 }
 
 // The landing point, moved left when the camera's right edge would cut the arrow: on a 16:9
-// screen x 8.91 is the edge itself, on 4:3 it is off the screen.
+// screen x 8.91 is the edge itself, on 4:3 it is off the screen. Its height is taken from the
+// camera's centre, so a camera that has followed the play upwards (the tower) still shows it.
 Vector3 Landing(const GameObject& next) {
     Vector3 target = kNextLanding;
+    target.z = next.transform().Position().z;
     const Camera* camera = Camera::main();
+    if (!camera) return target;
     const float right = camera->Center().x + camera->HalfExtents().x;
     target.x = std::min(target.x, right - HalfWidth(next) - kEdgeMargin);
+    target.y += camera->Center().y;
     target.z = next.transform().Position().z;
     return target;
 }

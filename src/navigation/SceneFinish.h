@@ -8,13 +8,19 @@ namespace kg {
 class Component;
 
 // The celebration at the end of an activity, shared by every class that carries the
-// operations endscene, NextEffect and OnClickNext: they all delegate here.
+// operations endscene, NextEffect and OnClickNext: they all delegate here. Every activity's
+// finish comes through endscene, so whatever joins the celebration joins it here: a letter
+// puzzle solved (Level7), a pair found (Level6), the basket's goal (OnTrigger), the numbers
+// placed (OnTrigger2), a slicing round won (SpriteSlicer2DDemoManager) and a tower built
+// (TowerGame). Each scene holds the arrow "next" (its tap goes on), the burst "subpar" and the
+// sounds "task5" and "task4"; the activity's own spoken praise stays with the activity.
 // A class carries them with one line at its registration:
 //   SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu"));
 //   SceneFinish::AddTrio(Reflect<ToyScene>("ToyScene"), /*withCompletion*/ false);
 class SceneFinish {
 public:
-    // Moves "next" to (8.91, -1.14), or as far right as keeps it whole on a narrower screen, with
+    // Moves "next" to (8.91, -1.14) (the height from the camera's centre), or as far right as
+    // keeps it whole on a narrower screen, with
     // a bounce in 1 s, calling NextEffect on the host's object
     // when it lands (not when `withCompletion` is false), and at once plays the "subpar" burst,
     // then the "task5" and "task4" sounds.

@@ -49,6 +49,10 @@ struct SpendCase {
     bool refused;
 };
 
+void PrintTo(const SpendCase& c, std::ostream* os) {
+    *os << c.total << " coins, " << (c.refused ? "refused" : "spent") << ", " << c.after << " left";
+}
+
 class Spending : public ::testing::TestWithParam<SpendCase> {};
 
 TEST_P(Spending, OnlyATotalOfAtLeastAStickersPriceIsSpent) {

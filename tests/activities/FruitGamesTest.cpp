@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Finger.h"
 #include "activities/FruiteScene.h"
@@ -13,11 +15,14 @@
 #include "navigation/SelectionScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tk2dButton.h"
 #include "support/TestWorld.h"
+
 
 namespace kg::test {
 namespace {
@@ -207,6 +212,35 @@ TEST(TapBeside, ATapBesideTheBasketSlidesItThereWithinItsReach) {
         EXPECT_NEAR(basket->transform().Position().x, std::clamp(x, -4.0f, 4.0f), 1e-3f) << x;
         EXPECT_NEAR(basket->transform().Position().y, -2.43f, 1e-4f);
     }
+}
+
+}  // namespace
+}  // namespace kg::test
+
+namespace kg::test {
+namespace {
+
+// The numbered pieces lie in a new order at each visit, on the same row of spots.
+TEST(NumbersShuffled, EachVisitDealsThePiecesToTheSameSpotsInANewOrder) {
+    auto order = [](unsigned seed) {
+        Random::InitState(seed);
+        TestWorld w;
+        w.Load("MiniGame2");
+        w.Frame();
+        std::vector<std::pair<float, std::string>> row;
+        for (auto& piece : w.FindAny("Pieces")->Children()) row.emplace_back(piece->transform().Position().x, piece->name());
+        std::sort(row.begin(), row.end());
+        return row;
+    };
+    const auto first = order(1), second = order(2);
+    ASSERT_EQ(first.size(), 10u);
+    std::string a, b;
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_FLOAT_EQ(first[i].first, second[i].first) << "the same spots";
+        a += first[i].second;
+        b += second[i].second;
+    }
+    EXPECT_NE(a, b) << "another order";
 }
 
 }  // namespace

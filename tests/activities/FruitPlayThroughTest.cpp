@@ -23,8 +23,11 @@ Ref<GameObject> NextFruit(FingerWorld& w) {
     return best;
 }
 
-TEST(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHome) {
+class FruitPlayThrough : public ::testing::TestWithParam<Pacing> {};
+
+TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHome) {
     FingerWorld w;
+    w.SetPacing(GetParam());
     w.prefs().SetInt("SelectionLockPieces", 1);  // the video was watched on an earlier day
     w.Load("Selection");
     w.Advance(2.5);
@@ -69,17 +72,21 @@ TEST(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHome)
         w.Advance(0.2);
     }
     w.Advance(0.6);
-    EXPECT_GE(w.CountLogged("LevelComplete"), 1);
+    EXPECT_EQ(w.CountLogged("LevelComplete"), 1);
     EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying());
     EXPECT_TRUE(w.Find("Pieces")->Children().empty());
     w.Advance(1.2);
     // Came in from off the screen (x 11.5) and shows whole: 16:9 ends at x 8.89, the arrow is 1.8 wide.
     EXPECT_NEAR(w.Find("next")->transform().Position().x, 7.6f, 0.3f) << "the celebration's arrow came in";
     EXPECT_EQ(w.Find("next")->GetComponents<rightarrow>().size(), 1u) << "one celebration";
+    w.Advance(2);
+    EXPECT_EQ(w.CountLogged("LevelComplete"), 1) << "the arrow landed clear of every place: the finish is said once";
     w.TapObject(*w.Find("Home"));
     w.Advance(0.05);
     EXPECT_EQ(w.SceneName(), "FruitScene");
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, FruitPlayThrough, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

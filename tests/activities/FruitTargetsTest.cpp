@@ -17,13 +17,23 @@
 namespace kg::test {
 namespace {
 
-// A basket at the origin, a destroyer far below, a coin counter, and twelve fruit waiting
-// off to the side (plus one object that is not fruit).
+// The goal row's ten empty places.
+std::string GoalRow() {
+    std::string row;
+    for (int i = 0; i < 10; ++i)
+        row += std::string(i ? ", " : "") + R"({"name": ")" + std::to_string(i) +
+               R"(", "components": [{"type": "SpriteRenderer", "sprite": "sprites/particle_circle.png", "color": "#ffffff80"}]})";
+    return row;
+}
+
+// A basket at the origin, a destroyer far below, a coin counter, the goal row, the celebration's
+// objects, and twelve fruit waiting off to the side (plus one object that is not fruit).
 std::string CatchDocument() {
     std::string fruit;
     for (int i = 0; i < 12; ++i)
         fruit += R"(, {"name": "f)" + std::to_string(i) + R"(", "tag": "fruit", "position": [20, 0, 0], "components": [
-            {"type": "SpriteRenderer", "size": [1, 1]}, {"type": "CircleCollider2D", "radius": 0.4},
+            {"type": "SpriteRenderer", "sprite": "sprites/)" + std::string(i % 2 ? "pear" : "apple") +
+                 R"(.png", "size": [1, 1]}, {"type": "CircleCollider2D", "radius": 0.4},
             {"type": "Rigidbody2D", "gravityScale": 0}]})";
     return R"({"objects": [
       {"name": "baskit", "position": [0, 0, 0], "components": [{"type": "BoxCollider", "size": [2, 1, 1], "isTrigger": true}, {"type": "OnTrigger"}],
@@ -31,6 +41,11 @@ std::string CatchDocument() {
       {"name": "Ground", "position": [0, -10, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 1], "isTrigger": true}, {"type": "OnTrigger1"}]},
       {"name": "CoinText", "components": [{"type": "ScoreHandling"}]},
       {"name": "praise", "components": [{"type": "AudioSource", "clip": "sounds/phrases/great_catch.ogg"}]},
+      {"name": "Goal", "children": [)" + GoalRow() + R"(]},
+      {"name": "next", "position": [12, -1.14, 0], "components": [{"type": "SpriteRenderer", "size": [1.8, 1.8]}]},
+      {"name": "subpar", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
+      {"name": "task5", "components": [{"type": "AudioSource", "clip": "sounds/success.ogg"}]},
+      {"name": "task4", "components": [{"type": "AudioSource", "clip": "sounds/star.ogg"}]},
       {"name": "rock", "tag": "Untagged", "position": [20, 0, 0], "components": [{"type": "CircleCollider2D", "radius": 0.4}, {"type": "Rigidbody2D", "gravityScale": 0}]})" +
            fruit + "]}";
 }
@@ -59,11 +74,13 @@ TEST(CatchingAtTheMaximum, AFruitCaughtWithTheMostCoinsThereAreKeepsTheTotal) {
 }
 
 TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
-    for (int i = 0; i < 8; ++i) Drop("f" + std::to_string(i), {0, 0, 0});
-    EXPECT_FALSE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying());
-    Drop("f8", {0, 0, 0});
-    EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying()) << "a full basket is praised";
+    for (int i = 0; i < 9; ++i) Drop("f" + std::to_string(i), {0, 0, 0});
+    EXPECT_FALSE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying()) << "the goal is ten";
     EXPECT_EQ(Coins(), 18);
+    for (int i = 0; i < 10; ++i) {  // each catch shows in its place of the goal row
+        auto place = w.Find("Goal/" + std::to_string(i))->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(place->GetSprite().path, i < 9 ? (i % 2 ? "sprites/pear.png" : "sprites/apple.png") : "sprites/particle_circle.png") << i;
+    }
     EXPECT_EQ(w.Find("baskit")->Children().size(), 10u);  // the star and nine fruit
     for (int i = 0; i < 9; ++i) {
         auto fruit = w.Find("baskit/f" + std::to_string(i));
@@ -82,6 +99,15 @@ TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
     EXPECT_FALSE(tenth);
     EXPECT_EQ(w.CountLogged("Objcollect"), 10);
     EXPECT_EQ(GameManager::Instance()->fruitcount, 10);
+    // The goal reached: praise and the celebration, once; the game plays on.
+    EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying()) << "the goal is praised";
+    EXPECT_EQ(w.Find("subpar")->GetComponent<ParticleSystem>()->PlayCount(), 1);
+    EXPECT_TRUE(w.Find("task4")->GetComponent<AudioSource>()->isPlaying());
+    w.Advance(1.2);
+    EXPECT_NEAR(w.Find("next")->transform().Position().y, -1.14f, 0.01f) << "the next arrow came into view";
+    Drop("f10", {0, 0, 0});
+    EXPECT_EQ(Coins(), 22);
+    EXPECT_EQ(w.Find("subpar")->GetComponent<ParticleSystem>()->PlayCount(), 1) << "the goal is celebrated once";
 }
 
 TEST_F(Catching, MissedFruitIsGoneAtOnceWithoutCoinsAndOtherObjectsAreIgnored) {
@@ -130,7 +156,7 @@ struct Places : ::testing::Test {
     int Bursts() { return w.Find("starpar1")->GetComponent<ParticleSystem>()->PlayCount(); }
 };
 
-TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterAndAnyEntryAtTenCompletesAgain) {
+TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterOnce) {
     GameManager::Instance()->noCount = 9;
     Ref<GameObject> piece = w.Find("Pieces/3");
     Enter("3");
@@ -142,9 +168,10 @@ TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterAndAnyEntryAtTenCompletesAg
     w.Advance(0.4);
     EXPECT_EQ(w.CountLogged("LevelComplete"), 1);
     EXPECT_EQ(Bursts(), 1);
-    Enter("4");  // another number over the place: no wait, no match, but the level is at ten
-    EXPECT_EQ(w.CountLogged("LevelComplete"), 2);
-    EXPECT_EQ(Bursts(), 2);
+    Enter("4");  // another number over the place at ten (the arrow, say): the finish is not said again
+    w.Advance(0.6);
+    EXPECT_EQ(w.CountLogged("LevelComplete"), 1);
+    EXPECT_EQ(Bursts(), 1);
     EXPECT_EQ(GameManager::Instance()->noCount, 10);
 }
 

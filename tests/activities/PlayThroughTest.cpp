@@ -18,8 +18,11 @@ Ref<GameObject> BoxFor(Level7& level, const std::string& letter) {
     return {};
 }
 
-TEST(PlayThrough, TitlePuzzleCoinsNextPuzzleShopStickerAndBack) {
+class PlayThrough : public ::testing::TestWithParam<Pacing> {};
+
+TEST_P(PlayThrough, TitlePuzzleCoinsNextPuzzleShopStickerAndBack) {
     FingerWorld w;
+    w.SetPacing(GetParam());
     w.prefs().SetInt("TotalScore", 20);
     w.Load("Home");
     w.Advance(2.5);
@@ -48,6 +51,8 @@ TEST(PlayThrough, TitlePuzzleCoinsNextPuzzleShopStickerAndBack) {
     w.Frame();
     EXPECT_EQ(w.SceneName(), "Scene7");
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, PlayThrough, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

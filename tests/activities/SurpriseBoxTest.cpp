@@ -112,6 +112,8 @@ struct MissCase {
     bool wobbles;  // a wrong drop is answered; a piece let go over no box just goes back
 };
 
+void PrintTo(const MissCase& c, std::ostream* os) { *os << c.name << (c.wobbles ? ", wobbles" : ", no wobble"); }
+
 class Misses : public Puzzle, public ::testing::WithParamInterface<MissCase> {};
 
 TEST_P(Misses, NothingIsPlacedAndThePieceGoesBackWobblingWhenDroppedOnAWrongBox) {

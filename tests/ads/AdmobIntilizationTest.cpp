@@ -87,6 +87,8 @@ TEST_F(AdmobIntilizationTest, CheckAdmobOnALoadingInterstitialStartsAnotherEachT
     EXPECT_EQ(Calls("create interstitial"), 3u) << "a loaded interstitial is not replaced";
 }
 
+// Either way the interstitial shown reports its opening and closing, also when the next one's
+// request has taken its place at once.
 TEST_F(AdmobIntilizationTest, OnlyShowAbMobAdLoadsTheNextInterstitialRightAfterShowing) {
     struct Case {
         const char* name;
@@ -103,6 +105,14 @@ TEST_F(AdmobIntilizationTest, OnlyShowAbMobAdLoadsTheNextInterstitialRightAfterS
         EXPECT_EQ(Calls("show interstitial"), 1u);
         EXPECT_TRUE(Server().OnScreen().showing);
         EXPECT_EQ(Calls("load interstitial") - loads, c.newLoads);
+        w->Advance(0.1);
+        EXPECT_EQ(w->CountLogged("HandleAdOpened event received"), 1);
+        EXPECT_FALSE(w->Logged("HandleAdClosed event received"));
+        w->Advance(Server().Settings().interstitialCloseAfterSeconds + 0.5);
+        if (Server().OnScreen().showing) Server().Close();  // the card waits for its close mark
+        w->Advance(0.1);
+        EXPECT_FALSE(Server().OnScreen().showing);
+        EXPECT_EQ(w->CountLogged("HandleAdClosed event received"), 1);
     }
 }
 

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "effects/rightarrow.h"
+#include "minigames/SpriteSlicer2DDemoManager.h"
 #include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Tk2dButton.h"
 #include "platform/tween/Tween.h"
 #include "support/TestWorld.h"
 
@@ -39,12 +45,13 @@ std::string Scene(const std::string& hostType, const std::string& nextComponents
     ]})";
 }
 
-class CelebrationTest : public ::testing::Test {
+class CelebrationTest : public ::testing::TestWithParam<Pacing> {
 protected:
     // A screen of `aspect`; by default one wide enough (21:9) for the arrow to land at x 8.91.
     void Load(const std::string& hostType, float aspect = 21.0f / 9, const std::string& nextComponents = "") {
         RegisterHosts();
         w = std::make_unique<TestWorld>();
+        w->SetPacing(GetParam());
         w->LoadDocument(Scene(hostType, nextComponents));
         Camera::main()->SetAspect(aspect);
         host = w->Find("Canvas");
@@ -59,7 +66,7 @@ protected:
     Ref<GameObject> host, next;
 };
 
-TEST_F(CelebrationTest, NextLandsAfterOneSecondAndOnlyThenGetsItsArrowMovement) {
+TEST_P(CelebrationTest, NextLandsAfterOneSecondAndOnlyThenGetsItsArrowMovement) {
     Load("TrioHost");
     Call("endscene");
     // The burst and both sounds start in the same frame as the move, "task5" first.
@@ -80,7 +87,7 @@ TEST_F(CelebrationTest, NextLandsAfterOneSecondAndOnlyThenGetsItsArrowMovement) 
 
 // The arrow lands whole on the screen, at the designer's 8.91 where that fits, else as far
 // right as it fits; its looping movement only goes left from there.
-TEST_F(CelebrationTest, TheArrowLandsWholeOnScreenAtEveryAspect) {
+TEST_P(CelebrationTest, TheArrowLandsWholeOnScreenAtEveryAspect) {
     struct Case {
         const char* name;
         float aspect;
@@ -107,7 +114,7 @@ TEST_F(CelebrationTest, TheArrowLandsWholeOnScreenAtEveryAspect) {
     }
 }
 
-TEST_F(CelebrationTest, TwoCelebrationsGiveTwoMovesAndTwoArrowMovements) {
+TEST_P(CelebrationTest, TwoCelebrationsGiveTwoMovesAndTwoArrowMovements) {
     Load("TrioHost");
     Call("endscene");
     Call("endscene");
@@ -117,7 +124,7 @@ TEST_F(CelebrationTest, TwoCelebrationsGiveTwoMovesAndTwoArrowMovements) {
     EXPECT_EQ(Arrows(), 2);
 }
 
-TEST_F(CelebrationTest, AMemberWithoutCompletionLandsTheArrowWithoutMovement) {
+TEST_P(CelebrationTest, AMemberWithoutCompletionLandsTheArrowWithoutMovement) {
     Load("QuietTrioHost");
     Call("endscene");
     EXPECT_TRUE(Burst()->isPlaying());
@@ -128,7 +135,7 @@ TEST_F(CelebrationTest, AMemberWithoutCompletionLandsTheArrowWithoutMovement) {
     EXPECT_EQ(Arrows(), 1);
 }
 
-TEST_F(CelebrationTest, TheLighterVariantMovesAndSoundsButTouchesNoParticleAndAddsNothing) {
+TEST_P(CelebrationTest, TheLighterVariantMovesAndSoundsButTouchesNoParticleAndAddsNothing) {
     Load("scenefinish");
     auto componentsBefore = next->Components().size();
     Call("endscene");
@@ -141,13 +148,15 @@ TEST_F(CelebrationTest, TheLighterVariantMovesAndSoundsButTouchesNoParticleAndAd
     EXPECT_FALSE(w->Logged("SendMessage nexteffect has no receiver on Canvas"));  // its completion is its own no-op
 }
 
-TEST_F(CelebrationTest, TheNextArrowAsksForTheSceneWithTheEmptyNameWhichIsRefused) {
+TEST_P(CelebrationTest, TheNextArrowAsksForTheSceneWithTheEmptyNameWhichIsRefused) {
     Load("TrioHost");
     Call("OnClickNext");
     w->Frame();
     EXPECT_EQ(w->SceneName(), "Test");
     EXPECT_TRUE(w->Logged("Scene name is empty; nothing to load; the load is refused"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, CelebrationTest, kBothPacings, PacingParamName);
 
 TEST(Celebration, MissingObjectsAreLoggedAndTheRestStillRuns) {
     RegisterHosts();
@@ -206,6 +215,57 @@ TEST(LoadingIndicator, CarriesTheCelebrationAndRefusesTooFewMarks) {
     EXPECT_FALSE(w.FindAny("a")->activeSelf());
     w.Find("Loader")->SendMessage("NextEffect");
     EXPECT_EQ(w.Find("next")->GetComponents<rightarrow>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kg::test
+
+namespace kg::test {
+namespace {
+
+// Every activity's finish, in its real scene, starts the celebration: the burst and both sounds
+// at once, then the arrow lands whole on the screen clear of everything a child drags or taps,
+// and takes its movement. The finish is the activity's own step (a letter puzzle's praise, a
+// pair found, a round won) or, where reaching it takes a whole game, the trio the activity
+// carries, called as its finish calls it.
+TEST(CelebrationInEveryActivity, EachFinishCelebratesWithItsArrowOnScreen) {
+    struct Finish {
+        const char* scene;
+        const char* host;     // the object whose component finishes
+        const char* message;  // the finishing operation
+    } table[] = {
+        {"Scene7", "Level7", "PraisePuzzle"},
+        {"AlphabetPairs", "Level6", "PraisePair"},
+        {"MiniGame1", "baskit", "endscene"},
+        {"MiniGame2", "Places/9", "endscene"},
+        {"MiniGameFruitSlice", "FruitSliceController", "UnlockLevelIfEnoughPoints"},
+        {"ClimbTheTower", "Main Camera", "endscene"},
+    };
+    for (const Finish& row : table) {
+        SCOPED_TRACE(row.scene);
+        TestWorld w;
+        w.Load(row.scene);
+        w.Frame();
+        Time::SetTimeScale(1);  // past any tutorial that stops the clock
+        auto host = w.FindAny(row.host);
+        ASSERT_TRUE(host) << row.host;
+        if (std::string(row.scene) == "MiniGameFruitSlice") *SpriteSlicer2DDemoManager::score = 2000;
+        host->SendMessage(row.message);
+        auto burst = w.FindAny("subpar");
+        ASSERT_TRUE(burst);
+        EXPECT_EQ(burst->GetComponent<ParticleSystem>()->PlayCount(), 1);
+        EXPECT_TRUE(w.FindAny("task5")->GetComponent<AudioSource>()->isPlaying());
+        EXPECT_TRUE(w.FindAny("task4")->GetComponent<AudioSource>()->isPlaying());
+        w.Advance(1.2);
+        auto next = w.FindAny("next");
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->GetComponents<rightarrow>().size(), 1u) << "the arrow landed and invites a tap";
+        const Camera* camera = Camera::main();
+        const Vector3 at = next->transform().Position();
+        EXPECT_LT(std::fabs(at.x - camera->Center().x), camera->HalfExtents().x - 0.8f) << "whole on the screen";
+        EXPECT_LT(std::fabs(at.y - camera->Center().y), camera->HalfExtents().y - 0.8f);
+        EXPECT_FALSE(next->GetComponents<Tk2dButton>().empty()) << "a tap on the arrow goes on";
+    }
 }
 
 }  // namespace

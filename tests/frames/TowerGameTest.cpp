@@ -91,6 +91,23 @@ TEST_F(TowerGameTest, ThirdMissEndsTheGameWithTheScoreTheCoinsAndTheirPayment) {
     EXPECT_FALSE(ButtonsScript::Instance()->mouseDownObject);
 }
 
+// The tower lets a resting loop sleep only while nothing of it moves.
+TEST_F(TowerGameTest, ItsUpdateIsIdleOnlyWhileNothingOfItMoves) {
+    EXPECT_FALSE(game->UpdateIsIdle()) << "swinging";
+    const Vector3 pause = WorldOf(w, "Main Camera/PauseScreenButton");
+    TapAt(w, pause);
+    w.Advance(1);
+    EXPECT_TRUE(game->UpdateIsIdle()) << "paused";
+    TapAt(w, WorldOf(w, "Main Camera/PausePopUpHolder/AnimationHolder/ResumeGameButton"));
+    w.Advance(0.3);
+    EXPECT_FALSE(game->UpdateIsIdle()) << "swinging again";
+    DropAt(0);
+    for (int i = 0; i < 3; ++i) DropAt(2.0f);
+    ASSERT_EQ(game->GetPhase(), TowerGame::Phase::Over);
+    w.Advance(3);
+    EXPECT_TRUE(game->UpdateIsIdle()) << "over, and everything came to rest";
+}
+
 TEST_F(TowerGameTest, TheCameraClimbsWithTheTower) {
     const float start = w.Find("Main Camera")->transform().Position().y;
     for (int i = 0; i < 8; ++i) DropAt(0);
@@ -173,6 +190,46 @@ TEST(TowerLeftHalfWay, CoinsOfAGameLeftBeforeItsEndAreKeptOnRestartAndOnTheWayOu
     ButtonsScript::Instance()->ExitGame(false);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 3);
 }
+
+}  // namespace
+}  // namespace kg::test
+
+namespace kg::test {
+namespace {
+
+// With nobody touching after a drop, the tower moves on by itself: a missed block falls away
+// and the next one comes, and the third miss brings the end card. The same when the loop rests
+// as a window's does (it once froze there after every miss).
+class TowerAtRest : public ::testing::TestWithParam<Pacing> {};
+
+TEST_P(TowerAtRest, AfterEachMissTheNextBlockComesAndTheThirdBringsTheEndCard) {
+    TestWorld w(1.0 / 60);
+    w.SetPacing(GetParam());
+    GoOffline(w);
+    PlayerPrefs::SetInt("FoodCollectingTut", 1);
+    w.Load("ClimbTheTower");
+    w.Advance(0.6);
+    auto game = w.Find("Main Camera")->GetComponent<TowerGame>();
+    ASSERT_TRUE(game);
+    MiniGameManager::Instance()->TapScreenToStart();
+    for (int miss = 1; miss <= 3; ++miss) {
+        ASSERT_EQ(game->GetPhase(), TowerGame::Phase::Swinging) << miss;
+        const Ref<GameObject> dropped = game->Current();
+        game->Drop();
+        game->SetSwingX(game->TopX() + 2.5f);  // far beside the tower: a miss
+        w.Advance(4);  // no input from here
+        EXPECT_EQ(game->Misses(), miss);
+        if (miss < 3) {
+            EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Swinging) << "the next block swings";
+            EXPECT_NE(game->Current(), dropped);
+        }
+    }
+    EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Over);
+    EXPECT_TRUE(w.FindAny("Main Camera/FinalPopUpHolder")->activeInHierarchy());
+    EXPECT_TRUE(w.FindAny("Canvas/PopUps/PopUpGameOverPortrait")->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pacings, TowerAtRest, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +20,14 @@ namespace fs = std::filesystem;
 
 using Outcome = GameExecutable::Outcome;
 
-class HeadlessRun : public ::testing::Test {
+class HeadlessRun : public ::testing::TestWithParam<Pacing> {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
               ("kg-headless-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string name = dir.filename().string();
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir = dir.parent_path() / name;
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -34,16 +38,19 @@ protected:
         std::ofstream(p) << text;
         return p;
     }
-    // Runs the game in `dir` with the environment prefix and options given.
+    // Runs the game in `dir` with the environment prefix and options given (a headless run
+    // rests as a window would when the test's pacing says so).
     Outcome Run(const std::string& env, const std::string& options) {
-        return GameExecutable::Run("--data-dir '" + (dir / "data").string() + "' " + options,
+        std::string o = options;
+        if (GetParam() == Pacing::Resting && o.rfind("--headless", 0) == 0) o.insert(10, " --rest");
+        return GameExecutable::Run("--data-dir '" + (dir / "data").string() + "' " + o,
                                    "cd '" + dir.string() + "' && " + env);
     }
 
     fs::path dir;
 };
 
-TEST_F(HeadlessRun, TheBootChainReachesTheTitleAndTheScriptChecksItOnTheWay) {
+TEST_P(HeadlessRun, TheBootChainReachesTheTitleAndTheScriptChecksItOnTheWay) {
     const auto script = Script(R"(# boot, splash, title
 expect-log 3 "Ads Not Active"
 expect-scene SplashScene 3
@@ -58,7 +65,7 @@ screenshot shots/home.png
     EXPECT_TRUE(fs::exists(dir / "shots/home.png"));
 }
 
-TEST_F(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
+TEST_P(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
     const auto script = Script("wait 0.5\nexpect-scene Nowhere 0.5\nscreenshot never.png\n");
     const Outcome out = Run("", "--headless --script '" + script.string() + "'");
     EXPECT_EQ(out.exitCode, 1) << out.output;
@@ -68,7 +75,7 @@ TEST_F(HeadlessRun, AFailedExpectationExitsNonZeroNamingTheStep) {
     EXPECT_FALSE(fs::exists(dir / "never.png")) << "nothing runs after the failure";
 }
 
-TEST_F(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
+TEST_P(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
     const auto script = Script("wait 1\nwiat 2\nexpect-log soon \"x\"\n");
     const Outcome out = Run("", "--headless --script '" + script.string() + "'");
     EXPECT_EQ(out.exitCode, 2) << out.output;
@@ -77,7 +84,7 @@ TEST_F(HeadlessRun, ABadScriptIsRefusedWithItsLineNumbersBeforeAnythingRuns) {
     EXPECT_EQ(out.output.find("Ads Not Active"), std::string::npos) << "the game did not start";
 }
 
-TEST_F(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre) {
+TEST_P(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre) {
     const Outcome out = Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "");
     EXPECT_EQ(out.exitCode, 0) << out.output;
     EXPECT_NE(out.output.find("no display"), std::string::npos) << out.output;
@@ -88,7 +95,7 @@ TEST_F(HeadlessRun, WithNoDisplayItRunsTheDemoHeadlessAndSaysWhereThePicturesAre
 
 // A settings or script "file" that never ends (/dev/zero) or never opens (a FIFO with no writer)
 // is refused at once: the game starts with the defaults, or refuses the script, and never hangs.
-TEST_F(HeadlessRun, SettingsAndScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
+TEST_P(HeadlessRun, SettingsAndScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
     const fs::path fifo = dir / "fifo.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const fs::path& settings : {fs::path("/dev/zero"), fifo}) {
@@ -105,7 +112,7 @@ TEST_F(HeadlessRun, SettingsAndScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
 
 // SIGTERM ends a headless run the way closing the window does: the line saying so, and the
 // store's last save and close (a killed store would leave its write-ahead log behind).
-TEST_F(HeadlessRun, SigtermEndsTheRunWithItsSummaryAndTheFinalSave) {
+TEST_P(HeadlessRun, SigtermEndsTheRunWithItsSummaryAndTheFinalSave) {
     const Outcome run = GameExecutable::Run("--headless --offline --data-dir '" + (dir / "data").string() + "' --script '" +
                                                 Script("set-pref int TotalScore 42\nwait 1000000\n").string() + "'",
                                             "timeout --preserve-status -s TERM 3");
@@ -115,7 +122,7 @@ TEST_F(HeadlessRun, SigtermEndsTheRunWithItsSummaryAndTheFinalSave) {
     EXPECT_EQ(OpenPrefs(dir / "data")->GetInt("TotalScore"), 42);
 }
 
-TEST_F(HeadlessRun, HelpListsTheFrontEndOptions) {
+TEST_P(HeadlessRun, HelpListsTheFrontEndOptions) {
     const Outcome out = Run("", "--help");
     EXPECT_EQ(out.exitCode, 0);
     for (const char* opt : {"--headless", "--window WxH", "--fullscreen", "--screenshot-dir", "--script", "--settings",
@@ -139,7 +146,7 @@ private:
 // The simulated clock runs ahead of the wall; while the download waits on the wall clock it must
 // not, or a second of timeout would last thousands of game seconds and no script could check
 // that the splash comes within it.
-TEST_F(HeadlessRun, ASilentServerGetsItsTimeoutInGameTimeAndTheSplashFollows) {
+TEST_P(HeadlessRun, ASilentServerGetsItsTimeoutInGameTimeAndTheSplashFollows) {
     SilentServer server;
     const fs::path settings = dir / "settings.json";
     std::ofstream(settings) << R"({"remoteConfig": {"url": ")" << server.Url() << R"(", "timeoutSeconds": 1}})";
@@ -150,6 +157,8 @@ TEST_F(HeadlessRun, ASilentServerGetsItsTimeoutInGameTimeAndTheSplashFollows) {
     // The deadline or the client's read timeout, whichever comes first: both are the second given.
     EXPECT_NE(out.output.find("Remote configuration unavailable ("), std::string::npos) << out.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, HeadlessRun, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

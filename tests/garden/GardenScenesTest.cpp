@@ -110,8 +110,12 @@ TEST(CleaningScene, EachToolSaysWhatItIsForAndCleansOnlyItsOwnMess) {
     EXPECT_TRUE(GV::CGTutorialPassed);
 }
 
-TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
+// The garden grows and its countdown runs with nobody touching: the same in a resting loop.
+class GardeningScene : public ::testing::TestWithParam<Pacing> {};
+
+TEST_P(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
     TestWorld w(0.02);
+    w.SetPacing(GetParam());
     w.Load("GardeningFlowers1");
     const std::string body = "Canvas/GardeningFlowers/AnimationHolder/Body/";
     auto play = w.Find("Play")->GetComponent<GardeningPlay>();
@@ -137,8 +141,9 @@ TEST(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
     EXPECT_TRUE(GV::GFTutorialPassed);
 }
 
-TEST(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
+TEST_P(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
     TestWorld w(0.05);
+    w.SetPacing(GetParam());
     w.Load("GardeningFlowers1");
     w.Advance(92);
     EXPECT_TRUE(Shown(w, "PopUps/PopUpTimeUp"));
@@ -149,6 +154,8 @@ TEST(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
     EXPECT_FALSE(w.FindAny("Canvas/GardeningFlowers/AnimationHolder/Body/ToolBar/SeedsFlowers")->activeSelf());
     EXPECT_TRUE(Finished().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, GardeningScene, kBothPacings, PacingParamName);
 
 TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
     TestWorld w(0.02);

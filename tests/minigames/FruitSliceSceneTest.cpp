@@ -20,9 +20,12 @@
 namespace kg::test {
 namespace {
 
-class FruitSliceScene : public ::testing::Test {
+class FruitSliceScene : public ::testing::TestWithParam<Pacing> {
 protected:
-    void SetUp() override { Random::InitState(12345); }
+    void SetUp() override {
+        Random::InitState(12345);
+        w.SetPacing(GetParam());
+    }
 
     bool Active(const std::string& path) {
         auto go = w.FindAny(path);
@@ -61,7 +64,7 @@ protected:
     TestWorld w{1.0 / 60};
 };
 
-TEST_F(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
+TEST_P(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     w.Load("Selection");
     SelectionScene::instance->LoadScene(3);
     // In frames: the new scene stops the clock for its tutorial.
@@ -96,7 +99,7 @@ TEST_F(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     EXPECT_EQ(Time::timeScale(), 0);
 }
 
-TEST_F(FruitSliceScene, WhatLeavesTheBoardIsDestroyedSoNothingPilesUp) {
+TEST_P(FruitSliceScene, WhatLeavesTheBoardIsDestroyedSoNothingPilesUp) {
     w.Load("MiniGameFruitSlice");
     w.Frame();
     Click("Canvas/PopUps/Tutorial/Card/Play");
@@ -114,7 +117,7 @@ TEST_F(FruitSliceScene, WhatLeavesTheBoardIsDestroyedSoNothingPilesUp) {
     EXPECT_GT(std::stoi(Score()), 0);
 }
 
-TEST_F(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
+TEST_P(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
     w.Load("MiniGameFruitSlice");
     w.Frame();
     auto& in = w.engine().Input();
@@ -134,7 +137,7 @@ TEST_F(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
 
 // Bomb pacing over the thrower's settings, 90 s of play untouched: when the first bomb comes, how
 // many are in play at once, and how far sideways a bomb is thrown from the nearest fruit in play.
-TEST_F(FruitSliceScene, BombPacingFollowsTheThrowersSettings) {
+TEST_P(FruitSliceScene, BombPacingFollowsTheThrowersSettings) {
     struct Settings {
         const char* what;
         bool sceneOwn;  // the scene's settings as they are; else the three below
@@ -193,6 +196,8 @@ TEST_F(FruitSliceScene, BombPacingFollowsTheThrowersSettings) {
         EXPECT_GE(nearest, row.clearanceAtLeast);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, FruitSliceScene, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

@@ -66,6 +66,10 @@ struct FallCase {
     float lowest, highest;  // where the body is after one second
 };
 
+void PrintTo(const FallCase& c, std::ostream* os) {
+    *os << "gravity scale " << c.gravityScale << ": y from " << c.lowest << " to " << c.highest;
+}
+
 class FallTest : public PhysicsWorldTest, public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(FallTest, ADynamicBodyFallsByGravityTimesItsScale) {

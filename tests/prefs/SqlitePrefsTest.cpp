@@ -179,6 +179,8 @@ const SaveFailureCase kSaveFailures[] = {
      }},
 };
 
+void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
+
 class SaveFailureTest : public SqlitePrefsTest, public ::testing::WithParamInterface<SaveFailureCase> {};
 
 TEST_P(SaveFailureTest, KeepsValuesLogsOnceAndSucceedsLater) {
@@ -249,6 +251,8 @@ const DamageCase kDamages[] = {
          WriteFile(file, bytes);
      }},
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFileTest : public SqlitePrefsTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -361,6 +365,10 @@ const UnusableCase kUnusable[] = {
     {"FolderIsARegularFile", ""},
 };
 
+void PrintTo(const UnusableCase& c, std::ostream* os) {
+    *os << "data folder: " << (*c.dataDirUnderFile ? std::string("a file/") + c.dataDirUnderFile : "a file");
+}
+
 class UnusableFolderTest : public SqlitePrefsTest, public ::testing::WithParamInterface<UnusableCase> {};
 
 // Tests run as root, so permission bits would not stop the store: a regular file in the way does.
@@ -407,6 +415,11 @@ const DataDirCase kDataDirs[] = {
     {"NeitherSet", std::nullopt, std::nullopt, "./kidsgame-data"},
     {"HomeEmpty", std::nullopt, "", "./kidsgame-data"},
 };
+
+void PrintTo(const DataDirCase& c, std::ostream* os) {
+    auto shown = [](const std::optional<std::string>& v) { return v ? "'" + *v + "'" : std::string("unset"); };
+    *os << "XDG_DATA_HOME " << shown(c.xdgDataHome) << ", HOME " << shown(c.home) << ": " << c.expected.string();
+}
 
 class DefaultDataDirTest : public ::testing::TestWithParam<DataDirCase> {
 protected:

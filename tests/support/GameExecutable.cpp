@@ -21,8 +21,8 @@ GameExecutable::Outcome GameExecutable::Run(const std::string& arguments, const 
     return outcome;
 }
 
-GameExecutable::Outcome GameExecutable::RunHeadless(const std::string& arguments) {
-    return Run("--headless " + arguments);
+GameExecutable::Outcome GameExecutable::RunHeadless(const std::string& arguments, Pacing pacing) {
+    return Run(std::string(pacing == Pacing::Resting ? "--headless --rest " : "--headless ") + arguments);
 }
 
 }  // namespace kg::test

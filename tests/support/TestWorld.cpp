@@ -117,8 +117,7 @@ void TestWorld::AdvanceUntil(double time) {
     while (engine_->time() + 1e-9 < time) {
         const RestRule::Next next = RestRule::AfterFrame(*engine_);
         if (!next.rest) {
-            engine_->Frame(next.seconds);
-            ++framesRun_;
+            Frame();  // the world's own step: the same frames as every-frame pacing, less the rests
             continue;
         }
         const double scale = engine_->timeScale();

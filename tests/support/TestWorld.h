@@ -6,15 +6,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/Pacing.h"
 
 namespace kg::test {
-
-// How a test world's time runs: every frame of its fixed step (a headless run), or only the
-// frames a window would run with nobody touching it (RestRule), jumping over its rests.
-enum class Pacing { EveryFrame, Resting };
-// For parameterised tests: both, named.
-inline constexpr Pacing kBothPacings[] = {Pacing::EveryFrame, Pacing::Resting};
-std::string PacingName(Pacing p);
 
 // The engine with an in-memory preference store, a simulated clock with a fixed frame step
 // and a captured log. Each world is a new engine, so class-level state starts fresh with it.
@@ -37,9 +31,9 @@ public:
     // The refusal text for a document, "" when it would load.
     std::string TryLoadDocument(const std::string& json, const std::string& name = "Test");
 
-    // Resting: the render server keeps a window's account of what changed, Advance runs only
-    // the frames a window would run (60 Hz, or 30 for motion by tweens alone) and skips its
-    // rests. Frame still runs one frame.
+    // Resting: the render server keeps a window's account of what changed, and Advance runs
+    // frames (of the world's step) only where a window would run one and skips its rests.
+    // Frame still runs one frame.
     void SetPacing(Pacing pacing);
     Pacing GetPacing() const { return pacing_; }
     long FramesRun() const { return framesRun_; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 
+#include "platform/core/Stats.h"
+
 namespace kg {
 
 class AudioSource;
@@ -10,8 +12,12 @@ class AudioSource;
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
+    // What it holds (decoded sounds), for a stats line.
+    virtual void AddStats(StatsLine& /*line*/) const {}
     // Decodes `file` ahead of its first play, so that play starts at once; false when it cannot.
     virtual bool Preload(const std::filesystem::path& /*file*/) { return true; }
+    // The source that preloaded `file` is gone: the decoded sound may go when memory is wanted.
+    virtual void Release(const std::filesystem::path& /*file*/) {}
     // Starts `file` for `source` (stops what that source played before).
     virtual void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) = 0;
     virtual void Stop(const AudioSource& source) = 0;

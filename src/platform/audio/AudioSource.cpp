@@ -14,9 +14,23 @@
 namespace kg {
 namespace {
 
-std::vector<AudioPlayRecord>& Record() {
-    static RunStatic<std::vector<AudioPlayRecord>> record;
+struct PlayRecord {
+    std::vector<AudioPlayRecord> kept;
+    std::uint64_t dropped = 0;
+};
+
+PlayRecord& Plays() {
+    static RunStatic<PlayRecord> record;
     return record;
+}
+
+void Remember(AudioPlayRecord r) {
+    auto& plays = Plays();
+    if (plays.kept.size() >= 2 * AudioSource::kKeptPlays) {
+        plays.kept.erase(plays.kept.begin(), plays.kept.begin() + AudioSource::kKeptPlays);
+        plays.dropped += AudioSource::kKeptPlays;
+    }
+    plays.kept.push_back(std::move(r));
 }
 
 // Headers read from the files, by asset path (each file is read once per run: another run may
@@ -35,6 +49,18 @@ const SoundHeader& HeaderOf(const std::string& clipPath) {
 
 AudioOutput* Output() { return Engine::HasCurrent() ? Engine::Current().Audio() : nullptr; }
 
+// The looping sources alive now (music candidates) and when the last spoken line ends.
+std::vector<AudioSource*>& Loopers() {
+    static RunStatic<std::vector<AudioSource*>> loopers;
+    return loopers;
+}
+RunStatic<double> g_voiceUntil{0.0};
+
+void Forget(AudioSource* source) {
+    auto& all = Loopers();
+    all.erase(std::remove(all.begin(), all.end(), source), all.end());
+}
+
 }  // namespace
 
 double AudioSource::ClipLength() const {
@@ -47,17 +73,61 @@ bool AudioSource::ClipFileFound() const { return clip && Engine::HasCurrent() &&
 
 void AudioSource::Awake() {
     // Decoded now, as the object comes alive, so a tap's sound starts at once.
-    if (auto* out = Output(); out && ClipFileFound()) out->Preload(Engine::Current().AssetPath(clip.path));
+    if (auto* out = Output(); out && ClipFileFound() && out->Preload(Engine::Current().AssetPath(clip.path)))
+        preloaded_ = clip.path;
 }
+
+void AudioSource::OnDestroy() {
+    if (preloaded_.empty()) return;
+    if (auto* out = Output()) out->Release(Engine::Current().AssetPath(preloaded_));
+    preloaded_.clear();
+}
+
+bool AudioSource::IsVoiceClip(const std::string& clipPath) {
+    for (const char* folder : {"sounds/phrases/", "sounds/letters/", "sounds/words/", "sounds/numbers/", "sounds/toasts/"})
+        if (clipPath.rfind(folder, 0) == 0) return true;
+    return false;
+}
+
+float AudioSource::OutputVolume() const { return volume * AudioListener::volume() * (ducked_ ? kDuckedShare : 1.f); }
+
+void AudioSource::VoiceStarts(double seconds) {
+    g_voiceUntil = std::max<double>(g_voiceUntil, Time::realtimeSinceStartup() + seconds);
+    for (AudioSource* music : Loopers()) {
+        if (!music->IsMusic() || !music->Owner()) continue;
+        music->SetDucked(true);
+        if (!music->comingBack_) {
+            music->comingBack_ = true;
+            music->StartCoroutine(music->ComeBackAfterVoice());
+        }
+    }
+}
+
+void AudioSource::SetDucked(bool ducked) {
+    if (ducked_ == ducked) return;
+    ducked_ = ducked;
+    if (auto* out = Output(); out && playing_) out->SetVolume(*this, OutputVolume());
+}
+
+Routine AudioSource::ComeBackAfterVoice() {
+    // Several lines in a row keep it down: it waits for the end of the last one.
+    while (Time::realtimeSinceStartup() < g_voiceUntil - 1e-6)
+        co_await WaitForSecondsRealtime(g_voiceUntil - Time::realtimeSinceStartup());
+    comingBack_ = false;
+    SetDucked(false);
+}
+
+AudioSource::~AudioSource() { Forget(this); }
 
 void AudioSource::Play() {
     if (!Owner()) return;
     playing_ = true;
     startedAt_ = Time::realtimeSinceStartup();
-    Record().push_back({startedAt_, Owner()->name(), clip.path});
+    Remember({startedAt_, Owner()->name(), clip.path});
     // A missing file was logged once by name; the source still keeps its time, in silence.
     if (auto* out = Output(); out && ClipFileFound())
-        out->Play(*this, Engine::Current().AssetPath(clip.path), loop, volume * AudioListener::volume());
+        out->Play(*this, Engine::Current().AssetPath(clip.path), loop, OutputVolume());
+    if (!loop && IsVoiceClip(clip.path)) VoiceStarts(ClipLength());
 }
 
 void AudioSource::Stop() {
@@ -74,26 +144,34 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::SetVolume(float v) {
     volume = std::clamp(v, 0.f, 1.f);
-    if (auto* out = Output(); out && isPlaying()) out->SetVolume(*this, volume * AudioListener::volume());
+    if (auto* out = Output(); out && isPlaying()) out->SetVolume(*this, OutputVolume());
 }
 
 void AudioSource::OnEnable() {
+    if (loop) Loopers().push_back(this);
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Forget(this);
+    Stop();
+}
 
 void AudioSource::PlayOnce(const std::string& clipPath, const std::string& by) {
     if (clipPath.empty()) return;
-    Record().push_back({Time::realtimeSinceStartup(), by, clipPath});
+    Remember({Time::realtimeSinceStartup(), by, clipPath});
     if (auto* out = Output(); out && HeaderOf(clipPath).found) out->PlayOnce(Engine::Current().AssetPath(clipPath), AudioListener::volume());
+    if (IsVoiceClip(clipPath) && Engine::HasCurrent())
+        if (const auto& seconds = HeaderOf(clipPath).seconds) VoiceStarts(*seconds);
 }
 
-const std::vector<AudioPlayRecord>& AudioSource::PlayLog() { return Record(); }
+const std::vector<AudioPlayRecord>& AudioSource::PlayLog() { return Plays().kept; }
+
+std::uint64_t AudioSource::PlayLogDropped() { return Plays().dropped; }
 
 std::vector<std::string> AudioSource::PlayedObjects() {
     std::vector<std::string> names;
-    for (const auto& r : Record()) names.push_back(r.object);
+    for (const auto& r : Plays().kept) names.push_back(r.object);
     return names;
 }
 

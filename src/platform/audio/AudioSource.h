@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace kg {
 
@@ -37,19 +39,46 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Plays a clip once with no source object (`by` names who asked, in the record), at the
     // app-wide volume: sounds of the device layer, such as a toast's.
     static void PlayOnce(const std::string& clipPath, const std::string& by);
 
-    // Everything played since the last reset, in order.
+    // A spoken line: a clip under sounds/phrases, letters, words, numbers or toasts. While one
+    // plays, the music (looping sources of other clips) plays at kDuckedShare of its volume and
+    // comes back when the last line has ended, so the voice is heard over it.
+    static bool IsVoiceClip(const std::string& clipPath);
+    static constexpr float kDuckedShare = 0.3f;
+    // This source is music held down under a spoken line right now.
+    bool Ducked() const { return ducked_; }
+
+    // What played in this run, in order: the newest records, at least kKeptPlays of them (a
+    // long run drops the oldest half at a time), so hours of play keep a bounded record.
     static const std::vector<AudioPlayRecord>& PlayLog();
+    // How many records have been dropped from the front: PlayLog()[i] is play number
+    // PlayLogDropped() + i of the run.
+    static std::uint64_t PlayLogDropped();
+    static constexpr std::size_t kKeptPlays = 4096;
     // Names of the objects that played, in order (a short form of PlayLog for tests).
     static std::vector<std::string> PlayedObjects();
 
+    ~AudioSource() override;
+
 private:
     bool ClipFileFound() const;
+    float OutputVolume() const;
+    bool IsMusic() const { return loop && !IsVoiceClip(clip.path); }
+    // A spoken line of `seconds` starts now: every music source ducks until it has ended.
+    static void VoiceStarts(double seconds);
+    void SetDucked(bool ducked);
+    Routine ComeBackAfterVoice();
 
+    bool ducked_ = false;
+    bool comingBack_ = false;
+
+    // The file handed to the output when the object came alive, given back when it goes.
+    std::string preloaded_;
     bool playing_ = false;
     double startedAt_ = 0;
 };

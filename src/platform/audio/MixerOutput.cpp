@@ -55,8 +55,8 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& note) {
 
 MixerOutput::~MixerOutput() {
     Mix_HaltChannel(-1);
-    for (auto& [_, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+    for (auto& [_, d] : chunks_)
+        if (d.chunk) Mix_FreeChunk(d.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -65,11 +65,36 @@ Mix_Chunk* MixerOutput::Chunk(const std::filesystem::path& file) {
     auto it = chunks_.find(file);
     if (it == chunks_.end()) {
         // Decoded whole into the mixer's format (an Ogg file too), once: every play after is a copy.
-        Mix_Chunk* c = Mix_LoadWAV(file.string().c_str());
-        if (!c) Log::Write("Audio: cannot load " + file.string() + ": " + Mix_GetError());
-        it = chunks_.emplace(file, c).first;
+        Decoded d;
+        d.chunk = Mix_LoadWAV(file.string().c_str());
+        if (!d.chunk) Log::Write("Audio: cannot load " + file.string() + ": " + Mix_GetError());
+        else decodedBytes_ += d.chunk->alen;
+        it = chunks_.emplace(file, d).first;
+        Trim(d.chunk);
     }
-    return it->second;
+    it->second.lastUse = ++useClock_;
+    return it->second.chunk;
+}
+
+bool MixerOutput::OnAChannel(const Mix_Chunk* chunk) const {
+    for (int ch = 0; ch < static_cast<int>(channelTicket_.size()); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+    return false;
+}
+
+void MixerOutput::Trim(const Mix_Chunk* keep) {
+    while (decodedBytes_ > kSoundBudget) {
+        auto oldest = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            const Decoded& d = it->second;
+            if (!d.chunk || d.chunk == keep || d.users > 0 || OnAChannel(d.chunk)) continue;
+            if (oldest == chunks_.end() || d.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (oldest == chunks_.end()) return;  // everything left is needed
+        decodedBytes_ -= std::min<std::size_t>(decodedBytes_, oldest->second.chunk->alen);
+        Mix_FreeChunk(oldest->second.chunk);
+        chunks_.erase(oldest);
+    }
 }
 
 int MixerOutput::Start(const std::filesystem::path& file, bool loop, float volume) {
@@ -89,7 +114,24 @@ void MixerOutput::Play(const AudioSource& source, const std::filesystem::path& f
     playing_[&source] = {ch, channelTicket_[ch], source.volume};
 }
 
-bool MixerOutput::Preload(const std::filesystem::path& file) { return Chunk(file) != nullptr; }
+void MixerOutput::AddStats(StatsLine& line) const {
+    std::int64_t n = 0;
+    for (auto& [_, d] : chunks_) n += d.chunk ? 1 : 0;
+    line.Add("sounds", n);
+    line.Add("sound_bytes", static_cast<std::int64_t>(decodedBytes_));
+    line.Add("sounds_playing", static_cast<std::int64_t>(playing_.size()));
+}
+
+bool MixerOutput::Preload(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = Chunk(file);
+    if (chunk) ++chunks_[file].users;
+    return chunk != nullptr;
+}
+
+void MixerOutput::Release(const std::filesystem::path& file) {
+    auto it = chunks_.find(file);
+    if (it != chunks_.end() && it->second.users > 0) --it->second.users;
+}
 
 double MixerOutput::DecodedSeconds(const std::filesystem::path& file) {
     const Mix_Chunk* chunk = Chunk(file);

@@ -14,7 +14,9 @@ namespace kg {
 
 // Sound through SDL2_mixer: each playing source holds one mixer channel (a looping source, such
 // as the music object kept across scenes, holds it until stopped). Each clip is decoded once,
-// when first preloaded or played, and kept.
+// when first preloaded or played, and kept while a live source needs it; sounds no source needs
+// any more stay too, until the decoded sounds pass kSoundBudget bytes: then the least recently
+// used of those go first (a sound on a channel never goes).
 class MixerOutput : public AudioOutput {
 public:
     // Opens the sound device; with none (ALSA refuses), the dummy driver, so the game still runs.
@@ -23,6 +25,8 @@ public:
     ~MixerOutput() override;
 
     bool Preload(const std::filesystem::path& file) override;
+    void Release(const std::filesystem::path& file) override;
+    static constexpr std::size_t kSoundBudget = 16u << 20;
     // Playing time of the file as decoded for the device; 0 when it cannot be loaded.
     double DecodedSeconds(const std::filesystem::path& file);
     void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) override;
@@ -31,6 +35,7 @@ public:
     void SetVolume(const AudioSource& source, float volume) override;
     void SetMasterVolume(float volume) override;
     void SetPaused(bool paused) override;
+    void AddStats(StatsLine& line) const override;
 
 private:
     MixerOutput() = default;
@@ -45,7 +50,18 @@ private:
     };
     std::map<const AudioSource*, Playing> playing_;
     std::vector<std::uint64_t> channelTicket_;
-    std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        int users = 0;  // live sources that preloaded it
+        std::uint64_t lastUse = 0;
+    };
+    // Frees sounds no source needs (never `keep`), least recently used first, until the rest fit
+    // the budget.
+    void Trim(const Mix_Chunk* keep);
+    bool OnAChannel(const Mix_Chunk* chunk) const;
+    std::map<std::filesystem::path, Decoded> chunks_;
+    std::size_t decodedBytes_ = 0;
+    std::uint64_t useClock_ = 0;
     std::uint64_t nextTicket_ = 1;
     float master_ = 1;
 };

@@ -73,6 +73,8 @@ public:
     bool QuitRequested() const { return quitCode_.has_value(); }
     int QuitCode() const { return quitCode_.value_or(0); }
     void RequestQuit(int code);
+    // Takes a quit request back (long unattended runs that play on past the game's quit button).
+    void ForgetQuit() { quitCode_.reset(); }
     // Application pause and resume: tells every component, and saves the preference store.
     void SetPaused(bool paused);
     // Calls OnApplicationQuit everywhere and saves the preference store.

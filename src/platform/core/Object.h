@@ -9,13 +9,21 @@ namespace kg {
 // memory while references hold it, keeps its plain fields, and tests false through Ref.
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    virtual ~Object() = default;
+    virtual ~Object();
     bool Alive() const { return alive_; }
     std::uint64_t InstanceId() const { return id_; }
 
+    // Objects and components of this process in memory, and how many of them are destroyed but
+    // still held by a reference: what a long run watches to see that scenes leave nothing behind.
+    struct Counts {
+        std::int64_t inMemory = 0;
+        std::int64_t destroyedHeld = 0;
+    };
+    static Counts Live();
+
 protected:
     Object();
-    void MarkDestroyed() { alive_ = false; }
+    void MarkDestroyed();
 
 private:
     bool alive_ = true;

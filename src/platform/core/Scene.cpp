@@ -5,13 +5,6 @@
 #include "platform/core/GameObject.h"
 
 namespace kg {
-namespace {
-// Process-wide, as object ids are: only ever compared for equality.
-std::uint64_t g_nextSerial = 1;
-}  // namespace
-
-Scene::Scene(std::string name, int buildIndex)
-    : name_(std::move(name)), buildIndex_(buildIndex), serial_(g_nextSerial++) {}
 
 void Scene::AddRoot(std::shared_ptr<GameObject> go) {
     go->SetSceneRecursive(this);

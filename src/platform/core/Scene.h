@@ -13,8 +13,11 @@ class GameObject;
 // A loaded scene: its name, build position and root objects.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex);
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex), serial_(++lastSerial_) {}
     const std::string& name() const { return name_; }
+    // Different for every scene made in this process: a new scene may reuse the memory (and so
+    // the address) of the one before, never its serial.
+    std::uint64_t serial() const { return serial_; }
     int buildIndex() const { return buildIndex_; }
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
     void AddRoot(std::shared_ptr<GameObject> go);
@@ -28,15 +31,14 @@ public:
     // "menu" key).
     bool isMenu() const { return menu_; }
     void SetMenu(bool menu) { menu_ = menu; }
-    // A number no other scene of this process has: tells a reload of the same scene apart.
-    std::uint64_t serial() const { return serial_; }
 
 private:
     std::string name_;
     int buildIndex_;
+    std::uint64_t serial_;
+    static inline std::uint64_t lastSerial_ = 0;
     SceneHistory::Role historyRole_ = SceneHistory::Role::Screen;
     bool menu_ = false;
-    std::uint64_t serial_;
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

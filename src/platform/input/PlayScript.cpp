@@ -40,6 +40,9 @@ const std::map<std::string, Form>& Forms() {
         {"expect-sound", {Kind::ExpectSound, 2, 2, "expect-sound SECONDS CLIP-OR-OBJECT"}},
         {"set-pref", {Kind::SetPref, 3, 3, "set-pref int|string KEY VALUE"}},
         {"screenshot", {Kind::Screenshot, 1, 1, "screenshot PATH"}},
+        {"load-scene", {Kind::LoadScene, 1, 1, "load-scene NAME"}},
+        {"drag-at", {Kind::DragAt, 4, 4, "drag-at X Y X Y"}},
+        {"repeat", {Kind::Repeat, 0, 0, "repeat"}},
     };
     return forms;
 }
@@ -81,10 +84,18 @@ Status Check(ScriptStep& s, const Form& form) {
         case Kind::ExpectInactive:
         case Kind::ExpectGone: return s.args.size() > 1 ? seconds(1) : Status::Ok();
         case Kind::TapAt:
-            if (!ReadNumber(s.args[0], s.x) || !ReadNumber(s.args[1], s.y) || s.x < 0 || s.x > 1 || s.y < 0 || s.y > 1)
-                return Status::Error("needs two fractions of the view from 0 to 1, not '" + s.args[0] + " " +
-                                     s.args[1] + "'");
+        case Kind::DragAt: {
+            auto fraction = [](const std::string& word, double& out) { return ReadNumber(word, out) && out >= 0 && out <= 1; };
+            const bool drag = s.kind == Kind::DragAt;
+            if (!fraction(s.args[0], s.x) || !fraction(s.args[1], s.y) ||
+                (drag && (!fraction(s.args[2], s.toX) || !fraction(s.args[3], s.toY)))) {
+                std::string written;
+                for (auto& a : s.args) written += (written.empty() ? "" : " ") + a;
+                return Status::Error(std::string("needs ") + (drag ? "four" : "two") +
+                                     " fractions of the view from 0 to 1, not '" + written + "'");
+            }
             return Status::Ok();
+        }
         case Kind::ExpectPref:
         case Kind::SetPref: {
             const std::string& type = s.args[0];

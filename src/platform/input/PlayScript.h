@@ -24,6 +24,9 @@ struct ScriptStep {
         ExpectSound,     // expect-sound SECONDS CLIP-OR-OBJECT
         SetPref,         // set-pref int|string KEY VALUE
         Screenshot,      // screenshot PATH
+        LoadScene,       // load-scene NAME             (a scene of the build)
+        DragAt,          // drag-at X Y X Y             (fractions of the view, from and to)
+        Repeat,          // repeat                      (back to the first step after the opening set-prefs)
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -31,7 +34,8 @@ struct ScriptStep {
     bool optional = false;          // "try STEP": a failure is reported, not fatal
     std::vector<std::string> args;  // words after the step name (quotes removed)
     double seconds = 0;             // the step's time (wait, time limits)
-    double x = 0, y = 0;            // tap-at
+    double x = 0, y = 0;            // tap-at, and where drag-at starts
+    double toX = 0, toY = 0;        // where drag-at ends
     int intValue = 0;               // int preferences
 };
 

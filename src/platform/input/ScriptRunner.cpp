@@ -28,11 +28,17 @@ void ScriptRunner::Prepare() {
         RunPref(steps_[index_]);
         ++index_;
     }
+    firstStep_ = index_;
 }
 
 void ScriptRunner::OnLog(const std::string& line) {
     log_.push_back(line);
-    used_.push_back(false);
+    if (log_.size() > kKeptLogLines) log_.pop_front();
+}
+
+void ScriptRunner::Note(std::string note) {
+    if (notes_.size() < kKeptNotes) notes_.push_back(std::move(note));
+    else ++notesNotKept_;
 }
 
 double ScriptRunner::Elapsed() const { return engine_.realTime() - stepStart_; }
@@ -40,6 +46,13 @@ double ScriptRunner::Elapsed() const { return engine_.realTime() - stepStart_; }
 ScriptRunner::State ScriptRunner::Update() {
     while (state_ == State::Running && index_ < steps_.size()) {
         const ScriptStep& s = steps_[index_];
+        if (s.kind == Kind::Repeat) {
+            // Back to the start, on the next frame: a script of only steps that finish at once
+            // still lets frames run.
+            index_ = std::min(firstStep_, index_);
+            started_ = false;
+            return state_;
+        }
         if (!started_) {
             started_ = true;
             stepStart_ = engine_.realTime();
@@ -54,7 +67,7 @@ ScriptRunner::State ScriptRunner::Update() {
             const std::string message =
                 options_.name + ":" + std::to_string(s.line) + ": " + s.text + ": " + reason_;
             if (s.optional) {
-                notes_.push_back("skipped " + message);
+                Note("skipped " + message);
             } else {
                 failure_ = message;
                 state_ = State::Failed;
@@ -116,6 +129,16 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
         case Kind::TapOp:
         case Kind::TapAt: return RunTap(s);
         case Kind::Drag: return RunDrag(s);
+        case Kind::DragAt:
+            if (phase_ == 0) {
+                from_ = ScriptTargets::ViewPoint(s.x, s.y);
+                to_ = ScriptTargets::ViewPoint(s.toX, s.toY);
+                Press(from_);
+                phase_ = 1;
+                return Result::Again;
+            }
+            return DragFrames();
+        case Kind::LoadScene: return RunLoadScene(s);
         case Kind::Back: return RunBack();
         case Kind::CloseAd: return RunCloseAd(s);
         case Kind::SetPref:
@@ -161,7 +184,6 @@ ScriptRunner::Result ScriptRunner::PressAndRelease() {
 }
 
 ScriptRunner::Result ScriptRunner::RunDrag(const ScriptStep& s) {
-    const int frames = std::max(1, options_.dragFrames);
     auto target = [&](const std::string& name, std::string& why) -> std::optional<Vector2> {
         auto go = ScriptTargets::Find(engine_, name);
         if (!go) {
@@ -183,6 +205,11 @@ ScriptRunner::Result ScriptRunner::RunDrag(const ScriptStep& s) {
         phase_ = 1;
         return Result::Again;
     }
+    return DragFrames();
+}
+
+ScriptRunner::Result ScriptRunner::DragFrames() {
+    const int frames = std::max(1, options_.dragFrames);
     if (phase_ <= frames) {
         const float t = static_cast<float>(phase_) / frames;
         engine_.Input().Push(InputEvent::Move(Lerp(from_.x, to_.x, t), Lerp(from_.y, to_.y, t)));
@@ -195,6 +222,18 @@ ScriptRunner::Result ScriptRunner::RunDrag(const ScriptStep& s) {
         return Result::Again;
     }
     return Result::Done;
+}
+
+ScriptRunner::Result ScriptRunner::RunLoadScene(const ScriptStep& s) {
+    if (phase_ == 0) {
+        if (const Status st = engine_.RequestLoad(s.args[0]); !st.ok()) {
+            reason_ = st.error();
+            return Result::Fail;
+        }
+        phase_ = 1;
+        return Result::Again;
+    }
+    return engine_.LoadPending() ? Result::Again : Result::Done;  // the scene is in place
 }
 
 ScriptRunner::Result ScriptRunner::RunBack() {
@@ -222,18 +261,20 @@ ScriptRunner::Result ScriptRunner::RunExpect(const ScriptStep& s) {
     const double limit = s.seconds;
     switch (s.kind) {
         case Kind::ExpectLog:
-            for (size_t i = 0; i < log_.size(); ++i)
-                if (!used_[i] && log_[i] == s.args[1]) {
-                    used_[i] = true;
+            for (auto it = log_.begin(); it != log_.end(); ++it)
+                if (*it == s.args[1]) {
+                    log_.erase(it);  // each line counts for one expectation
                     return Result::Done;
                 }
             return WaitOrFail(limit, "no log line \"" + s.args[1] + "\"");
         case Kind::ExpectSound: {
             const auto& played = AudioSource::PlayLog();
-            soundUsed_.resize(played.size(), false);
+            const std::uint64_t first = AudioSource::PlayLogDropped();
+            // Marks of records that have left the record are of no more use.
+            soundUsed_.erase(soundUsed_.begin(), soundUsed_.lower_bound(first));
             for (size_t i = 0; i < played.size(); ++i)
-                if (!soundUsed_[i] && (played[i].clip == s.args[1] || played[i].object == s.args[1])) {
-                    soundUsed_[i] = true;
+                if (!soundUsed_.count(first + i) && (played[i].clip == s.args[1] || played[i].object == s.args[1])) {
+                    soundUsed_.insert(first + i);
                     return Result::Done;
                 }
             return WaitOrFail(limit, "nothing played " + s.args[1]);
@@ -296,7 +337,7 @@ ScriptRunner::Result ScriptRunner::RunScreenshot(const ScriptStep& s) {
         reason_ = error;
         return Result::Fail;
     }
-    notes_.push_back("screenshot " + path.string());
+    Note("screenshot " + path.string());
     return Result::Done;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,8 +41,14 @@ public:
     double SecondsUntilDue() const;
     // "name:line: step: reason" of the failed step.
     const std::string& Failure() const { return failure_; }
-    // What the run did beside the steps (screenshots saved, optional steps that failed).
+    // What the run did beside the steps (screenshots saved, optional steps that failed): the
+    // first kKeptNotes of them; a script that repeats for hours only counts the rest.
     const std::vector<std::string>& Notes() const { return notes_; }
+    std::size_t NotesNotKept() const { return notesNotKept_; }
+    static constexpr std::size_t kKeptNotes = 200;
+    // Log lines no expect-log has used yet, the newest this many: an expectation looks back
+    // this far at most, so a long run keeps a bounded record.
+    static constexpr std::size_t kKeptLogLines = 4096;
     std::size_t StepsDone() const { return index_; }
 
 private:
@@ -49,6 +58,10 @@ private:
     Result PressAndRelease();
     Result RunTap(const ScriptStep& s);
     Result RunDrag(const ScriptStep& s);
+    // Moves from from_ to to_ over the drag frames (phase 1 on), then releases.
+    Result DragFrames();
+    Result RunLoadScene(const ScriptStep& s);
+    void Note(std::string note);
     Result RunBack();
     Result RunCloseAd(const ScriptStep& s);
     Result RunExpect(const ScriptStep& s);
@@ -67,15 +80,18 @@ private:
     State state_ = State::Running;
     std::string failure_, reason_;
     std::vector<std::string> notes_;
+    std::size_t notesNotKept_ = 0;
+    // Where `repeat` goes back to: the first step after the opening set-prefs.
+    std::size_t firstStep_ = 0;
     // The running step.
     bool started_ = false;
     double stepStart_ = 0;
     int phase_ = 0;
     Vector2 from_, to_;
-    // Log lines since the start, and which an expect-log already used.
-    std::vector<std::string> log_;
-    std::vector<bool> used_;
-    std::vector<bool> soundUsed_;
+    // Log lines no expect-log has used yet (the newest kKeptLogLines), oldest first.
+    std::deque<std::string> log_;
+    // Sounds an expect-sound already used, by their place in the record of what played.
+    std::set<std::uint64_t> soundUsed_;
 };
 
 }  // namespace kg

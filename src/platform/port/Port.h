@@ -27,6 +27,9 @@ struct PortHooks {
     // Real seconds until the app needs a frame by itself (a script's next step, a time limit):
     // a resting loop wakes by then. 0: at once; infinity or unset: never.
     std::function<double()> secondsUntilDue;
+    // The run is over, for a port whose Run cannot return when it ends (the browser owns the
+    // loop of a page): what the app does after Run returns goes here too.
+    std::function<void()> ended;
 };
 
 // Where a run happens: it owns the clock, the drawing backend and (in a window) the events,

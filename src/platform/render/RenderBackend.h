@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Stats.h"
 #include "platform/render/DrawList.h"
 
 namespace kg {
@@ -30,6 +31,8 @@ public:
     virtual void ReleaseUnused() {}
     // The area an item covers when drawn (texts may reach past their box).
     virtual PixelRect Bounds(const DrawItem& item) { return item.quad.Bounds(); }
+    // What it holds (pictures, scaled and turned copies, texts, fonts), for a stats line.
+    virtual void AddStats(StatsLine& /*line*/) const {}
 };
 
 }  // namespace kg

@@ -341,11 +341,14 @@ SceneFrame RenderServer::BuildFrame() {
     return frame;
 }
 
+bool RenderServer::SceneChanged() {
+    if (engine_.ActiveScene().serial() == shownScene_) return false;
+    shownScene_ = engine_.ActiveScene().serial();
+    return true;
+}
+
 void RenderServer::Draw() {
-    if (&engine_.ActiveScene() != shownScene_) {
-        shownScene_ = &engine_.ActiveScene();
-        fullRedraw_ = releaseAfterDraw_ = true;
-    }
+    if (SceneChanged()) fullRedraw_ = releaseAfterDraw_ = true;
     Refresh(false);
     float total = 0;
     for (const auto& d : damage_) total += d.w * d.h;
@@ -396,6 +399,10 @@ bool RenderServer::Screenshot(const std::filesystem::path& path, std::string& er
     if (target == backend_.get()) {
         damage_.clear();
         fullRedraw_ = false;
+        // Pictures drawn only on request (headless) are let go as in a window: what the scene
+        // before this one showed goes once this one is drawn in full.
+        if (SceneChanged() || releaseAfterDraw_) backend_->ReleaseUnused();
+        releaseAfterDraw_ = false;
     }
     return target->SavePng(path, error);
 }

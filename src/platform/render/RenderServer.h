@@ -108,7 +108,9 @@ private:
     bool needsSort_ = false;
     bool fullRedraw_ = true;
     bool animating_ = false;
-    const Scene* shownScene_ = nullptr;  // the scene the output showed last
+    std::uint64_t shownScene_ = 0;  // the serial of the scene the output showed last
+    // True once for each new scene: the draw that shows it may let go of the pictures of the last.
+    bool SceneChanged();
     bool releaseAfterDraw_ = false;      // a scene went: drop its pictures after the next complete draw
     std::vector<PixelRect> damage_;
     std::vector<PixelRect> lastDamage_;

@@ -659,4 +659,8 @@ PixelRect SdlBackend::Bounds(const DrawItem& item) {
     return {item.quad.cx - reach, item.quad.cy - reach, 2 * reach, 2 * reach};
 }
 
+void SdlBackend::AddStats(StatsLine& line) const {
+    if (cache_) cache_->AddStats(line);
+}
+
 }  // namespace kg

@@ -52,6 +52,7 @@ public:
     void ReleaseUnused() override;
     // Bytes held by scaled and turned copies (tests and benchmarks look).
     std::size_t CachedCopyBytes() const { return cache_ ? cache_->ScaledBytes() : 0; }
+    void AddStats(StatsLine& line) const override;
     // The pixel at (x, y) of the last drawn frame as 0xAARRGGBB (image backends; tests read it).
     std::uint32_t PixelAt(int x, int y);
 

@@ -71,26 +71,38 @@ TextRaster::TextRaster(std::filesystem::path assetRoot) : assetRoot_(std::move(a
 }
 
 TextRaster::~TextRaster() {
-    for (auto& [_, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& f : faces_)
+        if (f.font) TTF_CloseFont(f.font);
     if (emoji_) TTF_CloseFont(emoji_);
     if (ttfReady_) TTF_Quit();
 }
 
 TTF_Font* TextRaster::Font(int px, bool bold) {
-    auto key = std::make_pair(px, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = nullptr;
-    if (ttfReady_) {
-        auto boldPath = FirstExisting({assetRoot_ / "fonts/DejaVuSans-Bold.ttf",
-                                       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
-        auto bookPath = FirstExisting({assetRoot_ / "fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
-        auto path = bold || bookPath.empty() ? boldPath : bookPath;
-        if (!path.empty()) font = TTF_OpenFont(path.string().c_str(), px);
-        if (!font && fonts_.empty()) std::fprintf(stderr, "kidsgame: no font for texts (%s)\n", TTF_GetError());
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.tried) {
+        face.tried = true;
+        if (ttfReady_) {
+            auto boldPath = FirstExisting({assetRoot_ / "fonts/DejaVuSans-Bold.ttf",
+                                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+            auto bookPath =
+                FirstExisting({assetRoot_ / "fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+            auto path = bold || bookPath.empty() ? boldPath : bookPath;
+            if (!path.empty()) face.font = TTF_OpenFont(path.string().c_str(), px);
+            if (face.font) face.px = px;
+        }
+        if (!face.font && ttfReady_ && !saidNoFont_) {
+            saidNoFont_ = true;
+            std::fprintf(stderr, "kidsgame: no font for texts (%s)\n", ttfReady_ ? TTF_GetError() : "");
+        }
     }
-    fonts_[key] = font;
-    return font;
+    if (face.font && face.px != px && TTF_SetFontSize(face.font, px) == 0) face.px = px;
+    return face.font;
+}
+
+int TextRaster::OpenFonts() const {
+    int n = emoji_ ? 1 : 0;
+    for (auto& f : faces_) n += f.font ? 1 : 0;
+    return n;
 }
 
 TTF_Font* TextRaster::EmojiFont() {

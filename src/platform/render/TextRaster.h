@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +31,8 @@ public:
                         bool wrap);
     // The font sizes of letters and lines, as fitting asks for them.
     TextMetrics Metrics(bool bold);
+    // Fonts open now: one per face (book, bold, emoji), whatever sizes texts use.
+    int OpenFonts() const;
 
 private:
     struct Run {
@@ -40,6 +41,8 @@ private:
     };
     // Sizes beyond kLargestPx use the font at kLargestPx.
     static constexpr int kLargestPx = 512;
+    // The face at `px`: each face is opened once and set to the size asked for, so the font file
+    // is held open once, not once per size.
     TTF_Font* Font(int px, bool bold);
     TTF_Font* EmojiFont();
     std::vector<Run> Runs(const std::string& text) const;
@@ -47,7 +50,13 @@ private:
     SDL_Surface* RenderLine(const std::string& line, TTF_Font* font, int lineHeight, Color color);
 
     std::filesystem::path assetRoot_;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct Face {
+        TTF_Font* font = nullptr;
+        int px = 0;  // the size it is set to
+        bool tried = false;
+    };
+    Face faces_[2];  // book, bold
+    bool saidNoFont_ = false;
     TTF_Font* emoji_ = nullptr;
     bool emojiTried_ = false;
     bool ttfReady_ = false;

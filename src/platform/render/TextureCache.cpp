@@ -11,7 +11,8 @@
 namespace kg {
 namespace {
 
-// Texts change (counters, scores) and scaling tweens make new sizes: keep the caches bounded.
+// Texts change (counters, scores) and scaling tweens make new sizes: keep the caches bounded
+// (in bytes, and texts also in number).
 constexpr std::size_t kMaxTexts = 400;
 constexpr int kDiscSize = 128;
 // The most turns a picture that wobbles is drawn at (5 degrees either way in half degrees,
@@ -65,8 +66,7 @@ TextureCache::~TextureCache() {
         if (p.pixels) SDL_FreeSurface(p.pixels);
     }
     for (auto& [_, c] : scaled_) Drop(c);
-    for (auto& [_, t] : texts_)
-        if (t.texture.texture) SDL_DestroyTexture(t.texture.texture);
+    for (auto& [_, t] : texts_) DropText(t);
     if (white_.texture) SDL_DestroyTexture(white_.texture);
     if (disc_.texture) SDL_DestroyTexture(disc_.texture);
 }
@@ -209,6 +209,47 @@ void TextureCache::TrimScaled(std::size_t incoming) {
     }
 }
 
+void TextureCache::DropText(TextCopy& copy) {
+    textBytes_ -= std::min(textBytes_, static_cast<std::size_t>(copy.texture.w) * copy.texture.h * 4);
+    if (copy.texture.texture) SDL_DestroyTexture(copy.texture.texture);
+    copy = {};
+}
+
+void TextureCache::TrimTexts(std::size_t incoming) {
+    while (!texts_.empty() && (textBytes_ + incoming > kTextBudget || texts_.size() >= kMaxTexts)) {
+        auto oldest = texts_.begin();
+        for (auto it = texts_.begin(); it != texts_.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        DropText(oldest->second);
+        texts_.erase(oldest);
+    }
+}
+
+void TextureCache::AddStats(StatsLine& line) const {
+    std::int64_t pictures = 0, pictureBytes = 0;
+    for (auto& [_, p] : images_) {
+        if (!p.pixels) continue;
+        ++pictures;
+        // The decoded pixels, and the texture made of them.
+        pictureBytes += std::int64_t{p.pixels->w} * p.pixels->h * 4 * (p.texture.texture ? 2 : 1);
+    }
+    std::int64_t scaled = 0, scaledBytes = 0, turned = 0, turnedBytes = 0;
+    for (auto& [key, c] : scaled_) {
+        const std::int64_t bytes = std::int64_t{c.texture.w} * c.texture.h * 4;
+        if (std::get<4>(key) == 2) ++turned, turnedBytes += bytes;
+        else ++scaled, scaledBytes += bytes;
+    }
+    line.Add("pictures", pictures);
+    line.Add("picture_bytes", pictureBytes);
+    line.Add("scaled", scaled);
+    line.Add("scaled_bytes", scaledBytes);
+    line.Add("turned", turned);
+    line.Add("turned_bytes", turnedBytes);
+    line.Add("texts", static_cast<std::int64_t>(texts_.size()));
+    line.Add("text_bytes", static_cast<std::int64_t>(textBytes_));
+    line.Add("fonts", raster_.OpenFonts());
+}
+
 void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
     turns_.clear();
     for (auto it = scaled_.begin(); it != scaled_.end();) {
@@ -224,7 +265,7 @@ void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
             ++it;
             continue;
         }
-        if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+        DropText(it->second);
         it = texts_.erase(it);
     }
     for (auto it = images_.begin(); it != images_.end();) {
@@ -244,13 +285,11 @@ const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int boxW, 
     TextKey key{item.text, px, Rgb(item.color), item.bold, boxW, boxH, static_cast<int>(item.align), item.wrap};
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        if (texts_.size() >= kMaxTexts) {
-            for (auto& [_, t] : texts_)
-                if (t.texture.texture) SDL_DestroyTexture(t.texture.texture);
-            texts_.clear();
-        }
         TextCopy copy;
         copy.texture = Make(raster_.Render(item.text, px, item.color, item.bold, boxW, boxH, item.align, item.wrap));
+        const std::size_t bytes = static_cast<std::size_t>(copy.texture.w) * copy.texture.h * 4;
+        TrimTexts(bytes);
+        textBytes_ += bytes;
         it = texts_.emplace(key, copy).first;
     }
     it->second.lastUse = ++useClock_;

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/core/Stats.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/TextRaster.h"
 
@@ -64,6 +65,11 @@ public:
     // Bytes the scaled and turned copies may hold together; the least recently used go first.
     static constexpr std::size_t kScaledBudget = 32u << 20;
     std::size_t ScaledBytes() const { return scaledBytes_; }
+    // Bytes the kept texts may hold together; the least recently used go first.
+    static constexpr std::size_t kTextBudget = 16u << 20;
+    std::size_t TextBytes() const { return textBytes_; }
+    // Pictures, scaled copies, turned copies, texts (each with its bytes) and open fonts.
+    void AddStats(StatsLine& line) const;
     // A mark of "now" in the order of use, and the release of every picture, copy and text
     // not used since a mark (what the scene before this one showed).
     std::uint64_t UseMark() const { return useClock_; }
@@ -114,6 +120,10 @@ private:
     std::map<PictureKey, std::set<std::tuple<int, int, int, int>>> turns_;
     std::map<TextKey, TextCopy> texts_;
     std::size_t scaledBytes_ = 0;
+    std::size_t textBytes_ = 0;
+    // Drops the least recently used texts until `incoming` more bytes fit the text budget.
+    void TrimTexts(std::size_t incoming);
+    void DropText(TextCopy& copy);
     std::uint64_t useClock_ = 0;
     Texture white_, disc_;
 };

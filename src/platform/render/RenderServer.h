@@ -91,6 +91,8 @@ private:
     // Refreshes dirty and animating items (all when `all`), adding the areas that changed.
     void Refresh(bool all);
     void RefreshItem(RenderItem& item);
+    // Gives the bars beside a portrait view the shade of an open pop-up.
+    void FollowShade();
     void Sort();
     void AddDamage(PixelRect r);
     void Draw();

@@ -142,6 +142,37 @@ PHRASES = [
     ("you_built_it", "Wow! What a tall tower you built!"),
 ]
 
+# Praise libraries: each activity's finish says one of its lines (the scene's first line, then
+# these), never the same one twice in a row; each names what the child did. And gentle words
+# for a wrong move in the letter puzzle.
+PHRASES += [
+    ("letters_in_boxes", "All three letters are in their boxes!"),
+    ("letters_big_small", "Big letter, small letter, you matched them all!"),
+    ("letters_every", "You matched every letter! Well done!"),
+    ("pair_same", "Those two are the same! Well spotted!"),
+    ("pair_perfect", "A perfect pair of letters!"),
+    ("pair_match", "You found the two that match!"),
+    ("catch_basket", "Your basket is full of fruit!"),
+    ("catch_yum", "Yum! You caught so much fruit!"),
+    ("catch_catcher", "What a great fruit catcher you are!"),
+    ("numbers_in_place", "Every number is in its place!"),
+    ("numbers_all_ten", "Zero to nine, you placed them all!"),
+    ("numbers_know", "You know your numbers!"),
+    ("slice_chop", "Chop, chop! What a fruit slicer!"),
+    ("slice_juicy", "So much juicy fruit, all sliced!"),
+    ("clean_every", "You cleaned up every bit of mess!"),
+    ("clean_thanks", "All clean! The garden says thank you!"),
+    ("flowers_look", "Look at all the flowers you grew!"),
+    ("flowers_pretty", "Your flowers are so pretty!"),
+    ("decor_pretty", "Your garden is so pretty!"),
+    ("decor_lovely", "You made the garden lovely!"),
+    ("shop_right", "You made every bouquet just right!"),
+    ("shop_smiles", "Happy customers, and lovely flowers!"),
+    ("oops_try_again", "Oops, try again!"),
+    ("miss_another", "Almost! Try another box."),
+    ("miss_look", "Not that one. Look again!"),
+]
+
 # ---------------------------------------------------------------- colours
 
 

@@ -4,6 +4,7 @@
 #include "activities/Pictures.h"
 #include "activities/ScoreHandling.h"
 #include "minigames/Drag.h"
+#include "navigation/Friend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -33,6 +34,7 @@ void Refuse(GameObject& piece) {
     for (const char* name : {"WrongSound", "WrongVoice"})
         if (auto sound = FindObject(name))
             if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
+    Friend::ShrugAtMiss();
 }
 
 }  // namespace

@@ -102,8 +102,10 @@ measure_playing() {
     local pid=$!
     local wid
     wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-    sleep 3
-    xdotool mousemove --window "$wid" "$x" "$y" click 1
+    sleep 7  # the boot chain first: its splash lasts 5 s
+    xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
     sleep 2
     if ! kill -0 "$pid" 2>/dev/null; then
         echo "$scene: the game ended early"; cat "$log"; rm -rf "$data"; return

@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs to build and run, when any is missing.
 # `deps.sh fuzz` adds clang and its libFuzzer runtime, needed only by scripts/fuzz.sh;
 # `deps.sh test` the tools of the Debian package test and the listener of the spoken sounds
-# (pocketsphinx, its US English model, sox); without them those tests are skipped.
+# (pocketsphinx, its US English model, sox), and Xvfb with xdotool for the real-window test;
+# without them those tests are skipped.
 set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config lld
@@ -14,7 +15,7 @@ packages=(
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
 if [ "${1:-}" = test ]; then packages+=(debhelper dpkg-dev lintian appstream desktop-file-utils man-db
-                                            pocketsphinx pocketsphinx-en-us sox libsox-fmt-base); fi
+                                            pocketsphinx pocketsphinx-en-us sox libsox-fmt-base xvfb xdotool); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -27,7 +27,10 @@ case $MODES in both) MODES="headless window" ;; headless | window) ;; *) echo "s
 [ -x "$EXE" ] || { echo "soak: $EXE is not built" >&2; exit 2; }
 
 CONTENT=${KIDSGAME_CONTENT:-.}
-SCENES=$(tr -d '{}[]" \n' < "$CONTENT/scenes/build.json" | sed 's/^scenes://' | tr ',' ' ')
+# Build position 0 (the boot scene: store, ads switch, ad layer) opens the run once, as on a
+# phone; nothing in play opens it again, and loading it again would make a second store and ad
+# layer. Every other scene is cycled.
+SCENES=$(tr -d '{}[]" \n' < "$CONTENT/scenes/build.json" | sed 's/^scenes://' | tr ',' ' ' | cut -d' ' -f2-)
 
 # The script: CYCLES rounds through every scene in build order, each visit a few seconds of
 # random input, then `repeat`. The end of the first round leaves a marker picture.
@@ -68,9 +71,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Sets DISP to a display to play on: SOAK_DISPLAY when one runs there, else a new Xvfb (stopped
+# at the end).
+DISP=
 start_display() {
+    [ -n "$DISP" ] && return 0
     local d=${SOAK_DISPLAY:-}
-    if [ -n "$d" ] && [ -e "/tmp/.X11-unix/X$d" ]; then echo ":$d"; return; fi
+    if [ -n "$d" ] && [ -e "/tmp/.X11-unix/X$d" ]; then DISP=":$d"; return 0; fi
     command -v Xvfb >/dev/null || { echo "soak: Xvfb is missing (apt-get install xvfb)" >&2; return 1; }
     if [ -z "$d" ]; then
         d=90
@@ -79,7 +86,7 @@ start_display() {
     Xvfb ":$d" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
-    echo ":$d"
+    DISP=":$d"
 }
 
 declare -A PID_OF
@@ -92,8 +99,8 @@ for mode in $MODES; do
     if [ "$mode" = headless ]; then
         "$EXE" --headless "${args[@]}" >/dev/null 2>"$OUT/$mode.stderr" &
     else
-        disp=$(start_display) || exit 2
-        DISPLAY=$disp SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$EXE" "${args[@]}" >/dev/null 2>"$OUT/$mode.stderr" &
+        start_display || exit 2
+        DISPLAY=$DISP SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$EXE" "${args[@]}" >/dev/null 2>"$OUT/$mode.stderr" &
     fi
     PID_OF[$mode]=$!
     PIDS+=("$!")

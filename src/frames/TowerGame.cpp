@@ -78,6 +78,15 @@ bool TowerGame::Paused() const {
     return buttons && !buttons->canPlay;
 }
 
+bool TowerGame::UpdateIsIdle() const {
+    const bool still = phase_ == Phase::Waiting || phase_ == Phase::Over || Paused();
+    if (!still || squashed_ || perfectUntil_ >= 0) return false;
+    for (const auto& c : coins_)
+        if (c) return false;
+    const float target = std::max(cameraBaseY_, topY_ - cameraMargin);
+    return std::fabs(target - Owner()->transform().Position().y) < 0.001f;
+}
+
 void TowerGame::Update() {
     const float dt = static_cast<float>(Time::deltaTime());
     FollowCamera(dt);

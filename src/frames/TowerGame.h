@@ -39,6 +39,9 @@ public:
 
     void Start() override;
     void Update() override;
+    // Idle while nothing of it moves: waiting for the first tap, paused or over, with the camera
+    // settled, no coin rising, no block squashing and no "perfect" label to hide.
+    bool UpdateIsIdle() const override;
 
     // The frame's tap came: the first block appears.
     void StartGame();

@@ -1,5 +1,7 @@
 #include "minigames/StopwatchScript.h"
 
+#include "platform/core/Log.h"
+
 #include <string>
 
 #include "minigames/FruitSpawner.h"
@@ -29,6 +31,7 @@ void StopwatchScript::Update() {
 
 void StopwatchScript::TimeUp() {
     if (SceneManager::GetActiveScene().name() != "MiniGameFruitSlice") return;
+    Log::Write("Fruit slicing: time up");
     FruitSpawner::SwitchOff();
     if (auto go = FindObject("FruitSliceController"))
         if (auto c = go->GetComponent<SpriteSlicer2DDemoManager>()) c->SetEnabled(false);

@@ -68,12 +68,13 @@ std::shared_ptr<PlatformServices> PlatformServices::Install(Engine& engine, cons
     engine.SetPlatform(services);
     RenderServer::Of(engine).Add(services->adCard_->Item(), nullptr);
     RenderServer::Of(engine).Add(services->toastCard_->Item(), nullptr);
-    // Ad timers and tasks for a later frame wake a resting loop.
+    // Ad timers and tasks for a later frame wake a resting loop; a playing video keeps it awake.
     std::weak_ptr<PlatformServices> weak = services;
     engine.AddWakeUpQuery([weak] {
         auto s = weak.lock();
         if (!s || s->retired_) return std::numeric_limits<double>::infinity();
         if (s->device_->CurrentActivity().PendingUiTasks() > 0) return 0.0;
+        if (s->adServer_->ScreenPlaying()) return 0.0;
         return s->adServer_->SecondsUntilNextTask();
     });
     // The hook holds a share: replaced services stay alive (and quiet) until the engine ends.

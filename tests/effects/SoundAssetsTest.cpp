@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <regex>
@@ -14,6 +15,7 @@
 
 #include "platform/audio/MixerOutput.h"
 #include "platform/audio/SoundHeader.h"
+#include "platform/core/Stats.h"
 
 namespace kg::test {
 namespace {
@@ -88,6 +90,31 @@ TEST_F(MixerOnDummyDevice, EveryShippedSoundDecodesToTheLengthItsHeaderGives) {
         EXPECT_NEAR(mixer->DecodedSeconds(e.path()), *header.seconds, 0.002);
     }
     EXPECT_GT(sounds, 100);
+}
+
+// Sounds a live source preloaded are kept whatever they weigh; sounds whose sources are gone
+// stay until the decoded sounds pass the budget, then go.
+TEST_F(MixerOnDummyDevice, DecodedSoundsNoSourceNeedsAreLetGoPastTheBudget) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(kRoot / "assets/sounds"))
+        if (e.is_regular_file()) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GT(files.size(), 2u);
+    auto bytes = [&] {
+        StatsLine line;
+        mixer->AddStats(line);
+        return static_cast<std::size_t>(line.Get("sound_bytes"));
+    };
+    const fs::path last = files.back();
+    files.pop_back();
+    for (auto& f : files) ASSERT_TRUE(mixer->Preload(f));
+    const std::size_t held = bytes();
+    ASSERT_GT(held, MixerOutput::kSoundBudget) << "the shipped sounds outweigh the budget, or this shows nothing";
+    for (auto& f : files) mixer->Release(f);
+    EXPECT_EQ(bytes(), held) << "nothing goes before memory is wanted";
+    ASSERT_TRUE(mixer->Preload(last));
+    EXPECT_LE(bytes(), MixerOutput::kSoundBudget);
+    EXPECT_GT(mixer->DecodedSeconds(last), 0) << "the sound just asked for stays";
 }
 
 TEST_F(MixerOnDummyDevice, AFileThatIsMissingOrNotASoundIsRefusedWithoutHarm) {

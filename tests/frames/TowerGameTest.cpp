@@ -96,6 +96,23 @@ TEST_F(TowerGameTest, ThirdMissEndsTheGameWithTheScoreTheCoinsAndTheirPayment) {
     EXPECT_FALSE(ButtonsScript::Instance()->mouseDownObject);
 }
 
+// The tower lets a resting loop sleep only while nothing of it moves.
+TEST_F(TowerGameTest, ItsUpdateIsIdleOnlyWhileNothingOfItMoves) {
+    EXPECT_FALSE(game->UpdateIsIdle()) << "swinging";
+    const Vector3 pause = WorldOf(w, "Main Camera/PauseScreenButton");
+    TapAt(w, pause);
+    w.Advance(1);
+    EXPECT_TRUE(game->UpdateIsIdle()) << "paused";
+    TapAt(w, WorldOf(w, "Main Camera/PausePopUpHolder/AnimationHolder/ResumeGameButton"));
+    w.Advance(0.3);
+    EXPECT_FALSE(game->UpdateIsIdle()) << "swinging again";
+    DropAt(0);
+    for (int i = 0; i < 3; ++i) DropAt(2.0f);
+    ASSERT_EQ(game->GetPhase(), TowerGame::Phase::Over);
+    w.Advance(3);
+    EXPECT_TRUE(game->UpdateIsIdle()) << "over, and everything came to rest";
+}
+
 TEST_F(TowerGameTest, TheCameraClimbsWithTheTower) {
     const float start = w.Find("Main Camera")->transform().Position().y;
     for (int i = 0; i < 8; ++i) DropAt(0);

@@ -30,12 +30,16 @@ expect-sound 2 sounds/click.ogg
 set-pref int privacy 1
 screenshot out/home.png
 try tap-op OnClickPlay
+load-scene MiniGame1
+drag-at 0.1 0.2 0.9 0.8
+repeat
 )");
     ASSERT_TRUE(s.errors.empty()) << s.errors.front();
     const std::vector<Kind> kinds = {Kind::Wait, Kind::Tap, Kind::TapOp, Kind::TapAt, Kind::Drag, Kind::Back,
                                      Kind::CloseAd, Kind::ExpectLog, Kind::ExpectScene, Kind::ExpectActive,
                                      Kind::ExpectInactive, Kind::ExpectGone, Kind::ExpectPref, Kind::ExpectPref,
-                                     Kind::ExpectPref, Kind::ExpectSound, Kind::SetPref, Kind::Screenshot, Kind::TapOp};
+                                     Kind::ExpectPref, Kind::ExpectSound, Kind::SetPref, Kind::Screenshot, Kind::TapOp,
+                                     Kind::LoadScene, Kind::DragAt, Kind::Repeat};
     ASSERT_EQ(s.steps.size(), kinds.size());
     for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(s.steps[i].kind, kinds[i]) << s.steps[i].text;
     EXPECT_DOUBLE_EQ(s.steps[0].seconds, 1.5);
@@ -49,8 +53,10 @@ try tap-op OnClickPlay
     EXPECT_DOUBLE_EQ(s.steps[9].seconds, 2);
     EXPECT_EQ(s.steps[12].intValue, 1);
     EXPECT_EQ(s.steps[13].args[2], "Ana \"the\" cat");
-    EXPECT_TRUE(s.steps.back().optional);
+    EXPECT_TRUE(s.steps[18].optional);
     EXPECT_FALSE(s.steps[0].optional);
+    const ScriptStep& drag = s.steps[20];
+    EXPECT_EQ((std::vector<double>{drag.x, drag.y, drag.toX, drag.toY}), (std::vector<double>{0.1, 0.2, 0.9, 0.8}));
 }
 
 struct BadLine {
@@ -82,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"expect-log 5 \"Ads Not", "a quote is not closed"},
                       BadLine{"expect-log \"Ads\" 5", "expect-log needs a number of seconds (0 or more), not 'Ads'"},
                       BadLine{"tap-at 0.5 1.5", "tap-at needs two fractions of the view from 0 to 1, not '0.5 1.5'"},
+                      BadLine{"drag-at 0.1 0.2 0.3 -1", "drag-at needs four fractions of the view from 0 to 1, not '0.1 0.2 0.3 -1'"},
+                      BadLine{"drag-at 0.1 0.2", "drag-at is written drag-at X Y X Y"},
+                      BadLine{"load-scene", "load-scene is written load-scene NAME"},
+                      BadLine{"repeat 3", "repeat is written repeat"},
                       BadLine{"expect-pref float speed 1", "expect-pref takes int or string or missing, not 'float'"},
                       BadLine{"expect-pref int rateus", "expect-pref is written expect-pref int|string|missing KEY [VALUE]"},
                       BadLine{"set-pref int coins lots", "set-pref needs a whole number, not 'lots'"},

@@ -33,10 +33,10 @@ const char* kScene = R"({"objects": [
 // Runs the script over a loaded world until it ends (or a minute of game time passes).
 class ScriptRun {
 public:
-    ScriptRun(PointerWorld& w, const std::string& text) : w_(w) {
+    ScriptRun(PointerWorld& w, const std::string& text, ScriptRunner::Options options = {}) : w_(w) {
         PlayScript script = PlayScript::Parse(text);
         EXPECT_TRUE(script.errors.empty()) << script.errors.front();
-        runner_ = std::make_unique<ScriptRunner>(w.engine(), script.steps, ScriptRunner::Options{});
+        runner_ = std::make_unique<ScriptRunner>(w.engine(), script.steps, options);
     }
     ScriptRunner& runner() { return *runner_; }
     ScriptRunner::State Play() {
@@ -127,6 +127,57 @@ TEST(ScriptRunner, PreferencesSetAtTheTopAreInPlaceBeforeTheSceneStarts) {
     w.LoadDocument(R"({"objects": [{"name": "Reader", "components": [{"type": "PrefReader"}]}]})");
     EXPECT_TRUE(w.Logged("pref 40"));
     EXPECT_EQ(run.Play(), ScriptRunner::State::Passed) << run.runner().Failure();
+}
+
+TEST(ScriptRunner, DragAtPressesAtOnePointOfTheViewMovesAndReleasesAtAnother) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    // Piece (3, 3) to Box (5, -3), as fractions of a 10-unit-tall 16:9 view from its top left.
+    const double halfWidth = 10.0 * 16 / 9 / 2;
+    auto fx = [&](double x) { return (x + halfWidth) / (2 * halfWidth); };
+    auto fy = [](double y) { return (5 - y) / 10; };
+    ScriptRun run(w, "drag-at " + std::to_string(fx(3)) + " " + std::to_string(fy(3)) + " " + std::to_string(fx(5)) + " " +
+                         std::to_string(fy(-3)) + "\n");
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Passed) << run.runner().Failure();
+    const Vector3 p = w.Find("Piece")->transform().Position();
+    EXPECT_NEAR(p.x, 5, 0.05);
+    EXPECT_NEAR(p.y, -3, 0.05);
+    EXPECT_EQ(PointerProbe::trace.front(), "Piece:down");
+    EXPECT_EQ(PointerProbe::trace.back(), "Piece:up");
+}
+
+TEST(ScriptRunner, LoadSceneOpensASceneOfTheBuildAndFailsForOneThatIsNot) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    ScriptRun good(w, "load-scene GrownUps\nexpect-scene GrownUps 0\n");
+    EXPECT_EQ(good.Play(), ScriptRunner::State::Passed) << good.runner().Failure();
+    ScriptRun bad(w, "load-scene Nowhere\n");
+    EXPECT_EQ(bad.Play(), ScriptRunner::State::Failed);
+    EXPECT_EQ(bad.runner().Failure(), "script:1: load-scene Nowhere: Scene 'Nowhere' is not in the build");
+    EXPECT_EQ(w.SceneName(), "GrownUps");
+}
+
+// A script that repeats for hours keeps a bounded record: the first notes, a count of the rest,
+// and the newest log lines for expectations.
+TEST(ScriptRunner, RepeatPlaysOnWithTheNotesAndLogLinesKeptBounded) {
+    PointerWorld w;
+    w.LoadDocument(kScene);
+    ScriptRunner::Options fast;
+    fast.findSeconds = 0;  // the optional tap fails at once: one note a frame
+    ScriptRun run(w, "set-pref int coins 3\ntry tap-op Nowhere\nrepeat\n", fast);
+    run.runner().Prepare();
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Running) << "repeat never ends by itself";
+    EXPECT_EQ(run.runner().Notes().size(), ScriptRunner::kKeptNotes);
+    EXPECT_GT(run.runner().NotesNotKept(), 3000u);
+    EXPECT_EQ(run.runner().Notes().back(), "skipped script:2: try tap-op Nowhere: no active control is bound to Nowhere");
+
+    ScriptRun oldest(w, "expect-log 0 \"line 0\"\n"), newest(w, "expect-log 0 \"line 9999\"\n");
+    for (int i = 0; i < 10000; ++i) {
+        oldest.runner().OnLog("line " + std::to_string(i));
+        newest.runner().OnLog("line " + std::to_string(i));
+    }
+    EXPECT_EQ(oldest.Play(), ScriptRunner::State::Failed) << "older than the kept lines";
+    EXPECT_EQ(newest.Play(), ScriptRunner::State::Passed) << newest.runner().Failure();
 }
 
 }  // namespace

@@ -50,17 +50,24 @@ TEST_P(AtRest, FruitSlicingThrowsFruitCountsDownAndEndsWithNobodyTouching) {
     EXPECT_TRUE(Active("Canvas/PopUps/PopUpTimeUp")) << "time is up: the end card";
 }
 
-TEST_P(AtRest, FruitCatchingDropsFruitWithNobodyTouching) {
+TEST_P(AtRest, FruitCatchingDropsFruitAndTheSparrowFlapsWithNobodyTouching) {
     w.Load("MiniGame1");
     std::map<const GameObject*, Ref<GameObject>> dropped;
     float lowest = 1e9f;
-    for (int second = 0; second < 10; ++second) {
-        w.Advance(1);
+    int flaps = 0;
+    bool wingUp = Active("Sparrow/sp1");
+    for (int tenth = 0; tenth < 100; ++tenth) {
+        w.Advance(0.1);
         Collect("fruit", dropped);
         for (auto& go : w.engine().FindAllWithTag("fruit")) lowest = std::min(lowest, go->transform().Position().y);
+        if (Active("Sparrow/sp1") != wingUp) {
+            wingUp = !wingUp;
+            ++flaps;
+        }
     }
     EXPECT_GE(dropped.size(), 5u) << "a fruit every 1 to 2 s";
     EXPECT_LT(lowest, 0) << "and they fall";
+    EXPECT_GE(flaps, 15) << "a beat every 0.4 s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pacings, AtRest, kBothPacings, PacingParamName);

@@ -135,11 +135,9 @@ TEST_P(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
     EXPECT_EQ(w.SceneName(), "Selection");
 }
 
-INSTANTIATE_TEST_SUITE_P(Pacings, FruitSliceScene, kBothPacings, PacingParamName);
-
 // Bomb pacing over the thrower's settings, 90 s of play untouched: when the first bomb comes, how
 // many are in play at once, and how far sideways a bomb and a fruit are thrown from each other.
-TEST(FruitSliceBombs, PacingFollowsTheThrowersSettings) {
+TEST_P(FruitSliceScene, BombPacingFollowsTheThrowersSettings) {
     struct Settings {
         const char* what;
         bool sceneOwn;  // the scene's settings as they are; else the three below
@@ -207,6 +205,8 @@ TEST(FruitSliceBombs, PacingFollowsTheThrowersSettings) {
         EXPECT_GE(nearest, row.clearanceAtLeast);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pacings, FruitSliceScene, kBothPacings, PacingParamName);
 
 }  // namespace
 }  // namespace kg::test

@@ -2,6 +2,8 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Button.h"
+#include "platform/render/Image.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tk2dButton.h"
 #include "support/TestWorld.h"
@@ -16,10 +18,17 @@ int Plays(const std::string& clip) {
 }
 
 void Tap(TestWorld& w, const std::string& object) {
-    auto button = w.Find(object)->GetComponent<Tk2dButton>();
+    auto go = w.Find(object);
+    if (auto ui = go->GetComponent<Button>()) return ui->Click();
+    auto button = go->GetComponent<Tk2dButton>();
     ASSERT_TRUE(button) << object;
     button->Press();
     button->Release(true);
+}
+
+std::string Picture(GameObject& go) {
+    if (auto ui = go.GetComponent<Image>()) return ui->GetSprite().path;
+    return go.GetComponent<SpriteRenderer>()->GetSprite().path;
 }
 
 // Every activity and the selection say what to do when they open, and the ear button (one look
@@ -43,20 +52,25 @@ TEST(SpokenInstruction, EachScreenSaysItsInstructionOnArrivalAndAgainOnTheEar) {
         {"GardeningFlowers1", "sounds/phrases/plant_the_seeds.ogg"},
         {"GardenDecoration1", "sounds/phrases/decorate_the_garden.ogg"},
         {"FlowerShop1", "sounds/phrases/make_the_bouquet.ogg"},
+        {"MiniGameFruitSlice", "sounds/phrases/slice_the_fruit.ogg"},
+    };
+    // Seconds of frames, whatever the time scale (the slicing tutorial stops game time).
+    auto run = [](TestWorld& w, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / 0.02); ++i) w.Frame();
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.scene);
         TestWorld w(0.02);
         w.Load(c.scene);
-        w.Advance(3);
+        run(w, 3);
         int arrival = Plays(c.clip);
         // the letter puzzle says it as each of its three boxes grows in (one line, restarted)
         EXPECT_EQ(arrival, std::string(c.scene) == "Scene7" ? 3 : 1);
-        w.Advance(4);
+        run(w, 4);
         EXPECT_EQ(Plays(c.clip), arrival) << "said again without being asked";
         auto ear = w.Find("Ear");
         ASSERT_TRUE(ear);
-        EXPECT_EQ(ear->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/ui_button_ear.png");
+        EXPECT_EQ(Picture(*ear), "sprites/ui_button_ear.png");
         Tap(w, "Ear");
         EXPECT_EQ(Plays(c.clip), arrival + 1);
         Tap(w, "Ear");

@@ -23,6 +23,8 @@ class SimulatedAdScreen {
 public:
     // Whether an ad is on screen.
     bool IsBusy() const;
+    // Whether the ad on screen still plays (it has not reached its end).
+    bool IsPlaying() const { return show_.has_value() && !reachedEnd_; }
     // Puts the ad on screen from `now`; false (and nothing changes) when one is already there.
     bool Open(FullScreenShow show, double now);
     // Notes the end of the ad once `now` reaches it; with autoPlay, closes it right after.

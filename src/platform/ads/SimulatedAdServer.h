@@ -46,6 +46,7 @@ public:
     bool OpenFullScreen(FullScreenShow show);
     // Whether a full-screen ad is on screen.
     bool ScreenBusy() const { return screen_.IsBusy(); }
+    bool ScreenPlaying() const { return screen_.IsPlaying(); }
     // The full-screen ad for the front end to draw.
     AdOnScreen OnScreen() const { return screen_.State(now_); }
     // The user's close tap; false (with a log line) when nothing can be closed yet.

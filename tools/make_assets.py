@@ -140,6 +140,7 @@ PHRASES = [
     ("earn_more_coins", "You need more coins. Play a game to earn some!"),
     ("basket_full", "Hooray! The basket is full of fruit!"),
     ("you_built_it", "Wow! What a tall tower you built!"),
+    ("garden_party", "Hooray! Your whole garden is finished. Party time!"),
 ]
 
 # ---------------------------------------------------------------- colours
@@ -411,6 +412,41 @@ def draw_wrap(colour):
     a.paint(fold, shade(colour, 1.3))
     gloss(a, cone, 60, 70, 120, 200, 90)
     return a.result()
+
+
+def draw_map_disc():
+    """A level's pad on the garden map: a cream disc with a warm rim and a soft shadow, drawn
+    large and smooth so it stays round at any size."""
+    a = Art(ICON, ICON)
+    disc = a.mask(); disc.circle(128, 124, 112)
+    a.shadow(disc, 0, 5, 5, 70)
+    a.paint(disc, a.vgrad([(12, "#ffd180"), (236, "#ffb74d")]))
+    face = a.mask(); face.circle(128, 124, 100)
+    a.paint(face, a.vgrad([(24, "#fffef5"), (224, "#fff3c4")]))
+    gloss(a, face, 60, 34, 170, 110, 90)
+    return a.result()
+
+
+def draw_path_stone():
+    """A stepping stone of the map's path: a flat, rounded, sandy oval with a lighter top."""
+    a = Art(128, 128)
+    stone = a.mask(); stone.ellipse(10, 30, 118, 102)
+    a.shadow(stone, 0, 4, 3, 60)
+    a.paint(stone, "#c8a36a")
+    top = a.mask(); top.ellipse(14, 30, 114, 94)
+    a.paint(top, a.vgrad([(30, "#f4dcaa"), (94, "#e2c088")]))
+    return a.result()
+
+
+def draw_glow():
+    """A soft warm glow that lifts a chosen thing off the scene (drawn behind it)."""
+    def level(v):  # opaque near the middle, fading to nothing at the edge
+        d = min(1.0, v * math.sqrt(2) / 255)
+        return round(255 * (1 - d ** 2.5))
+    alpha = Image.radial_gradient("L").point(level).resize((ICON, ICON), Image.BILINEAR)
+    glow = Image.new("RGBA", (ICON, ICON), (255, 236, 130, 255))
+    glow.putalpha(alpha)
+    return glow
 
 
 def draw_pumpkin():
@@ -1466,6 +1502,9 @@ def make_sprites(out_dir):
     for name, base, icon in ICON_PILLS:
         save_png(button(ICON, 112, base, icon, icon_x=50), os.path.join(out_dir, f"{name}.png"))
     save_png(draw_tick(), os.path.join(out_dir, "ui_tick.png"))
+    save_png(draw_map_disc(), os.path.join(out_dir, "ui_map_disc.png"))
+    save_png(draw_path_stone(), os.path.join(out_dir, "ui_path_stone.png"))
+    save_png(draw_glow(), os.path.join(out_dir, "ui_glow.png"))
     save_png(draw_arrow_next(), os.path.join(out_dir, "ui_arrow_next.png"))
     save_png(draw_panel(), os.path.join(out_dir, "ui_panel.png"))
     save_png(draw_label_pill(), os.path.join(out_dir, "ui_label_pill.png"))
@@ -1792,6 +1831,8 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | round buttons | `sprites/ui_button_<name>.png` | {btn} | 256x256, icon built in; play is the big green one |
 | pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label, again/games carry their icon at the left and room for the word beside it |
 | owned mark | `sprites/ui_tick.png` | — | 128x128 white tick on a green disc |
+| garden map | `sprites/ui_map_disc.png`, `sprites/ui_path_stone.png` | — | a level's pad (256x256 cream disc, warm rim) and a stepping stone of the path between levels (128x128) |
+| glow | `sprites/ui_glow.png` | — | 256x256 soft warm glow, drawn behind a chosen tool or bed |
 | arrow | `sprites/ui_arrow_next.png` | — | 256x256 bold right arrow |
 | label pill | `sprites/ui_label_pill.png` | — | 256x112 soft cream name tag (pill at x 12..244, y 12..92) for a label over a picture |
 | panel | `sprites/ui_panel.png` | — | 512x400 rounded card with soft shadow; card at x 20..492, y 14..372, corner 44: nine-slice with 64 px borders |

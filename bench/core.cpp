@@ -1,9 +1,11 @@
-// Engine core figures: frame overhead, routine resumption, scene loading.
+// Engine core figures: frame overhead, routine resumption, scene loading (also of scenes of up
+// to 100,000 objects, to show that no cost grows with the square of their number).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "game/Game.h"
@@ -57,6 +59,26 @@ std::filesystem::path MakeContent(int objects) {
     return root;
 }
 
+// A build of "Big" (`objects` objects, each with a sprite, a box collider and a body that does
+// not fall, none touching)
+// and "Empty", with the game's pictures.
+std::filesystem::path MakeBigContent(int objects) {
+    auto root = std::filesystem::temp_directory_path() / ("kidsgame-bench-big-" + std::to_string(objects));
+    std::filesystem::create_directories(root / "scenes");
+    std::error_code ec;
+    std::filesystem::create_directory_symlink(std::filesystem::path(KG_SOURCE_DIR) / "assets", root / "assets", ec);
+    std::ofstream(root / "scenes" / "build.json") << R"({"scenes": ["Big", "Empty"]})";
+    std::ofstream(root / "scenes" / "Empty.json") << R"({"objects": []})";
+    std::ofstream f(root / "scenes" / "Big.json");
+    f << "{\"objects\": [";
+    for (int i = 0; i < objects; ++i)
+        f << (i ? "," : "") << "{\"name\": \"Obj" << i << "\", \"position\": [" << (i % 300) * 2 << ", " << (i / 300) * 2
+          << ", 0], \"components\": [{\"type\": \"SpriteRenderer\", \"sprite\": \"sprites/apple.png\"}, "
+             "{\"type\": \"BoxCollider2D\", \"size\": [1, 1]}, {\"type\": \"Rigidbody2D\", \"gravityScale\": 0}]}";
+    f << "]}";
+    return root;
+}
+
 }  // namespace
 
 int main() {
@@ -88,5 +110,36 @@ int main() {
     });
     std::printf("loading a 500-object scene file: median %.3f ms, p99 %.3f ms\n", load.median, load.p99);
     std::filesystem::remove_all(content);
+
+    // Big scenes, once each: every cost should grow with the count, not with its square. Each
+    // object has a picture, a collider and a body, spread out so that no two touch; the scene is loaded,
+    // played for a second, left for an empty one, and the engine with a big scene is let go.
+    for (int objects : {10000, 20000, 40000, 100000}) {
+        auto bigContent = MakeBigContent(objects);
+        kg::Engine::Options bo;
+        bo.contentRoot = bigContent;
+        auto big = std::make_unique<kg::Engine>(std::move(bo));
+        (void)big->LoadBuild();
+        auto t0 = Clock::now();
+        (void)big->RequestLoad("Big");
+        big->Frame(0);
+        const double loadMs = kg::bench::Ms(Clock::now() - t0);
+        t0 = Clock::now();
+        for (int f = 0; f < 60; ++f) big->Frame(1.0 / 60);
+        const double playMs = kg::bench::Ms(Clock::now() - t0);
+        t0 = Clock::now();
+        (void)big->RequestLoad("Empty");
+        big->Frame(1.0 / 60);
+        const double leaveMs = kg::bench::Ms(Clock::now() - t0);
+        (void)big->RequestLoad("Big");
+        big->Frame(0);
+        t0 = Clock::now();
+        big.reset();
+        const double endMs = kg::bench::Ms(Clock::now() - t0);
+        std::printf("%6d objects with a picture, a collider and a body: load %5.0f ms (%.1f us an object), 60 frames %5.0f ms, "
+                    "leave %4.0f ms, end of the run %4.0f ms\n",
+                    objects, loadMs, loadMs * 1000 / objects, playMs, leaveMs, endMs);
+        std::filesystem::remove_all(bigContent);
+    }
     return 0;
 }

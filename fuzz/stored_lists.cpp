@@ -1,5 +1,6 @@
-// libFuzzer target: the comma-terminated number lists kept in the preference store.
-// Reading must never fail, and what is read must write back to text that reads the same.
+// libFuzzer target: the comma-terminated number lists kept in the preference store: the garden's
+// level lists ("Unlocked", "Finished") and a decoration level's choices ("GD1", ...). Reading
+// must never fail, and what is read must write back to text that reads the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,15 +8,23 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "garden/GameManager.h"
 #include "progress/GlobalVariables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (kg::Log::Disable(), true);
     (void)quiet;
+    const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<int> list;
-    kg::GlobalVariables::AppendListFromText("fuzz", std::string(reinterpret_cast<const char*>(data), size), list);
+    kg::GlobalVariables::AppendListFromText("fuzz", text, list);
     std::vector<int> again;
     kg::GlobalVariables::AppendListFromText("fuzz", kg::GlobalVariables::ListToText(list), again);
     if (again != list) std::abort();
+
+    // The decoration choices, written back the way the level saves them.
+    const std::vector<int> choices = kg::GameManager::ParseDecorationText("GD1", text);
+    std::string written;
+    for (int index : choices) written += std::to_string(index) + ",";
+    if (kg::GameManager::ParseDecorationText("GD1", written) != choices) std::abort();
     return 0;
 }

@@ -12,12 +12,17 @@ build="$root/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKG_FUZZ=ON -DKG_BUILD_TESTS=OFF -DKG_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="${KG_FUZZ_OPT:--O1} -gline-tables-only" >/dev/null
 
-# Seeds: the real scenes, templates, settings, scripts and stored lists.
+# Seeds: the real scenes, templates, settings, scripts and stored lists, answers, addresses and stores.
 declare -A seeds=(
   [scene_loader]="$root/scenes $root/templates $root/tests/fixtures/content/scenes $root/tests/fixtures/content/templates"
   [settings_file]="$root/fuzz/seeds/settings"
   [play_script]="$root/scripts/play $root/tests/scripts"
+  [play_script_run]="$root/scripts/play $root/tests/scripts"
   [stored_lists]="$root/fuzz/seeds/lists"
+  [http_answer]="$root/fuzz/seeds/http"
+  [config_url]="$root/fuzz/seeds/urls"
+  [config_cache]="$root/fuzz/seeds/cache $root/fuzz/seeds/settings"
+  [prefs_store]="$root/fuzz/seeds/store"
 )
 targets=()
 for name in "${!seeds[@]}"; do targets+=("fuzz_$name"); done

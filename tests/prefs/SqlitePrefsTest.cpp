@@ -242,6 +242,14 @@ const DamageCase kDamages[] = {
      [](const fs::path& file) { WriteFile(file, std::string("SQLite format 3\0", 16) + std::string(8000, '\x7f')); }},
     {"ForeignDatabase", MakeForeignDatabase},
     {"BrokenPages", MakeStoreWithBrokenPages},
+    // A schema format SQLite does not know ("unsupported file format", a plain error).
+    {"UnknownSchemaFormat",
+     [](const fs::path& file) {
+         OpenPrefs(file.parent_path())->SetInt("key0", 1);
+         std::string bytes = ReadFile(file);
+         bytes[47] = '\x09';  // the format number, bytes 44 to 47: 1 to 4 are known
+         WriteFile(file, bytes);
+     }},
     // A read version SQLite does not know: the file cannot be read at all.
     {"UnknownReadVersion",
      [](const fs::path& file) {

@@ -55,6 +55,10 @@ Engine::~Engine() {
         for (auto& r : scene->Roots()) r->MarkDestroyedRecursive();
     if (pending_)
         for (auto& r : pending_->scene->Roots()) r->MarkDestroyedRecursive();
+    // The physics world goes first, all at once: colliders released after it find it gone,
+    // instead of leaving it one by one (which Box2D does in time quadratic in their number when
+    // no step has run since they came).
+    physics_.reset();
     behaviours_.clear();
     if (g_current == this) g_current = nullptr;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/SceneHistory.h"
@@ -19,7 +20,10 @@ public:
     // the address) of the one before, never its serial.
     std::uint64_t serial() const { return serial_; }
     int buildIndex() const { return buildIndex_; }
-    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const {
+        Compact();
+        return roots_;
+    }
     void AddRoot(std::shared_ptr<GameObject> go);
     void RemoveRoot(GameObject* go);
     // Root object by exact name (also inactive).
@@ -33,13 +37,19 @@ public:
     void SetMenu(bool menu) { menu_ = menu; }
 
 private:
+    // Closes the gaps that removed roots left (a removal only empties its place, so a scene of
+    // many roots is left in linear time, not quadratic) and numbers the places again.
+    void Compact() const;
+
     std::string name_;
     int buildIndex_;
     std::uint64_t serial_;
     static inline std::uint64_t lastSerial_ = 0;
     SceneHistory::Role historyRole_ = SceneHistory::Role::Screen;
     bool menu_ = false;
-    std::vector<std::shared_ptr<GameObject>> roots_;
+    mutable std::vector<std::shared_ptr<GameObject>> roots_;  // null: a removed root's place
+    mutable std::unordered_map<const GameObject*, std::size_t> places_;
+    mutable std::size_t gaps_ = 0;
 };
 
 enum class LoadSceneMode { Single = 0, Additive = 1 };

@@ -144,20 +144,21 @@ PhysicsWorld::BodyEntry* PhysicsWorld::BodyOf(const Rigidbody2D& rb) const {
 }
 
 Rigidbody2D* PhysicsWorld::CarrierFor(const Collider& c) const {
-    for (auto& b : bodies_)
-        if (b->rb->Owner() == c.Owner()) return b->rb;
-    return nullptr;
+    auto it = bodiesOf_.find(c.Owner());
+    return it == bodiesOf_.end() || it->second.empty() ? nullptr : it->second.front()->rb;
 }
 
 void PhysicsWorld::Add(Collider& c) {
     if (shapeIndex_.count(&c)) return;
     auto e = std::make_unique<ShapeEntry>();
     e->collider = &c;
+    e->owner = c.Owner();
     e->order = nextOrder_++;
     e->carrier = CarrierFor(c);
     Build(*e);
     shapeIndex_[&c] = e.get();
-    shapes_.push_back(std::move(e));
+    shapesOf_[e->owner].push_back(e.get());
+    shapes_.emplace(e->order, std::move(e));
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -168,13 +169,20 @@ void PhysicsWorld::Remove(Collider& c) {
     std::erase_if(touching_, [e](const Pair& p) { return p.first == e || p.second == e; });
     Unbuild(*e);
     shapeIndex_.erase(it);
-    std::erase_if(shapes_, [e](const auto& s) { return s.get() == e; });
+    if (auto of = shapesOf_.find(e->owner); of != shapesOf_.end()) {
+        std::erase(of->second, e);
+        if (of->second.empty()) shapesOf_.erase(of);
+    }
+    const std::uint64_t order = e->order;  // e goes with the entry
+    shapes_.erase(order);
 }
 
 void PhysicsWorld::Add(Rigidbody2D& rb) {
     if (BodyOf(rb) || !rb.Owner()) return;
     auto b = std::make_unique<BodyEntry>();
     b->rb = &rb;
+    b->owner = rb.Owner();
+    b->order = nextBodyOrder_++;
     b->written = ShapeTests::PoseOf(rb.transform());
     b2BodyDef def;
     def.position = B2(b->written.position);
@@ -184,7 +192,8 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
     b->body = world_->CreateBody(&def);
     ApplySettings(*b, true);
     bodyIndex_[&rb] = b.get();
-    bodies_.push_back(std::move(b));
+    bodiesOf_[b->owner].push_back(b.get());
+    bodies_.emplace(b->order, std::move(b));
     RebuildShapesOf(*rb.Owner());
 }
 
@@ -192,20 +201,29 @@ void PhysicsWorld::Remove(Rigidbody2D& rb) {
     BodyEntry* b = BodyOf(rb);
     if (!b) return;
     GameObject* owner = rb.Owner();
-    // Its shapes move to bodies of their own first, so no fixture outlives its body.
-    for (auto& s : shapes_)
-        if (s->carrier == &rb) {
-            Unbuild(*s);
-            s->carrier = nullptr;
-        }
+    // Its shapes (those of its object) move to bodies of their own first, so no fixture
+    // outlives its body.
+    if (auto of = shapesOf_.find(b->owner); of != shapesOf_.end())
+        for (ShapeEntry* s : of->second)
+            if (s->carrier == &rb) {
+                Unbuild(*s);
+                s->carrier = nullptr;
+            }
     world_->DestroyBody(b->body);
     bodyIndex_.erase(&rb);
-    std::erase_if(bodies_, [b](const auto& x) { return x.get() == b; });
+    if (auto of = bodiesOf_.find(b->owner); of != bodiesOf_.end()) {
+        std::erase(of->second, b);
+        if (of->second.empty()) bodiesOf_.erase(of);
+    }
+    const std::uint64_t order = b->order;  // b goes with the entry
+    bodies_.erase(order);
     if (owner) RebuildShapesOf(*owner);
 }
 
 void PhysicsWorld::RebuildShapesOf(const GameObject& go) {
-    for (auto& s : shapes_)
+    auto of = shapesOf_.find(&go);
+    if (of == shapesOf_.end()) return;
+    for (ShapeEntry* s : of->second)
         if (s->collider->Owner() == &go) {
             Unbuild(*s);
             s->carrier = CarrierFor(*s->collider);
@@ -284,12 +302,26 @@ void PhysicsWorld::Build(ShapeEntry& e) {
         fd.isSensor = e.trigger;
         fd.userData.pointer = reinterpret_cast<uintptr_t>(&e);
         e.fixtures.push_back(body->CreateFixture(&fd));
+        ++newFixtures_;
     }
     if (e.carrier)
         if (BodyEntry* b = BodyOf(*e.carrier)) ApplyMass(*b);
 }
 
+void PhysicsWorld::SettleNewShapes() {
+    constexpr std::size_t kManyNewFixtures = 256;
+    if (newFixtures_ < kManyNewFixtures || world_->IsLocked()) return;
+    newFixtures_ = 0;
+    // A step of no time only finds the new contacts: nothing moves, and the forces given for
+    // the next real step are kept.
+    const bool clearForces = world_->GetAutoClearForces();
+    world_->SetAutoClearForces(false);
+    world_->Step(0, 0, 0);
+    world_->SetAutoClearForces(clearForces);
+}
+
 void PhysicsWorld::Unbuild(ShapeEntry& e) {
+    if (!e.fixtures.empty()) SettleNewShapes();
     if (e.ownBody) {
         world_->DestroyBody(e.ownBody);  // takes its fixtures along
     } else if (e.carrier) {
@@ -382,7 +414,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     };
     set(collidesWith_[a], b);
     set(collidesWith_[b], a);
-    for (auto& s : shapes_)
+    for (auto& [order, s] : shapes_)
         for (b2Fixture* f : s->fixtures) {
             b2Filter filter = f->GetFilterData();
             filter.maskBits = collidesWith_[LayerCategory(s->collider->Owner() ? s->collider->Owner()->layer : 0)];
@@ -405,21 +437,23 @@ void PhysicsWorld::AddTorque(Rigidbody2D& rb, float torque, bool impulse) {
 
 void PhysicsWorld::Step(double seconds) {
     if (seconds <= 0) return;
-    for (auto& b : bodies_) ApplySettings(*b, false);
+    for (auto& [order, b] : bodies_) ApplySettings(*b, false);
     world_->Step(static_cast<float>(seconds), kVelocityIterations, kPositionIterations);
+    newFixtures_ = 0;
     WriteBack();
     UpdateTriggers();
 }
 
 bool PhysicsWorld::AnyBodyAwake() const {
-    return std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) {
-        return b->body->GetType() != b2_staticBody && b->body->IsAwake() && b->body->IsEnabled();
+    return std::any_of(bodies_.begin(), bodies_.end(), [](const auto& entry) {
+        const b2Body* body = entry.second->body;
+        return body->GetType() != b2_staticBody && body->IsAwake() && body->IsEnabled();
     });
 }
 
 // Moving bodies carry their objects.
 void PhysicsWorld::WriteBack() {
-    for (auto& b : bodies_) {
+    for (auto& [order, b] : bodies_) {
         if (b->body->GetType() == b2_staticBody || !b->body->IsAwake() || !b->rb->Owner()) continue;
         Transform& t = b->rb->transform();
         const Vector2 p = V2(b->body->GetPosition());
@@ -435,7 +469,7 @@ void PhysicsWorld::WriteBack() {
         b->written = ShapeTests::PoseOf(t);
     }
     // Shapes on a body are where it is now, for queries made before the frame ends.
-    for (auto& s : shapes_)
+    for (auto& [order, s] : shapes_)
         if (s->carrier)
             if (BodyEntry* b = BodyOf(*s->carrier)) {
                 s->pose.position = b->written.position;
@@ -444,7 +478,7 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (auto& b : bodies_) {
+    for (auto& [order, b] : bodies_) {
         if (!b->rb->Owner()) continue;
         ApplySettings(*b, false);
         const ShapePose now = ShapeTests::PoseOf(b->rb->transform());
@@ -454,7 +488,7 @@ void PhysicsWorld::SyncTransforms() {
         }
         b->written = now;
     }
-    for (auto& s : shapes_) {
+    for (auto& [order, s] : shapes_) {
         Collider& c = *s->collider;
         if (!c.Owner()) continue;
         const ShapePose now = ShapeTests::PoseOf(c.transform());
@@ -476,7 +510,8 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::UpdateTriggers() {
     std::vector<Pair> now;
     auto seen = [&now](const Pair& p) { return std::find(now.begin(), now.end(), p) != now.end(); };
-    for (auto& e : shapes_) {
+    for (auto& entry : shapes_) {
+        auto& e = entry.second;  // a plain name: the query's lambda captures it
         if (!e->trigger || e->fixtures.empty()) continue;
         for (b2Fixture* f : e->fixtures) {
             AabbQuery query([&](b2Fixture* g) {

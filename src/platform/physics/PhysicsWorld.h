@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -89,6 +90,7 @@ private:
     };
     struct ShapeEntry {
         Collider* collider = nullptr;
+        const GameObject* owner = nullptr;  // the collider's object when it joined
         std::uint64_t order = 0;     // joining order, for a stable order of queries and events
         b2Body* ownBody = nullptr;   // a static body of its own when no rigidbody carries it
         Rigidbody2D* carrier = nullptr;
@@ -99,6 +101,8 @@ private:
     };
     struct BodyEntry {
         Rigidbody2D* rb = nullptr;
+        const GameObject* owner = nullptr;  // the rigidbody's object when it joined
+        std::uint64_t order = 0;            // joining order
         b2Body* body = nullptr;
         ShapePose written;                // the pose last written to or read from the object
         BodySettings settings;
@@ -110,6 +114,10 @@ private:
     void Build(ShapeEntry& e);
     void Unbuild(ShapeEntry& e);
     void Rebuild(ShapeEntry& e) { Unbuild(e); Build(e); }
+    // Hands Box2D the shapes made since the last step, when there are many, before one goes:
+    // Box2D looks through all of them for each shape it destroys before a step, which made a
+    // scene of many bodies load in time quadratic in their number.
+    void SettleNewShapes();
     void ApplySettings(BodyEntry& b, bool force);
     void ApplyMass(BodyEntry& b);
     void RebuildShapesOf(const GameObject& go);
@@ -120,12 +128,17 @@ private:
     Engine& engine_;
     Vector2 gravity_{0, -9.81f};  // before the world, which starts with it
     std::unique_ptr<b2World> world_;
-    std::vector<std::unique_ptr<ShapeEntry>> shapes_;
+    // In joining order; maps so that a scene of many colliders leaves in linear time, not quadratic.
+    std::map<std::uint64_t, std::unique_ptr<ShapeEntry>> shapes_;
     std::unordered_map<const Collider*, ShapeEntry*> shapeIndex_;
-    std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::unordered_map<const GameObject*, std::vector<ShapeEntry*>> shapesOf_;  // by object, in joining order
+    std::map<std::uint64_t, std::unique_ptr<BodyEntry>> bodies_;
     std::unordered_map<const Rigidbody2D*, BodyEntry*> bodyIndex_;
+    std::unordered_map<const GameObject*, std::vector<BodyEntry*>> bodiesOf_;  // by object, in joining order
     std::vector<Pair> touching_;  // trigger overlaps reported as begun and not yet as ended
     std::uint64_t nextOrder_ = 0;
+    std::uint64_t nextBodyOrder_ = 0;
+    std::size_t newFixtures_ = 0;  // fixtures made since Box2D last looked for contacts
     std::array<std::uint16_t, 16> collidesWith_;  // per layer category: the categories it collides with
 };
 

@@ -34,9 +34,14 @@ struct StoreFailure {
     bool valuesRead = false;
 };
 
-bool IsDamage(int rc) {
+// Whether an error says the file's bytes are not a sound database of a kind SQLite can use:
+// corrupt, not a database, or a header that names a schema format this SQLite does not know
+// (a plain SQLITE_ERROR, told apart by its message). Such a file is set aside; every other error
+// (a lock, the disk, permissions) leaves the file where it is.
+bool IsDamage(int rc, const std::string& message) {
     int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+           (primary == SQLITE_ERROR && message == "unsupported file format");
 }
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -491,7 +496,7 @@ sqlite3_stmt* SqlitePrefs::Prepare(const char* sql) {
 void SqlitePrefs::Check(int rc, const char* what) const {
     if (rc == SQLITE_OK) return;
     std::string message = db_ && sqlite3_errcode(db_) != SQLITE_OK ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    throw StoreFailure{IsDamage(rc), std::string(what) + ": " + message};
+    throw StoreFailure{IsDamage(rc, message), std::string(what) + ": " + message};
 }
 
 }  // namespace kg

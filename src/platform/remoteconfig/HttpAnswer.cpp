@@ -46,9 +46,12 @@ Status HttpAnswer::Feed(std::string_view bytes, bool closed) {
 Status HttpAnswer::ReadHead(bool closed) {
     const std::size_t end = buffer_.find("\r\n\r\n");
     if (end == std::string::npos) {
-        // Capped before the end is even found: a server may send header lines for ever.
-        if (buffer_.size() > kMaxHeaderBytes) return Fail("headers too large");
-        if (std::count(buffer_.begin(), buffer_.end(), '\n') > kMaxHeaderLines) return Fail("too many headers");
+        // Capped before the end is even found: a server may send header lines for ever. The
+        // caps are those of the whole head (the end may still be on its way: its first line end
+        // belongs to the head, and it can start up to three bytes before the buffer's end), so
+        // the verdict does not depend on how the bytes were cut.
+        if (buffer_.size() > kMaxHeaderBytes + 3) return Fail("headers too large");
+        if (std::count(buffer_.begin(), buffer_.end(), '\n') > kMaxHeaderLines + 1) return Fail("too many headers");
         if (closed) return Fail("network error: connection closed before the headers ended");
         return Status::Ok();
     }
@@ -117,7 +120,7 @@ Status HttpAnswer::ReadChunks(bool closed) {
         if (!inChunk_) {
             const std::size_t lineEnd = buffer_.find("\r\n");
             if (lineEnd == std::string::npos) {
-                if (buffer_.size() > kMaxChunkLine) return Fail("network error: bad chunk");
+                if (buffer_.size() > kMaxChunkLine + 1) return Fail("network error: bad chunk");  // its CR may be here
                 return closed ? Fail("network error: body cut short") : Status::Ok();
             }
             const std::string_view line(buffer_.data(), lineEnd);

@@ -77,6 +77,9 @@ private:
     int order_ = 0;
     float z_ = 0;
     std::uint64_t hierarchy_ = 0;  // depth-first place of its object, then its registration
+    std::size_t slot_ = 0;         // its place in the server's list of items
+    std::size_t dirtySlot_ = kNoSlot;  // its place in the server's list of dirty items, if there
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     bool dirty_ = true;
     bool animating_ = false;
     bool hitTarget_ = false;

@@ -148,6 +148,7 @@ RenderServer::RenderServer(Engine& engine)
 }
 
 RenderServer::~RenderServer() {
+    Compact();
     for (RenderItem* item : items_) item->server_ = nullptr;
 }
 
@@ -169,7 +170,9 @@ void RenderServer::Add(RenderItem& item, GameObject* object) {
     item.primitives_.clear();
     item.primitiveBounds_.clear();
     item.dirty_ = false;
+    item.dirtySlot_ = RenderItem::kNoSlot;
     item.orderChanged_ = true;
+    item.slot_ = items_.size();
     items_.push_back(&item);
     needsSort_ = true;
     OnItemDirty(item);
@@ -179,16 +182,28 @@ void RenderServer::Remove(RenderItem& item) {
     if (item.server_ != this) return;
     otherChange_ = true;
     AddDamage(item.bounds_);
-    items_.erase(std::remove(items_.begin(), items_.end(), &item), items_.end());
-    dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &item), dirty_.end());
+    items_[item.slot_] = nullptr;
+    if (item.dirtySlot_ != RenderItem::kNoSlot) dirty_[item.dirtySlot_] = nullptr;
+    item.dirtySlot_ = RenderItem::kNoSlot;
+    ++removed_;
     item.server_ = nullptr;
     item.dirty_ = true;
+}
+
+void RenderServer::Compact() {
+    if (removed_ == 0) return;
+    removed_ = 0;
+    std::erase(items_, nullptr);
+    std::erase(dirty_, nullptr);
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->slot_ = i;
+    for (std::size_t i = 0; i < dirty_.size(); ++i) dirty_[i]->dirtySlot_ = i;
 }
 
 void RenderServer::OnItemDirty(RenderItem& item) {
     if (engine_.RunningPhase() != FramePhase::Tweens) otherChange_ = true;
     if (item.dirty_) return;
     item.dirty_ = true;
+    item.dirtySlot_ = dirty_.size();
     dirty_.push_back(&item);
 }
 
@@ -248,6 +263,7 @@ void RenderServer::Refresh(bool all) {
         all = true;
         fullRedraw_ = true;
     }
+    Compact();
     std::vector<RenderItem*> todo;
     if (all) {
         todo = items_;
@@ -257,6 +273,7 @@ void RenderServer::Refresh(bool all) {
             if (item->animating_ && !item->dirty_) todo.push_back(item);
     }
     dirty_.clear();
+    for (RenderItem* item : todo) item->dirtySlot_ = RenderItem::kNoSlot;
     animating_ = false;
     bool canvasChanged = all;
     for (RenderItem* item : todo) {
@@ -264,6 +281,7 @@ void RenderServer::Refresh(bool all) {
         canvasChanged = canvasChanged || item->layer_ == RenderLayer::Canvas;
         RefreshItem(*item);
     }
+    Compact();  // a refresh may have removed items
     if (canvasChanged) FollowShade();
     for (RenderItem* item : items_) animating_ = animating_ || item->animating_;
     if (needsSort_) Sort();
@@ -275,7 +293,7 @@ void RenderServer::FollowShade() {
     const PixelRect& view = ctx_.view;
     Color shade{0, 0, 0, 0};
     for (RenderItem* item : items_) {
-        if (item->layer_ != RenderLayer::Canvas) continue;
+        if (!item || item->layer_ != RenderLayer::Canvas) continue;
         for (const DrawItem& p : item->primitives_)
             if (p.kind == DrawItem::Kind::Rect && p.color.a > 0 && p.color.a < 1 && p.quad.angle == 0 &&
                 p.quad.w >= view.w - 1 && p.quad.h >= view.h - 1)
@@ -338,6 +356,7 @@ void RenderServer::Sort() {
         if (a->hierarchy_ != b->hierarchy_) return a->hierarchy_ < b->hierarchy_;
         return a->rank_ < b->rank_;
     });
+    for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->slot_ = i;
 }
 
 void RenderServer::AddDamage(PixelRect r) {
@@ -365,6 +384,7 @@ void RenderServer::OnFrame() {
     presented_ = false;
     lastDamage_.clear();
     const double now = engine_.time();
+    Compact();
     const std::vector<RenderItem*> ticking = items_;
     for (RenderItem* item : ticking)
         if (item->server_ == this && item->ticks_) item->source_.RenderTick(now);

@@ -94,6 +94,9 @@ private:
     // Gives the bars beside a portrait view the shade of an open pop-up.
     void FollowShade();
     void Sort();
+    // Drops the places of removed items from both lists (a removal only empties its place, so
+    // a scene of many items leaves in linear time) and numbers the rest again.
+    void Compact();
     void AddDamage(PixelRect r);
     void Draw();
     bool ContextChanged();
@@ -103,8 +106,9 @@ private:
     Mode mode_ = Mode::OnRequest;
     std::unique_ptr<Background> background_;
     std::unique_ptr<Letterbox> letterbox_;
-    std::vector<RenderItem*> items_;
-    std::vector<RenderItem*> dirty_;
+    std::vector<RenderItem*> items_;  // null: the place of an item removed since the last Compact
+    std::vector<RenderItem*> dirty_;  // the same
+    std::size_t removed_ = 0;         // items removed since the last Compact
     DrawContext ctx_;
     bool ctxValid_ = false;
     bool needsSort_ = false;

@@ -143,6 +143,37 @@ PHRASES = [
     ("garden_party", "Hooray! Your whole garden is finished. Party time!"),
 ]
 
+# Praise libraries: each activity's finish says one of its lines (the scene's first line, then
+# these), never the same one twice in a row; each names what the child did. And gentle words
+# for a wrong move in the letter puzzle.
+PHRASES += [
+    ("letters_in_boxes", "All three letters are in their boxes!"),
+    ("letters_big_small", "Big letter, small letter, you matched them all!"),
+    ("letters_every", "You matched every letter! Well done!"),
+    ("pair_same", "Those two are the same! Well spotted!"),
+    ("pair_perfect", "A perfect pair of letters!"),
+    ("pair_match", "You found the two that match!"),
+    ("catch_basket", "Your basket is full of fruit!"),
+    ("catch_yum", "Yum! You caught so much fruit!"),
+    ("catch_catcher", "What a great fruit catcher you are!"),
+    ("numbers_in_place", "Every number is in its place!"),
+    ("numbers_all_ten", "Zero to nine, you placed them all!"),
+    ("numbers_know", "You know your numbers!"),
+    ("slice_chop", "Chop, chop! What a fruit slicer!"),
+    ("slice_juicy", "So much juicy fruit, all sliced!"),
+    ("clean_every", "You cleaned up every bit of mess!"),
+    ("clean_thanks", "All clean! The garden says thank you!"),
+    ("flowers_look", "Look at all the flowers you grew!"),
+    ("flowers_pretty", "Your flowers are so pretty!"),
+    ("decor_pretty", "Your garden is so pretty!"),
+    ("decor_lovely", "You made the garden lovely!"),
+    ("shop_right", "You made every bouquet just right!"),
+    ("shop_smiles", "Happy customers, and lovely flowers!"),
+    ("oops_try_again", "Oops, try again!"),
+    ("miss_another", "Almost! Try another box."),
+    ("miss_look", "Not that one. Look again!"),
+]
+
 # ---------------------------------------------------------------- colours
 
 
@@ -399,6 +430,58 @@ def draw_coin():
     s = a.mask(); s.rpoly(star_points(cx, cy + 2, 56, 27), 4)
     a.paint(s, a.vgrad([(cy - 50, "#fff4b0"), (cy + 50, "#ffd232")]))
     gloss(a, face, cx - 80, cy - 100, cx + 40, cy - 10, 140)
+    return a.result()
+
+
+FRIEND_POSES = ["idle", "cheer", "shrug"]
+
+
+def draw_friend(pose):
+    """Pip, the game's friend: a round sunny-orange chick with big eyes and rosy cheeks, in the
+    pictures' glossy style. pose: "idle" (wings down, a smile), "cheer" (wings up, mouth open),
+    "shrug" (wings out, a small wobbly smile)."""
+    a = Art(ICON, ICON)
+    cx, cy, R = 128, 142, 86
+    body = a.mask(); body.circle(cx, cy, R)
+    tuft = a.mask(); tuft.ellipse(cx - 10, cy - R - 26, cx + 14, cy - R + 12)
+    tuft.ellipse(cx + 6, cy - R - 18, cx + 30, cy - R + 14)
+    feet = a.mask()
+    for fx in (cx - 32, cx + 32):
+        feet.rrect(fx - 20, cy + R - 12, fx + 20, cy + R + 10, 10)
+    wings = a.mask()
+    for side in (-1, 1):
+        wx = cx + side * (R - 6)
+        if pose == "cheer":      # up over the head: a clap
+            wings.rpoly([(wx, cy - 10), (wx + side * 30, cy - 78), (wx + side * 8, cy - 84), (wx - side * 14, cy - 30)], 12)
+        elif pose == "shrug":    # out to the sides, palms up
+            wings.rpoly([(wx, cy - 6), (wx + side * 28, cy - 28), (wx + side * 30, cy - 10), (wx - side * 6, cy + 18)], 12)
+        else:                    # resting at its sides
+            wings.rpoly([(wx - side * 4, cy - 10), (wx + side * 16, cy + 30), (wx - side * 8, cy + 44)], 12)
+    a.shadow(body.plus(feet).plus(wings), 0, 6, 6, 70)
+    a.paint(feet, "#f57c00")
+    a.paint(tuft, "#ffb300")
+    a.paint(wings, a.vgrad([(cy - 90, "#ffcc3d"), (cy + 50, "#f59d00")]))
+    a.paint(body, a.vgrad([(cy - R, "#ffe066"), (cy + R, "#ffab1a")]))
+    belly = a.mask(); belly.ellipse(cx - 52, cy + 2, cx + 52, cy + R - 6)
+    a.paint(belly, "#fff3c4", 0.9)
+    for ex in (cx - 30, cx + 30):    # eyes: dark, with a shine
+        eye = a.mask(); eye.ellipse(ex - 14, cy - 40, ex + 14, cy - 6)
+        a.paint(eye, "#3b2a1a")
+        shine = a.mask(); shine.circle(ex - 5, cy - 30, 6)
+        a.paint(shine, WHITE)
+    for chx in (cx - 52, cx + 52):   # rosy cheeks
+        cheek = a.mask(); cheek.ellipse(chx - 14, cy - 4, chx + 14, cy + 12)
+        a.paint(cheek, "#ff7a8a", 0.6)
+    beak = a.mask()
+    if pose == "cheer":              # open, as it cheers
+        beak.rpoly([(cx - 16, cy - 2), (cx + 16, cy - 2), (cx, cy + 26)], 4)
+        a.paint(beak, "#f06a00")
+        inside = a.mask(); inside.rpoly([(cx - 8, cy + 4), (cx + 8, cy + 4), (cx, cy + 16)], 2)
+        a.paint(inside, "#c2185b")
+    else:
+        beak.rpoly([(cx - 14, cy - 2), (cx + 14, cy - 2), (cx, cy + 14)], 4)
+        a.paint(beak, "#f57c00")
+    gloss(a, body, cx - 70, cy - R + 4, cx + 30, cy - 20, 120)
     return a.result()
 
 
@@ -1497,6 +1580,8 @@ def make_sprites(out_dir):
             save_flat_png(emoji.sprite(ch), os.path.join(out_dir, f"{name}.png"))
     for name, base, icon, colour, edge in BUTTONS:
         save_png(button(ICON, ICON, base, icon, colour, edge), os.path.join(out_dir, f"{name}.png"))
+    for pose in FRIEND_POSES:
+        save_png(draw_friend(pose), os.path.join(out_dir, f"friend_{pose}.png"))
     for name, base, icon in PILLS:
         save_png(button(ICON, 112, base, icon), os.path.join(out_dir, f"{name}.png"))
     for name, base, icon in ICON_PILLS:

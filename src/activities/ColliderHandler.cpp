@@ -4,6 +4,7 @@
 #include "activities/Pictures.h"
 #include "activities/ScoreHandling.h"
 #include "minigames/Drag.h"
+#include "navigation/Friend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -27,11 +28,13 @@ void PlayRandomDropSound() {
 }
 
 // "Not this one": the piece, back where it was picked up, gives a short gentle wobble with a
-// soft sound, so a wrong drop is answered without a harsh word.
+// soft sound and a kind word ("Oops, try again!"), so a wrong drop is answered without a harsh one.
 void Refuse(GameObject& piece) {
     Tween::PunchRotation(piece, {0, 0, 12}, 0.5f, 6, 0.7f);
-    if (auto sound = FindObject("WrongSound"))
-        if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
+    for (const char* name : {"WrongSound", "WrongVoice"})
+        if (auto sound = FindObject(name))
+            if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
+    Friend::ShrugAtMiss();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ads/WatchAdsPopHandle.h"
 
+#include "navigation/Friend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -55,6 +56,8 @@ void WatchAdsPopHandle::ShowUnlockMoment() {
     // A chime and a sparkle where the lock was.
     if (auto sparkle = Engine::Current().Instantiate(std::string(kSparkleTemplate), at))
         Engine::Current().Destroy(sparkle.get(), kSparkleSeconds);
+    // The friend jumps and claps for the new game.
+    Friend::CheerAtFinish();
     // The lock springs open and flies away, spinning and shrinking.
     Tween::MoveTo(lock, TweenArgs().Position({at.x + 1.5f, at.y + 6, at.z}).Time(kFlySeconds).Ease(EaseType::easeInBack));
     Tween::RotateTo(lock, TweenArgs().Z(200).Time(kFlySeconds).Ease(EaseType::easeInQuad));

@@ -38,7 +38,7 @@ void FruitSpawner::Update() {
     const float now = static_cast<float>(Time::time());
     if (fruitTimer < now && !fruit.empty()) {
         const TemplateRef& one = fruit[Random::Range(0, static_cast<int>(fruit.size()))];
-        Throw(one, Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth), velOffset);
+        Throw(one, FruitPlace(), velOffset);
         fruitTimer = now + fruitSpawnDelay + Random::Range(-0.6f, 0.2f);
     }
     if (bombTimer < now && bombTemplate) {
@@ -54,6 +54,16 @@ void FruitSpawner::Update() {
         lastBomb_ = Throw(bombTemplate, *x, kBombSpread);
         bombTimer = now + bombSpawnDelay + Random::Range(-1.0f, 2.0f);
     }
+}
+
+float FruitSpawner::FruitPlace() const {
+    float x = Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth);
+    if (bombClearance <= 0 || !lastBomb_ || lastBomb_->PendingDestroy()) return x;
+    // Not right under or over the bomb in play (a few draws; the last one stands).
+    const float bombX = lastBomb_->transform().Position().x;
+    for (int draw = 1; draw < kPlaceDraws && std::fabs(x - bombX) < bombClearance; ++draw)
+        x = Random::Range(-kSpawnHalfWidth, kSpawnHalfWidth);
+    return x;
 }
 
 std::optional<float> FruitSpawner::BombPlace() const {

@@ -10,7 +10,7 @@ namespace kg {
 // Throws fruit and bombs up from below the screen at random places, each at its own pace.
 // Two settings keep the bombs fair for small children (both off by default): a bomb waits while
 // another is still in play, and a bomb is thrown at least `bombClearance` sideways from every
-// fruit in play, so it never rises right under or over one.
+// fruit in play (and fruit as far from the bomb in play), so none rises right under or over another.
 class FruitSpawner : public Component {
 public:
     std::vector<TemplateRef> fruit;
@@ -36,6 +36,9 @@ private:
     // Moves the spawner to `x` below the screen, creates the template there and throws it up
     // with `fruitSpeed` plus a random spread of `spread`.
     Ref<GameObject> Throw(const TemplateRef& what, float x, float spread);
+    // A random throw place for a fruit, at least `bombClearance` sideways from the bomb in play
+    // (the last of a few draws when none is).
+    float FruitPlace() const;
     // A random throw place for a bomb, at least `bombClearance` sideways from every fruit in
     // play; none when a few draws find no such place.
     std::optional<float> BombPlace() const;

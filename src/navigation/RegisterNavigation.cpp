@@ -2,6 +2,7 @@
 #include "ads/UnlockScenes.h"
 #include "navigation/BgSoundController.h"
 #include "navigation/EarButton.h"
+#include "navigation/Friend.h"
 #include "navigation/GrownUpsPage.h"
 #include "navigation/HomeBtn.h"
 #include "navigation/MainMenu.h"
@@ -98,6 +99,14 @@ void RegisterNavigation() {
         .Method("Rate", &more_game::Rate)
         .Method("Later", &more_game::Later);
     Reflect<HomeBtn>("HomeBtn").Method("LoadSelection", &HomeBtn::LoadSelection);
+    Reflect<Friend>("Friend")
+        .Field("idle", &Friend::idle)
+        .Field("cheer", &Friend::cheer)
+        .Field("shrug", &Friend::shrug)
+        .Field("greetOnStart", &Friend::greetOnStart)
+        .Method("Cheer", &Friend::Cheer)
+        .Method("Shrug", &Friend::Shrug)
+        .Method("Greet", &Friend::Greet);
     Reflect<EarButton>("EarButton").Field("sayOnArrival", &EarButton::sayOnArrival).Method("SayAgain", &EarButton::SayAgain);
     Reflect<BgSoundController>("BgSoundController");
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/rightarrow.h"
+#include "navigation/Friend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -95,6 +96,7 @@ void SceneFinish::endscene(Component& host, bool withCompletion) {
     MoveNext(host, withCompletion ? "NextEffect" : "");
     PlayBurst();
     PlaySounds();
+    Friend::CheerAtFinish();
 }
 
 void SceneFinish::NextEffect(Component&) {

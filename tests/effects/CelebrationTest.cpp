@@ -270,3 +270,19 @@ TEST(CelebrationInEveryActivity, EachFinishCelebratesWithItsArrowOnScreen) {
 
 }  // namespace
 }  // namespace kg::test
+
+namespace kg::test {
+namespace {
+
+// The loading scene after a mini game shows its three dots one by one while it waits.
+TEST(LoadingIndicatorInPlay, TheLoadingSceneAfterAMiniGameShowsItsDotsOneByOne) {
+    TestWorld w;
+    w.Load("LoadingAfterMiniGame");
+    w.Advance(0.3);
+    EXPECT_TRUE(w.FindAny("Dots/1")->activeSelf());
+    EXPECT_TRUE(w.FindAny("Dots/2")->activeSelf());
+    EXPECT_FALSE(w.FindAny("Dots/3")->activeSelf());
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -136,7 +136,7 @@ TEST_P(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
 }
 
 // Bomb pacing over the thrower's settings, 90 s of play untouched: when the first bomb comes, how
-// many are in play at once, and how far sideways a bomb is thrown from the nearest fruit in play.
+// many are in play at once, and how far sideways a bomb and a fruit are thrown from each other.
 TEST_P(FruitSliceScene, BombPacingFollowsTheThrowersSettings) {
     struct Settings {
         const char* what;
@@ -172,9 +172,18 @@ TEST_P(FruitSliceScene, BombPacingFollowsTheThrowersSettings) {
         double firstBomb = -1;
         size_t most = 0, thrown = 0;
         float nearest = 1e9f;
-        std::vector<const GameObject*> seen;
+        std::vector<const GameObject*> seen, seenFruit;
         for (int frame = 0; frame < 90 * 30; ++frame) {
             world.Frame();
+            // A fruit thrown while a bomb is in play: how far sideways from it?
+            for (auto& fruit : world.engine().FindAllWithTag("Fruits")) {
+                if (fruit->PendingDestroy() || std::find(seenFruit.begin(), seenFruit.end(), fruit.get()) != seenFruit.end())
+                    continue;
+                seenFruit.push_back(fruit.get());
+                for (auto& bomb : world.engine().FindAllWithTag("Bomb"))
+                    if (!bomb->PendingDestroy() && std::find(seen.begin(), seen.end(), bomb.get()) != seen.end())
+                        nearest = std::min(nearest, std::fabs(fruit->transform().Position().x - bomb->transform().Position().x));
+            }
             size_t inPlay = 0;
             for (auto& bomb : world.engine().FindAllWithTag("Bomb")) {
                 if (bomb->PendingDestroy()) continue;

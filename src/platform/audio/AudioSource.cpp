@@ -8,6 +8,7 @@
 #include "platform/audio/SoundHeader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/Time.h"
 
@@ -56,6 +57,12 @@ std::vector<AudioSource*>& Loopers() {
 }
 RunStatic<double> g_voiceUntil{0.0};
 
+// The line each library said last, by the library's first clip.
+std::map<std::string, std::string>& LastSaid() {
+    static RunStatic<std::map<std::string, std::string>> last;
+    return last;
+}
+
 void Forget(AudioSource* source) {
     auto& all = Loopers();
     all.erase(std::remove(all.begin(), all.end(), source), all.end());
@@ -64,16 +71,30 @@ void Forget(AudioSource* source) {
 }  // namespace
 
 double AudioSource::ClipLength() const {
-    if (clip && Engine::HasCurrent())
-        if (const auto& seconds = HeaderOf(clip.path).seconds) return *seconds;
+    if (Said() && Engine::HasCurrent())
+        if (const auto& seconds = HeaderOf(Said().path).seconds) return *seconds;
     return std::max(0.f, length);
 }
 
-bool AudioSource::ClipFileFound() const { return clip && Engine::HasCurrent() && HeaderOf(clip.path).found; }
+bool AudioSource::ClipFileFound() const { return Said() && Engine::HasCurrent() && HeaderOf(Said().path).found; }
+
+AudioClip AudioSource::Choose() const {
+    if (alternatives.empty()) return clip;
+    std::vector<AudioClip> lines{clip};
+    lines.insert(lines.end(), alternatives.begin(), alternatives.end());
+    const std::string& last = LastSaid()[clip.path];
+    auto lastAt = std::find_if(lines.begin(), lines.end(), [&](const AudioClip& c) { return c.path == last; });
+    if (lastAt == lines.end()) return lines[Random::Range(0, static_cast<int>(lines.size()))];
+    // uniform among the others: draw one place fewer and step over the last line's
+    const int skip = static_cast<int>(lastAt - lines.begin());
+    int pick = Random::Range(0, static_cast<int>(lines.size()) - 1);
+    if (pick >= skip) ++pick;
+    return lines[pick];
+}
 
 void AudioSource::Awake() {
     // Decoded now, as the object comes alive, so a tap's sound starts at once.
-    if (auto* out = Output(); out && ClipFileFound() && out->Preload(Engine::Current().AssetPath(clip.path)))
+    if (auto* out = Output(); out && clip && HeaderOf(clip.path).found && out->Preload(Engine::Current().AssetPath(clip.path)))
         preloaded_ = clip.path;
 }
 
@@ -121,13 +142,15 @@ AudioSource::~AudioSource() { Forget(this); }
 
 void AudioSource::Play() {
     if (!Owner()) return;
+    said_ = Choose();
+    if (!alternatives.empty()) LastSaid()[clip.path] = said_.path;
     playing_ = true;
     startedAt_ = Time::realtimeSinceStartup();
-    Remember({startedAt_, Owner()->name(), clip.path});
+    Remember({startedAt_, Owner()->name(), said_.path});
     // A missing file was logged once by name; the source still keeps its time, in silence.
     if (auto* out = Output(); out && ClipFileFound())
-        out->Play(*this, Engine::Current().AssetPath(clip.path), loop, OutputVolume());
-    if (!loop && IsVoiceClip(clip.path)) VoiceStarts(ClipLength());
+        out->Play(*this, Engine::Current().AssetPath(said_.path), loop, OutputVolume());
+    if (!loop && IsVoiceClip(said_.path)) VoiceStarts(ClipLength());
 }
 
 void AudioSource::Stop() {

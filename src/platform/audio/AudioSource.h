@@ -23,6 +23,9 @@ struct AudioPlayRecord {
 class AudioSource : public Component {
 public:
     AudioClip clip;
+    // Other lines to say instead (a praise library): each Play says one of `clip` and these at
+    // random, never the one this library said last, also when its scene has been loaded anew.
+    std::vector<AudioClip> alternatives;
     bool playOnAwake = false;
     bool loop = false;
     float volume = 1;     // 0..1, times the app-wide AudioListener volume
@@ -32,8 +35,10 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
-    // Seconds one play of the clip lasts.
+    // Seconds one play of the clip lasts (of the line said last, for a library).
     double ClipLength() const;
+    // The clip the last Play said (`clip` until the first).
+    const AudioClip& Said() const { return said_ ? said_ : clip; }
     void SetVolume(float v);
 
     void Awake() override;
@@ -74,6 +79,9 @@ private:
     void SetDucked(bool ducked);
     Routine ComeBackAfterVoice();
 
+    AudioClip Choose() const;
+
+    AudioClip said_;
     bool ducked_ = false;
     bool comingBack_ = false;
 

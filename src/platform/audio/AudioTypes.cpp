@@ -8,6 +8,7 @@ namespace kg {
 void RegisterAudioTypes() {
     Reflect<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::clip)
+        .Field("alternatives", &AudioSource::alternatives)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("loop", &AudioSource::loop)
         .Field("volume", &AudioSource::volume)

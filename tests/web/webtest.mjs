@@ -279,9 +279,12 @@ const cases = {
 };
 
 // The game's play scripts (the ones the desktop build's tests run) play in the page too, with no
-// console error from start to end. The simulated ads play out by themselves, as in the desktop
-// tests (nobody taps a video's close button).
-const adsPlayOut = JSON.stringify({ simulatedAds: { autoPlay: true } });
+// console error from start to end, with the settings the desktop tests give them (a publisher's
+// addresses) and the simulated ads playing out by themselves (nobody taps a video's close button).
+const adsPlayOut = JSON.stringify({
+  ...JSON.parse(fs.readFileSync(path.join(repo, 'tests', 'fixtures', 'published-settings.json'), 'utf8')),
+  simulatedAds: { autoPlay: true },
+});
 for (const name of ['menus', 'back', 'unlock', 'fruitslice']) {
   cases[`script-${name}`] = async () => {
     const profile = temporaryDir(name);

@@ -1,8 +1,9 @@
 // The browser build's figures, measured in headless chromium on this machine, as played and with
 // chromium's CPU throttling at 4x (a stand-in for a mid-range phone). Prints figures; checks nothing.
 //   node bench/web.mjs [build-web]
-// - transfer: every byte the first visit downloads (the service worker's copy included), as the
-//   server sent it (gzip where the browser accepts it)
+// - transfer: what the first visit downloads, as the server sent it (gzip where the browser
+//   accepts it): each file once, and every byte with the service worker's copy (which a browser
+//   whose HTTP cache holds the page's files revalidates instead)
 // - first picture: navigation to the game's first presented frame
 // - fruit slicing: frame durations (the engine's frame with its drawing) over a played round
 // - memory: the WebAssembly heap and the page's JS heap after a play-through of many scenes
@@ -128,7 +129,9 @@ async function memory(throttle) {
 for (const throttle of [1, 4]) {
   console.log(`headless chromium, CPU throttling ${throttle}x, a ${phone.viewport.width}x${phone.viewport.height} touch screen at pixel ratio 2`);
   const v = await firstVisit(throttle);
-  console.log(`  first visit transfer (gzip): ${(v.bytes / MiB).toFixed(2)} MiB   ` +
+  const once = Object.values(v.files).reduce((a, b) => a + b, 0);
+  console.log(`  first visit transfer (gzip): ${(once / MiB).toFixed(2)} MiB for the page's files, ` +
+    `${(v.bytes / MiB).toFixed(2)} MiB with the service worker's copy   ` +
     Object.entries(v.files).map(([f, b]) => `${f} ${(b / 1024).toFixed(0)} KiB`).join(', '));
   console.log(`  navigation to first picture: ${(v.firstPicture / 1000).toFixed(2)} s`);
   console.log(`  still main menu, 10 s: ${v.stillCpu.toFixed(1)} % of a core`);

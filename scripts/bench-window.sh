@@ -101,7 +101,10 @@ measure_playing() {
     KIDSGAME_CONTENT="$CONTENT" "$EXE" --scene "$scene" --offline --data-dir "$data" --screenshot-dir "$data" "$@" >/dev/null 2>"$log" &
     local pid=$!
     local wid
-    wid=$(xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    if [ -z "$wid" ]; then
+        echo "$scene: no window"; cat "$log"; kill "$pid" 2>/dev/null; rm -rf "$data"; return
+    fi
     sleep 7  # the boot chain first: its splash lasts 5 s
     xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
     sleep 0.1

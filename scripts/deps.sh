@@ -14,6 +14,7 @@ packages=(
   xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-dev); fi
+if [ "${1:-}" = soak ]; then packages+=(xvfb); fi
 if [ "${1:-}" = test ]; then packages+=(debhelper dpkg-dev lintian appstream desktop-file-utils man-db
                                             pocketsphinx pocketsphinx-en-us sox libsox-fmt-base xvfb xdotool); fi
 missing=()

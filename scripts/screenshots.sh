@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders every scene of the build (the list in scenes/build.json, so scenes added there are
 # picked up by themselves), the pop-ups worth seeing (scripts/screenshots/*.txt) and the moments
-# that four of the tests' play-throughs capture (tests/scripts), headless,
+# that the tests' play-throughs capture (tests/scripts), headless,
 # into docs/screenshots/ (or the folder given). Each scene starts as in play: --scene runs the
 # boot chain first. The pictures are made in a fresh folder and then replace the PNGs of OUT_DIR,
 # so a picture nothing makes any more does not linger there. Exits 1 when a scene or a pop-up
@@ -65,6 +65,11 @@ done
 for name in fruit garden_tour tower unlock; do
   shoot_script "play-$name" "$root/tests/scripts/$name.txt"
 done
+# Each garden level played to its end card, from its own scene.
+for level in clean:CleaningGarden1 flowers:GardeningFlowers1 decorate:GardenDecoration1 shop:FlowerShop1; do
+  shoot_script "play-garden-${level%%:*}" "$root/tests/scripts/garden_level_${level%%:*}.txt" --scene "${level#*:}"
+done
+shoot_script play-garden-party "$root/tests/scripts/garden_party.txt" --scene GardenMap
 
 if [ "$failed" = 0 ]; then
   find "$dest" -maxdepth 1 -name '*.png' -delete

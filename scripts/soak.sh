@@ -5,7 +5,8 @@
 # descriptors and the threads of each every 30 s.
 #   scripts/soak.sh MINUTES [both|headless|window]
 # Environment: EXE (build/kidsgame), SOAK_DIR (where the samples go; a new folder under /tmp),
-# SOAK_SEED (1), SOAK_EVERY (seconds between samples, 30), SOAK_DISPLAY (an X display number to
+# SOAK_SEED (1), SOAK_ACTIONS (the most random actions in one visit of a scene, 15; at least 6),
+# SOAK_EVERY (seconds between samples, 30), SOAK_DISPLAY (an X display number to
 # use; one is started there when none runs; default: the first free from 90), KIDSGAME_CONTENT
 # (the game's content, as for the game), SOAK_STRICT=1 (exit 1 when a game ends before its time,
 # does not finish a cycle, or holds more than 3 more descriptors or threads at the end than
@@ -19,6 +20,7 @@ MINUTES=${1:?usage: scripts/soak.sh MINUTES [both|headless|window]}
 MODES=${2:-both}
 EXE=${EXE:-build/kidsgame}
 SEED=${SOAK_SEED:-1}
+ACTIONS=${SOAK_ACTIONS:-15}
 EVERY=${SOAK_EVERY:-30}
 STRICT=${SOAK_STRICT:-0}
 OUT=${SOAK_DIR:-$(mktemp -d /tmp/soak.XXXXXX)}
@@ -35,14 +37,14 @@ SCENES=$(tr -d '{}[]" \n' < "$CONTENT/scenes/build.json" | sed 's/^scenes://' | 
 # The script: CYCLES rounds through every scene in build order, each visit a few seconds of
 # random input, then `repeat`. The end of the first round leaves a marker picture.
 make_script() {  # mode file
-    awk -v seed="$SEED" -v mode="$1" -v scenes="$SCENES" -v marker="$OUT/$1-cycle-done.png" 'BEGIN {
+    awk -v seed="$SEED" -v actions="$ACTIONS" -v mode="$1" -v scenes="$SCENES" -v marker="$OUT/$1-cycle-done.png" 'BEGIN {
         srand(seed); n = split(scenes, s, " ");
         print "set-pref int privacy 1"
         for (c = 1; c <= 20; ++c) {
             for (i = 1; i <= n; ++i) {
                 print "load-scene " s[i]
                 printf "wait %.2f\n", 0.3 + rand() * 1.5
-                k = 6 + int(rand() * 10)
+                k = actions > 6 ? 6 + int(rand() * (actions - 5)) : 6
                 for (j = 0; j < k; ++j) {
                     r = rand()
                     if (r < 0.5) printf "tap-at %.3f %.3f\n", rand(), rand()

@@ -1,9 +1,10 @@
 #!/bin/bash
 # The real window loop, played from outside under Xvfb: fruit slicing and the tower, started
 # with a tap each and then left alone, must keep moving and reach their end by themselves (a
-# window that rests when it should play freezes there, which no headless run can show).
+# window that rests when it should play freezes there, which no headless run can show); so must
+# a garden level's countdown, with nobody touching.
 #   scripts/window-smoke.sh [EXE]
-# Exits 77 (skipped) when Xvfb or xdotool is missing. Takes about 40 s.
+# Exits 77 (skipped) when Xvfb or xdotool is missing. Takes about a minute.
 set -u
 cd "$(dirname "$0")/.."
 EXE=${1:-build/kidsgame}
@@ -29,8 +30,11 @@ fail() {
 # The content, with fruit slicing's clock shortened from 60 s to 8 so its end comes soon.
 mkdir -p "$WORK/content/scenes"
 ln -s "$PWD/assets" "$WORK/content/assets"
-ln -s "$PWD/templates" "$WORK/content/templates"
+cp -r templates "$WORK/content/templates"
 cp scenes/*.json "$WORK/content/scenes/"
+# The garden's flower level gets 8 s instead of 90.
+sed -z -i 's/"gardeningFlowersTimes": *\[[^]]*\]/"gardeningFlowersTimes": [8]/' "$WORK/content/templates/GameManager.json"
+grep -q '"gardeningFlowersTimes": \[8\]' "$WORK/content/templates/GameManager.json" || fail "the garden's flower times were not found"
 sed -i 's/"startingTime": 60/"startingTime": 8/' "$WORK/content/scenes/MiniGameFruitSlice.json"
 grep -q '"startingTime": 8' "$WORK/content/scenes/MiniGameFruitSlice.json" || fail "fruit slicing's clock was not found"
 export KIDSGAME_CONTENT="$WORK/content"
@@ -128,5 +132,16 @@ done
 [ "$(count 'Tower block missed')" -ge 3 ] || fail "tower: three misses did not come in 30 drops"
 wait_for 'Tower game over' 5 1 || fail "tower: the end card never came after the third miss"
 echo "window-smoke: the tower took $drops drops, each settled by itself, and ended after the third miss"
+stop
+# A garden level's countdown: the flower level opened and left alone must count its 8 s down in
+# the window (the picture changes as the digits and the sand bar move) and end by itself.
+start GardeningFlowers1 'set-pref int privacy 1\nset-pref string GFTut "true"\n'
+g0=$(frame_now)
+cp "$WORK/data-GardeningFlowers1/screenshot-$g0.png" "$WORK/g.png"
+sleep 1.5
+g1=$(frame_now)
+cmp -s "$WORK/g.png" "$WORK/data-GardeningFlowers1/screenshot-$g1.png" && fail "garden: the countdown did not move"
+wait_for 'Garden countdown: time is up (GardeningFlowers level 1)' 10 1 || fail "garden: the countdown never ran out"
+echo "window-smoke: the garden's countdown moved untouched and ran out on time"
 stop
 echo "window-smoke: passed"

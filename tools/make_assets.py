@@ -140,6 +140,7 @@ PHRASES = [
     ("earn_more_coins", "You need more coins. Play a game to earn some!"),
     ("basket_full", "Hooray! The basket is full of fruit!"),
     ("you_built_it", "Wow! What a tall tower you built!"),
+    ("garden_party", "Hooray! Your whole garden is finished. Party time!"),
 ]
 
 # Praise libraries: each activity's finish says one of its lines (the scene's first line, then
@@ -494,6 +495,41 @@ def draw_wrap(colour):
     a.paint(fold, shade(colour, 1.3))
     gloss(a, cone, 60, 70, 120, 200, 90)
     return a.result()
+
+
+def draw_map_disc():
+    """A level's pad on the garden map: a cream disc with a warm rim and a soft shadow, drawn
+    large and smooth so it stays round at any size."""
+    a = Art(ICON, ICON)
+    disc = a.mask(); disc.circle(128, 124, 112)
+    a.shadow(disc, 0, 5, 5, 70)
+    a.paint(disc, a.vgrad([(12, "#ffd180"), (236, "#ffb74d")]))
+    face = a.mask(); face.circle(128, 124, 100)
+    a.paint(face, a.vgrad([(24, "#fffef5"), (224, "#fff3c4")]))
+    gloss(a, face, 60, 34, 170, 110, 90)
+    return a.result()
+
+
+def draw_path_stone():
+    """A stepping stone of the map's path: a flat, rounded, sandy oval with a lighter top."""
+    a = Art(128, 128)
+    stone = a.mask(); stone.ellipse(10, 30, 118, 102)
+    a.shadow(stone, 0, 4, 3, 60)
+    a.paint(stone, "#c8a36a")
+    top = a.mask(); top.ellipse(14, 30, 114, 94)
+    a.paint(top, a.vgrad([(30, "#f4dcaa"), (94, "#e2c088")]))
+    return a.result()
+
+
+def draw_glow():
+    """A soft warm glow that lifts a chosen thing off the scene (drawn behind it)."""
+    def level(v):  # opaque near the middle, fading to nothing at the edge
+        d = min(1.0, v * math.sqrt(2) / 255)
+        return round(255 * (1 - d ** 2.5))
+    alpha = Image.radial_gradient("L").point(level).resize((ICON, ICON), Image.BILINEAR)
+    glow = Image.new("RGBA", (ICON, ICON), (255, 236, 130, 255))
+    glow.putalpha(alpha)
+    return glow
 
 
 def draw_pumpkin():
@@ -1389,6 +1425,51 @@ def save_flat_png(img, path):
 # One bright colour per letter, cycling, so neighbouring letters differ.
 LETTER_COLOURS = [(229, 57, 53), (251, 140, 0), (253, 216, 53), (67, 160, 71), (30, 136, 229),
                   (142, 36, 170), (216, 27, 96), (0, 172, 193), (124, 179, 66), (255, 112, 67)]
+# A letter or digit stands out from its card at least this much: WCAG AA for large text (the
+# glyphs are bold and far larger than 14 pt), as (L1 + 0.05) / (L2 + 0.05) of relative luminance.
+LETTER_CONTRAST = 3.0
+
+
+def luminance(c):
+    """WCAG relative luminance of an (r, g, b) colour."""
+    def lin(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = c[:3]
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b)
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def ink_on(colour, card):
+    """The colour darkened just enough to stand out from `card` (the small letters and digits on
+    their white discs): bright where it can be, never too pale to read."""
+    f = 1.0
+    ink = tuple(colour[:3])
+    while contrast(ink, card) < LETTER_CONTRAST and f > 0.05:
+        f -= 0.02
+        ink = shade(colour, f)
+    return tuple(ink[:3])
+
+
+def capital_inks(tile):
+    """(letter, outline) of a capital on its tile: white with a dark outline where white stands
+    out from the tile, else a dark shade of the tile with a white outline (yellow, orange)."""
+    if contrast(WHITE, tile) >= LETTER_CONTRAST:
+        return WHITE, shade(tile, 0.45)
+    return ink_on(tile, tile), WHITE
+
+
+def letter_cards():
+    """(letter, capital's tile, capital's ink, small letter's disc, small letter's ink) for a..z."""
+    out = []
+    for ch in "abcdefghijklmnopqrstuvwxyz":
+        colour = LETTER_COLOURS[(ord(ch) - ord("a")) % len(LETTER_COLOURS)]
+        out.append((ch, colour, capital_inks(colour)[0], WHITE, ink_on(colour, WHITE)))
+    return out
 
 
 def draw_letter(ch, capital):
@@ -1411,8 +1492,11 @@ def draw_letter(ch, capital):
         d.ellipse((inset + 9 * ss, inset + 9 * ss, big - inset - 9 * ss, big - inset - 9 * ss), fill=WHITE)
     font = ImageFont.truetype(DEJAVU_BOLD, int((150 if capital else 140) * ss))
     text = ch.upper() if capital else ch.lower()
-    fill = WHITE if capital else rgba(colour)
-    stroke = rgba(shade(colour, 0.45)) if capital else rgba(edge)
+    if capital:
+        ink, outline = capital_inks(colour)
+        fill, stroke = rgba(ink), rgba(outline)
+    else:
+        fill, stroke = rgba(ink_on(colour, WHITE)), rgba(edge)
     box = d.textbbox((0, 0), text, font=font, stroke_width=7 * ss)
     x = (big - (box[2] - box[0])) / 2 - box[0]
     y = (big - (box[3] - box[1])) / 2 - box[1]
@@ -1459,7 +1543,8 @@ def draw_number(n, place):
     if place:
         d.text((x, y), text, font=font, fill=rgba(colour, 70), stroke_width=3 * ss, stroke_fill=rgba(edge, 110))
     else:
-        d.text((x, y), text, font=font, fill=rgba(colour), stroke_width=5 * ss, stroke_fill=rgba(shade(colour, 0.45)))
+        d.text((x, y), text, font=font, fill=rgba(ink_on(colour, WHITE)), stroke_width=5 * ss,
+               stroke_fill=rgba(shade(colour, 0.45)))
     return img.resize((size, size), Image.LANCZOS)
 
 
@@ -1502,6 +1587,9 @@ def make_sprites(out_dir):
     for name, base, icon in ICON_PILLS:
         save_png(button(ICON, 112, base, icon, icon_x=50), os.path.join(out_dir, f"{name}.png"))
     save_png(draw_tick(), os.path.join(out_dir, "ui_tick.png"))
+    save_png(draw_map_disc(), os.path.join(out_dir, "ui_map_disc.png"))
+    save_png(draw_path_stone(), os.path.join(out_dir, "ui_path_stone.png"))
+    save_png(draw_glow(), os.path.join(out_dir, "ui_glow.png"))
     save_png(draw_arrow_next(), os.path.join(out_dir, "ui_arrow_next.png"))
     save_png(draw_panel(), os.path.join(out_dir, "ui_panel.png"))
     save_png(draw_label_pill(), os.path.join(out_dir, "ui_label_pill.png"))
@@ -1829,6 +1917,8 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | the friend | `sprites/friend_<pose>.png` | {", ".join(FRIEND_POSES)} | 256x256: Pip, a round orange chick; idle, cheering (wings up, beak open), shrugging (wings out) |
 | pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label, again/games carry their icon at the left and room for the word beside it |
 | owned mark | `sprites/ui_tick.png` | — | 128x128 white tick on a green disc |
+| garden map | `sprites/ui_map_disc.png`, `sprites/ui_path_stone.png` | — | a level's pad (256x256 cream disc, warm rim) and a stepping stone of the path between levels (128x128) |
+| glow | `sprites/ui_glow.png` | — | 256x256 soft warm glow, drawn behind a chosen tool or bed |
 | arrow | `sprites/ui_arrow_next.png` | — | 256x256 bold right arrow |
 | label pill | `sprites/ui_label_pill.png` | — | 256x112 soft cream name tag (pill at x 12..244, y 12..92) for a label over a picture |
 | panel | `sprites/ui_panel.png` | — | 512x400 rounded card with soft shadow; card at x 20..492, y 14..372, corner 44: nine-slice with 64 px borders |

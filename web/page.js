@@ -22,9 +22,30 @@
     kgFiles: window.kgFiles || {},
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
-    onFirstPicture: function () { window.kgFirstPicture = performance.now(); },
+    onFirstPicture: function () {
+      window.kgFirstPicture = performance.now();
+      registerServiceWorker();
+    },
     onExit: function (code) { window.kgExitCode = code; },
+    // The game's keep-awake setting: a screen wake lock while it is on and the page shows.
+    kgKeepAwake: function (on) { wantAwake = on; followWakeLock(); },
   };
+
+  var wantAwake = false, wakeLock = null;
+  function followWakeLock() {
+    if (!('wakeLock' in navigator)) return;
+    if (wantAwake && !wakeLock && document.visibilityState === 'visible') {
+      navigator.wakeLock.request('screen').then(function (lock) {
+        wakeLock = lock;
+        lock.addEventListener('release', function () { wakeLock = null; });
+        if (!wantAwake) lock.release();
+      }).catch(function () {});
+    } else if (!wantAwake && wakeLock) {
+      wakeLock.release();
+      wakeLock = null;
+    }
+  }
+  document.addEventListener('visibilitychange', followWakeLock);
 
   // Any input wakes a resting game loop.
   ['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'mousedown', 'mousemove',
@@ -60,13 +81,15 @@
   }
   ['pointerdown', 'touchend', 'keydown'].forEach(function (t) { window.addEventListener(t, unlockSound, true); });
 
+  // Offline and installable: the service worker keeps the game for the next visit. It starts
+  // once the game shows, when the browser holds every file already: its copy then costs a
+  // revalidation per file, not a second download.
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('kidsgame: no offline copy (' + e + ')'); });
+  }
+
   // Progress is worth keeping: ask the browser not to clear it under storage pressure.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
 })();
 
-// Offline and installable: the service worker keeps the game for the next visit.
-if ('serviceWorker' in navigator && window.isSecureContext) {
-  window.addEventListener('load', function () {
-    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('kidsgame: no offline copy (' + e + ')'); });
-  });
-}

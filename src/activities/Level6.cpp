@@ -1,5 +1,6 @@
 #include "activities/Level6.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -53,18 +54,36 @@ void Level6::CopyLetter(const GameObject& from, GameObject& to) {
 }
 
 void Level6::GenerateAlpha() {
+    // A new deal: no tile is picked.
+    for (auto& tile : _AlphaPos)
+        if (tile) tile->transform().SetLocalScale({1, 1, 1});
+    picked_ = {};
     reshuffle(_Alphabets);
     for (size_t i = 0; i < _AlphaPos.size() && i < _Alphabets.size(); ++i)
         if (_Alphabets[i] && _AlphaPos[i]) CopyLetter(*_Alphabets[i], *_AlphaPos[i]);
     changeSignle();
 }
 
+// Whether two tiles of the board (rows of kColumns) stand next to each other, across or down.
+bool Level6::SideBySide(int a, int b) {
+    const int ra = a / kColumns, rb = b / kColumns, ca = a % kColumns, cb = b % kColumns;
+    return (ra == rb && std::abs(ca - cb) == 1) || (ca == cb && std::abs(ra - rb) == 1);
+}
+
 void Level6::changeSignle() {
     const int n = static_cast<int>(std::min(_AlphaPos.size(), _Alphabets.size()));
     if (n == 0) return;
-    const int a = Random::Range(0, n);
-    _shufleNum2 = Random::Range(0, n);
-    if (_shufleNum2 == a) _shufleNum2 = Random::Range(0, n);
+    // The pair's two tiles: never the same, never side by side, and not the two places of the
+    // pair before (a few draws; a board too small for that takes what it drew).
+    int a = 0;
+    for (int draw = 0; draw < 24; ++draw) {
+        a = Random::Range(0, n);
+        _shufleNum2 = Random::Range(0, n);
+        const bool samePlaces = (a == lastPair_.first && _shufleNum2 == lastPair_.second) ||
+                                (a == lastPair_.second && _shufleNum2 == lastPair_.first);
+        if (a != _shufleNum2 && !SideBySide(a, _shufleNum2) && !samePlaces) break;
+    }
+    lastPair_ = {a, _shufleNum2};
     const GameObject& letter = *_Alphabets[_shufleNum2];
     if (_AlphaPos[a]) CopyLetter(letter, *_AlphaPos[a]);
     auto button = letter.GetComponent<Tk2dButton>();
@@ -77,8 +96,11 @@ void Level6::OnClickBtn(int index) {
     if (index == _saveNo) {
         _Countr += 1;
         Log::Write("Right");
+        // The picked tile stands out, bigger, until the next deal.
+        if (picked_) Tween::ScaleTo(*picked_, TweenArgs().Scale({1.18f, 1.18f, 1}).Time(0.2f).Ease(EaseType::easeOutBack));
     } else {
         Log::Write("Words Not Match: No is. " + std::to_string(_saveNo));
+        if (picked_) Tween::PunchRotation(*picked_, {0, 0, 12}, 0.5f, 6, 0.7f);  // a gentle "not this one"
     }
     if (_Countr == 2) {
         Log::Write("Words Match");
@@ -89,6 +111,10 @@ void Level6::OnClickBtn(int index) {
 }
 
 void Level6::TilePressed(int index) {
+    picked_ = {};
+    for (auto& tile : _AlphaPos)
+        if (tile)
+            if (auto button = tile->GetComponent<Tk2dButton>(); button && button->IsPressed()) picked_ = tile;
     if (auto voice = Engine::Current().FindWithTag(std::to_string(index)))
         if (auto audio = voice->GetComponent<AudioSource>()) audio->Play();
 }

@@ -1,5 +1,6 @@
 #include "activities/Level7.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,27 @@ void Level7::reshuffle(std::vector<int>& num) {
     for (int i = 0; i < n; ++i) std::swap(num[i], num[Random::Range(i, n)]);
 }
 
+void Level7::DrawFromBag() {
+    constexpr int kPerPuzzle = 3;
+    const int n = static_cast<int>(_ShapeNum.size());
+    if (n <= 2 * kPerPuzzle || bagDrawn_ == 0) {  // the first puzzle of a visit: a new bag
+        reshuffle(_ShapeNum);
+        bagDrawn_ = kPerPuzzle;
+        return;
+    }
+    // The letters just played go to the back; the undrawn ones of this round stay in front.
+    std::rotate(_ShapeNum.begin(), _ShapeNum.begin() + kPerPuzzle, _ShapeNum.end());
+    const int fresh = n - bagDrawn_;
+    if (fresh >= kPerPuzzle) {
+        bagDrawn_ += kPerPuzzle;
+        return;
+    }
+    // The round runs out: its last letters first, then new ones from a shuffle of the others
+    // (not those just played, now at the back).
+    for (int i = fresh; i < n - kPerPuzzle; ++i) std::swap(_ShapeNum[i], _ShapeNum[Random::Range(i, n - kPerPuzzle)]);
+    bagDrawn_ = kPerPuzzle - fresh;
+}
+
 void Level7::CreateStartPuzzle() {
     Log::Write("Counter On::" + std::to_string(counter));
     counter += 1;
@@ -48,7 +70,7 @@ void Level7::CreateStartPuzzle() {
         counter = 1;
         if (AdsObj) AdsObj->SetActive(true);
     }
-    reshuffle(_ShapeNum);
+    DrawFromBag();
     for (int i = 0; i < 3 && i < static_cast<int>(_ShapeNum.size()); ++i) CreatePiece(i);
     reshuffle(_BoxSurpriseNo);
     for (size_t i = 0; i < _BoxSurprise.size() && i < _Box.size() && i < _BoxSurpriseNo.size(); ++i) {
@@ -76,13 +98,32 @@ std::vector<int> Level7::PuzzleLetters() const {
 }
 
 Routine Level7::GrowBox(int index, const char* next) {
+    Ref<GameObject> wrap;
     if (index < static_cast<int>(_Box.size()) && _Box[index]) {
         auto args = TweenArgs().X(1).Y(1).Time(1).IsLocal().Ease(EaseType::spring);
         if (*next) args.OnComplete(next, gameObject());
         Tween::ScaleTo(*_Box[index], args);
+        // The box grows in wrapped as a gift.
+        if ((wrap = _Box[index]->FindChild("Wrap"))) {
+            Tween::Stop(*wrap);
+            wrap->SetActive(true);
+            wrap->transform().SetLocalPosition({0, 0, -0.1f});
+            wrap->transform().SetLocalScale({1, 1, 1});
+            wrap->transform().SetLocalEulerAngles({0, 0, 0});
+        }
     }
     co_await WaitForSeconds(0.5);
     soundHandle();
+    if (!wrap) co_return;
+    // Grown in, the gift opens: its wrapping pops up and away, and the capital shows.
+    co_await WaitForSeconds(0.9);
+    if (!wrap) co_return;
+    if (auto pop = wrap->GetComponent<AudioSource>()) pop->Play();
+    Tween::MoveTo(*wrap, TweenArgs().Position({0.4f, 2.6f, -0.1f}).Time(kUnwrapSeconds).IsLocal().Ease(EaseType::easeInBack));
+    Tween::RotateTo(*wrap, TweenArgs().Z(40).Time(kUnwrapSeconds).IsLocal());
+    Tween::ScaleTo(*wrap, TweenArgs().X(0.2f).Y(0.2f).Time(kUnwrapSeconds).IsLocal());
+    co_await WaitForSeconds(kUnwrapSeconds);
+    if (wrap) wrap->SetActive(false);
 }
 
 Routine Level7::Box1Up() { return GrowBox(0, "Box2Up"); }

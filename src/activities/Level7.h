@@ -6,8 +6,8 @@
 
 namespace kg {
 
-// The surprise-box letter puzzle: three boxes grow in one after another, each showing a capital
-// letter, and three small-letter pieces pop up; the child drags each piece onto the box with its
+// The surprise-box letter puzzle: three boxes grow in one after another, each a gift (its child
+// "Wrap") that opens to show a capital letter, and three small-letter pieces pop up; the child drags each piece onto the box with its
 // capital (the boxes' ColliderHandler takes them). Every puzzle draws three new letters; every
 // second puzzle of a visit shows an ad through the ad trigger object.
 class Level7 : public Component {
@@ -48,10 +48,17 @@ public:
     std::vector<int> PuzzleLetters() const;
 
 private:
+    // Puts the next three letters of a shuffled bag first in _ShapeNum: every letter comes once
+    // before any comes again, and a new round never starts with the letters just played.
+    void DrawFromBag();
+
     Routine GrowBox(int index, const char* next);
     Routine SayLetters(std::vector<int> letters);
     void CreatePiece(int i);
     static void Play(const std::string& objectName);
+
+    static constexpr float kUnwrapSeconds = 0.5f;
+    int bagDrawn_ = 0;  // letters of the bag's current round already drawn (at the back of _ShapeNum)
 };
 
 }  // namespace kg

@@ -1,5 +1,6 @@
 #include "activities/ScoreHandling.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -20,13 +21,21 @@ void ScoreHandling::Start() {
 
 int ScoreHandling::MainScore() const { return Wallet::Total(); }
 
-void ScoreHandling::ShowTotal() {
-    if (_refText) _refText->SetText(std::to_string(MainScore()));
+void ScoreHandling::ShowTotal() { ShowCount(MainScore()); }
+
+void ScoreHandling::ShowCount(int shown) {
+    shown_ = std::clamp(shown, 0, MainScore());
+    if (_refText) _refText->SetText(std::to_string(shown_));
 }
+
+void ScoreHandling::CoinLanded() { ShowCount(shown_ + 1); }
 
 void ScoreHandling::AddScore(int n) {
     Wallet::Earn(n);
-    ShowTotal();
+    if (n <= 0 || !_refTemplate || !_ScoreBar || !Generate_Pos) {
+        ShowTotal();  // no coins to watch land
+        return;
+    }
     StartCoroutine(CoinEffect(n));
 }
 
@@ -37,7 +46,7 @@ void ScoreHandling::DeductScore(int n) {
         return;
     }
     Wallet::Change(-static_cast<std::int64_t>(n));
-    ShowTotal();
+    ShowCount(shown_ - n);
 }
 
 Routine ScoreHandling::CoinEffect(int n) {
@@ -55,6 +64,8 @@ Routine ScoreHandling::GenerateCoin(Ref<GameObject> pos) {
     coin->transform().SetPosition(pos->transform().Position());
     Tween::Jump(*coin, _ScoreBar->transform().Position(), 1.0f, 1, 1.0f);
     Engine::Current().Destroy(coin.get(), 1.0);
+    co_await WaitForSeconds(1.0);  // it lands
+    CoinLanded();
 }
 
 }  // namespace kg

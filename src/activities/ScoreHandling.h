@@ -8,8 +8,9 @@ namespace kg {
 class Tk2dTextMesh;
 
 // The coin counter: the scene's view of the wallet. Shows the coin total on its own object's
-// text, earns and spends through the wallet (which stores it), and flies one coin picture to the
-// coin bar for each coin earned.
+// text, earns and spends through the wallet (which stores it at once), and flies one coin picture
+// to the coin bar for each coin earned; the number shown counts up by one as each coin lands
+// (at once when there is no flight to show), and never shows more than the wallet holds.
 class ScoreHandling : public Component {
 public:
     static constexpr int kStickerPrice = 25;
@@ -32,7 +33,11 @@ public:
 
 private:
     void ShowTotal();
+    void ShowCount(int shown);
+    // One coin landed on the bar: the count goes up by one.
+    void CoinLanded();
     Ref<Tk2dTextMesh> _refText;
+    int shown_ = 0;  // the number on show, behind the total while coins fly
 };
 
 }  // namespace kg

@@ -19,6 +19,15 @@ namespace {
 // A refused tap still answers: the button gives a gentle wobble.
 void Wobble(GameObject& go) { Tween::PunchRotation(go, {0, 0, 12}, 0.5f, 6, 0.7f); }
 
+// Not enough coins: the coin counter shakes and a gentle voice says how to earn more (not again
+// over itself while it speaks).
+void AskForMoreCoins() {
+    for (const char* part : {"CoinPlate", "CoinBar", "CoinText"})
+        if (auto go = FindObject(part)) Tween::PunchRotation(*go, {0, 0, 8}, 0.6f, 10, 0.5f);
+    if (auto hint = FindObject("coinsHint"))
+        if (auto voice = hint->GetComponent<AudioSource>(); voice && !voice->isPlaying()) voice->Play();
+}
+
 }  // namespace
 
 bool ToyScene::IsVideoSticker(int n) { return n >= 5 && n <= 32 && (n - 5) % 3 == 0; }
@@ -53,6 +62,9 @@ bool ToyScene::Place(int n) {
         if (auto image = slot->GetComponent<Image>(); image && picture) image->SetSprite(picture->GetSprite());
     }
     if (auto button = AllBtn[n]->GetComponent<Button>()) button->SetEnabled(false);
+    // Its price goes and the tick shows that it is the child's now.
+    if (auto price = AllBtn[n]->FindChild("Price")) price->SetActive(false);
+    if (auto owned = AllBtn[n]->FindChild("Owned")) owned->SetActive(true);
     if (auto sound = FindObject("toysound"))
         if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
     if (auto fire = FindObject("fire"))
@@ -65,6 +77,7 @@ void ToyScene::SelectStiker(int n) {
     if (!coins || coins->MainScore() < kPrice) {
         Log::Write("not enough coin earn more");
         if (n >= 0 && n < static_cast<int>(AllBtn.size()) && AllBtn[n]) Wobble(*AllBtn[n]);
+        AskForMoreCoins();
         return;
     }
     if (!Place(n)) return;  // a full board spends nothing

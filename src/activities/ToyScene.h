@@ -9,7 +9,9 @@ namespace kg {
 
 // The sticker shop: a coin sticker costs 25 coins and fills the next free slot of the board;
 // the video stickers (5, 8, ..., 32) are free once their unlock overlay is gone. Each used button
-// stays off for the visit; the board starts empty on every visit.
+// stays off for the visit, its "Price" child hidden and its "Owned" tick shown; the board starts
+// empty on every visit. Too few coins: the sticker wobbles, the coin counter shakes and
+// "coinsHint" says how to earn more.
 class ToyScene : public Component {
 public:
     static constexpr int kPrice = 25;

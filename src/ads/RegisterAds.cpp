@@ -46,6 +46,7 @@ void RegisterAds() {
     Reflect<WatchVideo>("WatchVideo").Method("CallRewardedAd", &WatchVideo::CallRewardedAd);
 
     Reflect<WatchAdsPopHandle>("WatchAdsPopHandle")
+        .Field("useOnUnlock", &WatchAdsPopHandle::useOnUnlock)
         .Method("OnCompleteVideoWatches", &WatchAdsPopHandle::OnCompleteVideoWatches);
     Reflect<ConsumeAbleAds>("ConsumeAbleAds")
         .Method("WatchRewardedVideo", &ConsumeAbleAds::WatchRewardedVideo)

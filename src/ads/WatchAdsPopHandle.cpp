@@ -38,6 +38,9 @@ void WatchAdsPopHandle::OnEnable() {
 void WatchAdsPopHandle::OnCompleteVideoWatches() {
     Unlock();
     ShowUnlockMoment();
+    if (useOnUnlock)
+        if (GameObject* item = Owner()->Parent())
+            if (auto button = item->GetComponent<Button>()) button->Click();
 }
 
 void WatchAdsPopHandle::Unlock() {

@@ -8,8 +8,12 @@ namespace kg {
 // anything else removes the overlay. The overlay's own button opens the watch-video pop-up.
 // Unlocked by a video, the moment shows: the lock flies away with a chime and a sparkle and the
 // entry wobbles to invite a tap.
+// With `useOnUnlock` the item is used at once when the video pays (its button is clicked: a
+// sticker goes straight onto the board).
 class WatchAdsPopHandle : public Component {
 public:
+    bool useOnUnlock = false;
+
     void OnEnable() override;
     // Unlocks for good: stores 1, switches the parent's button on, shows the unlock moment and
     // removes the overlay once its lock has flown away.

@@ -3,6 +3,7 @@
 #include "frames/MiniGameDoor.h"
 #include "frames/MiniGameManager.h"
 #include "frames/MiniGameReturn.h"
+#include "frames/TowerFruitChoice.h"
 #include "frames/TowerGame.h"
 #include "game/Game.h"
 #include "navigation/SceneFinish.h"
@@ -58,6 +59,9 @@ void RegisterFrames() {
 
     Reflect<MiniGameReturn>("MiniGameReturn").Field("delay", &MiniGameReturn::delay);
 
+    Reflect<TowerFruitChoice>("TowerFruitChoice")
+        .Field("blocks", &TowerFruitChoice::blocks)
+        .Method("Choose", &TowerFruitChoice::Choose);
     // A tower built celebrates like every finished activity.
     SceneFinish::AddTrio(Reflect<TowerGame>("TowerGame")
         .Field("blockTemplate", &TowerGame::blockTemplate)

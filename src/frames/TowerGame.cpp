@@ -6,6 +6,7 @@
 #include "frames/ButtonsScript.h"
 #include "frames/DoubleMoneyOffer.h"
 #include "frames/MiniGameManager.h"
+#include "frames/TowerFruitChoice.h"
 #include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -39,6 +40,15 @@ constexpr float kFallOffMargin = 6.5f;
 Ref<GameObject> CanvasChild(const std::string& path) {
     auto canvas = Engine::Current().Find("Canvas");
     return canvas ? canvas->FindChild(path) : Ref<GameObject>();
+}
+
+// The fruit of the n-th block: the one chosen on the start screen, else the next of the eight.
+std::string BlockFruit(int n) {
+    const std::string chosen = TowerFruitChoice::Chosen();
+    for (const char* fruit : kFruit)
+        if (chosen == fruit) return chosen;
+    if (!chosen.empty()) Log::Write("TowerGame: unknown chosen fruit \"" + chosen + "\", the blocks take turns");
+    return kFruit[n % 8];
 }
 
 void SetSprite(const Ref<GameObject>& go, const std::string& path) {
@@ -112,7 +122,7 @@ void TowerGame::SpawnBlock() {
     }
     const int n = stacked_ + misses_;
     SetSprite(block_, kBlockPictures[n % 4]);
-    SetSprite(block_->FindChild("Fruit"), kFruit[n % 8]);
+    SetSprite(block_->FindChild("Fruit"), BlockFruit(n));
     // Each block starts at one end of its swing, the side changing: a quick tap is not a sure stack.
     phaseAngle_ = (n % 2 == 0 ? 0.5f : 1.5f) * kPi;
     phase_ = Phase::Swinging;

@@ -2,7 +2,9 @@
 
 #include "garden/GameManager.h"
 #include "garden/GardenFeedback.h"
+#include "garden/TutorialHandMotion.h"
 #include "garden/TutorialScript.h"
+#include "platform/render/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "progress/GlobalVariables.h"
@@ -16,12 +18,32 @@ void CleaningPlay::SelectTool(int tool) {
     if (!GardenFeedback::Speak(*tools->Children()[tool - 1])) GardenFeedback::Sound("Click");
     for (auto& tool : tools->Children()) {
         const bool chosen = tool->name() == kind;
+        // The chosen tool stands lifted above the bar, in its glow, until another is picked.
+        if (!homes_.count(tool.get())) homes_[tool.get()] = tool->transform().LocalPosition();
+        const Vector3 home = homes_[tool.get()];
+        tool->transform().SetLocalPosition({home.x, home.y + (chosen ? kLift : 0), home.z});
         tool->transform().SetLocalScale(chosen ? Vector3{1.2f, 1.2f, 1} : Vector3{1, 1, 1});
+        if (auto glow = tool->FindChild("Glow")) glow->SetActive(chosen);
         if (chosen) GardenFeedback::Pop(*tool);
     }
-    if (auto canvas = FindObject("Canvas"))
-        if (auto hand = canvas->FindChild("CleaningGardenView/AnimationHolder/Body/Tutorial"))
-            if (auto script = hand->GetComponent<TutorialScript>()) script->StopAnimation();
+    // The tutorial's second step: from the tool to a mess it cleans.
+    if (!GlobalVariables::CGTutorialPassed) PointHandAtMessFor(kind);
+}
+
+void CleaningPlay::PointHandAtMessFor(const std::string& kind) {
+    auto canvas = FindObject("Canvas");
+    auto hand = canvas ? canvas->FindChild("CleaningGardenView/AnimationHolder/Body/Tutorial") : Ref<GameObject>();
+    if (!hand || !mess) return;
+    auto motion = hand->GetComponent<TutorialHandMotion>();
+    auto anim = hand->GetComponent<Animator>();
+    if (!motion || !anim) return;
+    for (auto& thing : mess->Children()) {
+        if (!thing->activeSelf() || thing->tag != kind) continue;
+        for (std::size_t i = 0; i < motion->triggers.size() && i < motion->targets.size(); ++i)
+            if (motion->triggers[i] == "thing") motion->targets[i] = thing;
+        anim->SetTrigger("thing");
+        return;
+    }
 }
 
 void CleaningPlay::CleanUp(int number) {
@@ -36,6 +58,9 @@ void CleaningPlay::CleanUp(int number) {
     GardenFeedback::Sound("Pop");
     GardenFeedback::Vanish(*thing);
     thing->tag = "Cleaned";
+    if (auto canvas = FindObject("Canvas"))  // the child has done it once: the hand goes
+        if (auto hand = canvas->FindChild("CleaningGardenView/AnimationHolder/Body/Tutorial"))
+            if (auto script = hand->GetComponent<TutorialScript>()) script->StopAnimation();
     if (ThingsLeft() == 0) {
         finishing_ = true;
         Invoke("Finish", 0.6);
@@ -50,6 +75,10 @@ int CleaningPlay::ThingsLeft() const {
 }
 
 void CleaningPlay::Finish() {
+    // The hint has done its work: the end card stands alone.
+    if (auto tools = FindWithTag("Tools"))
+        if (auto parent = tools->Parent())
+            if (auto cloud = parent->FindChild("HintCloud")) cloud->SetActive(false);
     GlobalVariables::CGTutorialPass();
     GameManager::Instance()->FinishLevel(true);
 }

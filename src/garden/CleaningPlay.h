@@ -1,13 +1,17 @@
 #pragma once
+#include <map>
 #include <string>
+
+#include "platform/core/Math.h"
 
 #include "platform/core/Component.h"
 
 namespace kg {
 
 // A cleaning level's play: the child picks a tool, then taps the things it clears (the tool's
-// kind is its name, and the thing's tag: "Leaves", "Trash", ...). A wrong tool wobbles the thing; when the
-// garden is clean the level is finished.
+// kind is its name, and the thing's tag: "Leaves", "Trash", ...). The chosen tool stands lifted
+// in its glow ("Glow" child); a wrong tool wobbles the thing; when the garden is clean the
+// level is finished. While the tutorial runs, its hand goes from the tool to a mess it cleans.
 class CleaningPlay : public Component {
 public:
     Ref<GameObject> tools;  // the tool buttons, each named after the kind it clears
@@ -21,7 +25,10 @@ public:
     void Finish();
 
 private:
+    static constexpr float kLift = 0.6f;   // how far the chosen tool stands above the bar
+    void PointHandAtMessFor(const std::string& kind);
     bool finishing_ = false;
+    std::map<const GameObject*, Vector3> homes_;  // each tool's place on the bar
 };
 
 }  // namespace kg

@@ -2,8 +2,13 @@
 
 #include "garden/DecorationSlot.h"
 #include "garden/GameManager.h"
+#include "garden/GardenEndCard.h"
 #include "garden/GardenFeedback.h"
+#include <algorithm>
+
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace kg {
 
@@ -14,6 +19,16 @@ void DecorationPlay::ShowSlots() {
     for (auto& slot : Engine::Current().FindObjectsOfType<DecorationSlot>()) slot->Show();
 }
 
+std::vector<MadeThing> DecorationPlay::ChoiceMade() const {
+    auto slots = Engine::Current().FindObjectsOfType<DecorationSlot>();
+    std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a->slotIndex < b->slotIndex; });
+    std::vector<MadeThing> made;
+    for (auto& slot : slots)
+        if (slot->picture)
+            if (auto picture = slot->picture->GetComponent<SpriteRenderer>()) made.push_back({picture->GetSprite(), {}});
+    return made;
+}
+
 void DecorationPlay::Done() {
     if (done_) return;
     done_ = true;
@@ -21,6 +36,7 @@ void DecorationPlay::Done() {
     auto manager = GameManager::Instance();
     manager->FlagDecorated();
     manager->SaveDecorationToPrefs();
+    if (auto card = GardenEndCard::InScene()) card->ShowMade(ChoiceMade());
     manager->FinishLevel(true);
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "garden/GardenEndCard.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -10,6 +13,8 @@ public:
     void Start() override;
     void ShowSlots();
     void Done();
+    // The picture in each slot, in slot order, as the end card shows them.
+    std::vector<MadeThing> ChoiceMade() const;
 
 private:
     bool done_ = false;

@@ -1,7 +1,9 @@
 #include "garden/FlowerShopPlay.h"
 
 #include "garden/GameManager.h"
+#include "garden/GardenEndCard.h"
 #include "garden/GardenFeedback.h"
+#include "garden/TutorialHandMotion.h"
 #include "garden/TutorialScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -17,6 +19,10 @@ const std::string kBody = "FlowerShop/AnimationHolder/Body/";
 Ref<GameObject> ShopPart(const std::string& path) {
     auto canvas = FindObject("Canvas");
     return canvas ? canvas->FindChild(kBody + path) : Ref<GameObject>();
+}
+
+Sprite Part(const std::vector<Sprite>& sprites, int index) {
+    return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[index] : Sprite{};
 }
 
 int Draw(const std::vector<Sprite>& sprites) { return Random::Range(0, static_cast<int>(sprites.size())); }
@@ -42,21 +48,53 @@ void FlowerShopPlay::NewOrder() {
     if (!wrapSprites.empty()) ShowOrderPart("Canvas", wrapSprites[wantedWrap]);
     if (!flowerSprites.empty()) ShowOrderPart("Flowers", flowerSprites[wantedFlowers]);
     if (!ribbonSprites.empty()) ShowOrderPart("Ribbon", ribbonSprites[wantedRibbon]);
+    if (cardSprite) ShowOrderPart("Card", cardSprite);  // the card is wanted too: the cloud says so
+    AimHand();
     if (auto holder = ShopPart("Order/Type1")) {
         holder->SetActive(true);
         GardenFeedback::Pop(*holder);
     }
     if (auto customer = ShopPart("CharacterHolder/AnimationHolder"))
         if (auto anim = customer->GetComponent<Animator>()) anim->Play("CharacterArriving");
-    if (!GlobalVariables::FSTutorialPassed)
-        if (auto hand = ShopPart("Tutorial"))
-            if (auto script = hand->GetComponent<TutorialScript>()) script->FSCheckMissing();
+    Hint();
+}
+
+void FlowerShopPlay::AimHand() {
+    auto hand = ShopPart("Tutorial");
+    auto motion = hand ? hand->GetComponent<TutorialHandMotion>() : Ref<TutorialHandMotion>();
+    if (!motion) return;
+    // The hand's triggers name the parts; each points at this order's own part on the bar.
+    motion->targets.clear();
+    for (const auto& trigger : motion->triggers) {
+        std::string button;
+        if (trigger == "canvas") button = "Wrap" + std::to_string(wantedWrap + 1);
+        else if (trigger == "flowers") button = "Flowers" + std::to_string(wantedFlowers + 1);
+        else if (trigger == "ribbon") button = "Ribbon" + std::to_string(wantedRibbon + 1);
+        else if (trigger == "card") button = "Card";
+        auto canvas = FindObject("Canvas");
+        motion->targets.push_back(canvas && !button.empty() ? canvas->FindChild(kBody + "Parts/" + button) : Ref<GameObject>());
+    }
+}
+
+void FlowerShopPlay::Hint() {
+    if (GlobalVariables::FSTutorialPassed) return;
+    auto hand = ShopPart("Tutorial");
+    if (!hand) return;
+    if (auto script = hand->GetComponent<TutorialScript>()) script->FSCheckMissing();
+    // The three parts are there: the card is what is left.
+    auto card = ShopPart("Made/Type1/Card");
+    bool others = true;
+    for (const char* part : {"Canvas", "Flowers", "Ribbon"})
+        if (auto go = ShopPart(std::string("Made/Type1/") + part); !go || !go->activeSelf()) others = false;
+    if (others && card && !card->activeSelf())
+        if (auto anim = hand->GetComponent<Animator>()) anim->SetTrigger("card");
 }
 
 void FlowerShopPlay::Pick(const std::string& part, const std::vector<Sprite>& sprites, int index, int wanted,
                           const std::string& button) {
-    if (serving_ || index < 0 || index >= static_cast<int>(sprites.size())) return;
-    if (index != wanted) {
+    if (index < 0 || index >= static_cast<int>(sprites.size())) return;
+    // A part that is not wanted, or any part while the next customer is still coming.
+    if (serving_ || index != wanted) {
         GardenFeedback::Sound("Boing");
         if (auto go = ShopPart("Parts/" + button)) GardenFeedback::Wobble(*go);
         return;
@@ -68,9 +106,7 @@ void FlowerShopPlay::Pick(const std::string& part, const std::vector<Sprite>& sp
     go->SetActive(true);
     GardenFeedback::Pop(*go);
     GardenFeedback::Sound("Pop");
-    if (!GlobalVariables::FSTutorialPassed)
-        if (auto hand = ShopPart("Tutorial"))
-            if (auto script = hand->GetComponent<TutorialScript>()) script->FSCheckMissing();
+    Hint();
     if (!wasShown && CreationComplete()) {
         GameManager::Instance()->CheckIfCreationDone();
         GardenFeedback::Sound("Star");
@@ -100,6 +136,9 @@ void FlowerShopPlay::Serve() {
     serving_ = true;
     GardenFeedback::Sound("Star");
     auto manager = GameManager::Instance();
+    served_.push_back({Part(wrapSprites, wantedWrap), Part(flowerSprites, wantedFlowers)});
+    if (manager->numberOfFlowerShopOrders <= 1)  // the last order: the card opens as it is served
+        if (auto card = GardenEndCard::InScene()) card->ShowMade(served_);
     manager->CheckButtonClick();
     if (manager->numberOfFlowerShopOrders > 0) Invoke("NewOrder", 1.2);
 }

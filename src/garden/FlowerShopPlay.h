@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "garden/GardenEndCard.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -27,14 +28,20 @@ public:
     void Serve();
 
     int wantedWrap = 0, wantedFlowers = 0, wantedRibbon = 0;
+    const std::vector<MadeThing>& Served() const { return served_; }
 
 private:
     // Puts a part on the creation when it is the wanted one; wobbles the tapped button otherwise.
     void Pick(const std::string& part, const std::vector<Sprite>& sprites, int index, int wanted,
               const std::string& button);
     void ShowOrderPart(const std::string& part, const Sprite& sprite);
+    // Points the tutorial hand's targets at this order's parts on the bar.
+    void AimHand();
+    // While the tutorial runs: the hand shows the next missing part (the card last).
+    void Hint();
     bool CreationComplete() const;
     bool serving_ = false;
+    std::vector<MadeThing> served_;  // each bouquet handed over: its wrapping and flowers
 };
 
 }  // namespace kg

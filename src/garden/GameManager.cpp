@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "garden/GardenMap.h"
 #include "garden/TutorialScript.h"
 #include "navigation/MenuManager.h"
 #include "platform/core/Engine.h"
@@ -164,6 +165,8 @@ Routine GameManager::TimerCountdown() {
         co_await WaitForSeconds(1.0);
     }
     countdownRunning_ = false;
+    Log::Write(std::string("Garden countdown: time is up (") + LevelTypeName(levelType) + " level " +
+               std::to_string(levelNumber) + ")");
     if (levelType == LevelType::FlowerShop) PlayAnimatorState(kFSCharacter, "CharacterMadDeparting");
     if (levelType == LevelType::GardeningFlowers) PlayAnimatorState(kGFCharacter, "CharacterMadDeparting");
     ShowPopUp(kTimeUpPopUp);
@@ -245,7 +248,8 @@ void GameManager::ResetMap() {
 }
 
 std::vector<std::string> GameManager::GardenKeys() const {
-    std::vector<std::string> keys = {"Unlocked", "Finished", "Next", "LastFinished", "CGTut", "GFTut", "FSTut"};
+    std::vector<std::string> keys = {"Unlocked", "Finished", "Next", "LastFinished", "CGTut", "GFTut", "FSTut",
+                                     GardenMap::kPartyKey};
     // Decorations are kept per level; a table that shrank since they were stored still has its
     // old levels' keys erased.
     const int levels = std::max<int>(static_cast<int>(gardenDecorationLevels.size()), 16);

@@ -4,10 +4,13 @@
 namespace kg {
 
 // The garden map screen: makes sure the progress store and the level manager exist, shows
-// every map level's state, and leads home (also with the back key).
+// every map level's state, throws a garden party the first time it opens with all levels
+// finished, and leads home (also with the back key).
 class GardenMap : public Component {
 public:
     static constexpr const char* kHomeScene = "MainMenu";
+    static constexpr const char* kPartyKey = "GardenParty";  // 1 once the garden party was given
+    static constexpr int kLevels = 4;
 
     void Awake() override;
     void Start() override;
@@ -15,6 +18,10 @@ public:
     // Its Update only answers the back key.
     bool UpdateIsIdle() const override { return true; }
     void Home();
+    // Every map level is finished.
+    static bool AllFinished();
+    // The garden party: its child "Party" shows, its bursts play and its pictures rise into place.
+    void Party();
 };
 
 }  // namespace kg

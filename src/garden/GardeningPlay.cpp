@@ -1,11 +1,13 @@
 #include "garden/GardeningPlay.h"
 
 #include "garden/GameManager.h"
+#include "garden/GardenEndCard.h"
 #include "garden/GardenFeedback.h"
 #include "garden/TutorialScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
 #include "progress/GlobalVariables.h"
 
 namespace kg {
@@ -42,10 +44,18 @@ void GardeningPlay::TapLot(int lotNumber) {
         return;
     }
     chosenLot_ = lot;
+    MarkChosenLot();
     GardenFeedback::Sound("Click");
     GardenFeedback::Pop(lotObject);
     if (seedPanel) seedPanel->SetActive(true);
     if (!GlobalVariables::GFTutorialPassed) Hand("seed");
+}
+
+void GardeningPlay::MarkChosenLot() {
+    if (!lots) return;
+    const auto& children = lots->Children();
+    for (int i = 0; i < static_cast<int>(children.size()); ++i)
+        if (auto glow = children[i]->FindChild("Glow")) glow->SetActive(i == chosenLot_);
 }
 
 void GardeningPlay::Hand(const std::string& trigger) {
@@ -59,6 +69,7 @@ void GardeningPlay::PlantSeed(int seedNumber) {
     if (chosenLot_ < 0 || TimeIsUp()) return;
     const int lot = chosenLot_;
     chosenLot_ = -1;
+    MarkChosenLot();
     if (seedPanel) seedPanel->SetActive(false);
     if (static_cast<int>(states_.size()) <= lot) states_.resize(lot + 1, LotState::Empty);
     states_[lot] = LotState::Growing;
@@ -93,7 +104,20 @@ Routine GardeningPlay::Grow(int lot, int seed) {
     }
 }
 
+std::vector<MadeThing> GardeningPlay::FlowersMade() const {
+    std::vector<MadeThing> made;
+    if (!lots) return made;
+    const auto& children = lots->Children();
+    for (int lot = 0; lot < static_cast<int>(children.size()); ++lot) {
+        if (StateOf(lot) != LotState::Grown) continue;
+        if (auto plant = children[lot]->FindChild("Plant"))
+            if (auto picture = plant->GetComponent<SpriteRenderer>()) made.push_back({picture->GetSprite(), {}});
+    }
+    return made;
+}
+
 void GardeningPlay::Finish() {
+    if (auto card = GardenEndCard::InScene()) card->ShowMade(FlowersMade());
     GlobalVariables::GFTutorialPass();
     GameManager::Instance()->FinishLevel(true);
 }

@@ -4,10 +4,11 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "garden/GardenEndCard.h"
 
 namespace kg {
 
-// A gardening level's play: a tap on an empty lot opens the seed panel, a tap on a seed plants
+// A gardening level's play: a tap on an empty lot marks it and opens the seed panel, a tap on a seed plants
 // it there; the sprout grows into the seed's flower over its grow time. When every open lot
 // has flowered before the countdown runs out, the level is finished.
 class GardeningPlay : public Component {
@@ -22,12 +23,16 @@ public:
     Routine Grow(int lot, int seed);
     int FlowersGrown() const;
     int OpenLots() const;
+    // The flowers grown, lot by lot, as the end card shows them.
+    std::vector<MadeThing> FlowersMade() const;
     void Finish();
 
 private:
     enum class LotState { Empty, Growing, Grown };
     LotState StateOf(int lot) const;
     bool TimeIsUp() const;
+    // The lot waiting for its seed glows ("Glow" child); the others do not.
+    void MarkChosenLot();
     // Sets a trigger on the tutorial hand ("seed": point at the seeds, "none": hide).
     void Hand(const std::string& trigger);
     std::vector<LotState> states_;

@@ -5,14 +5,17 @@
 #include "garden/DecorationSlot.h"
 #include "garden/FlowerShopPlay.h"
 #include "garden/GameManager.h"
+#include "garden/GardenEndCard.h"
 #include "garden/GardenLevelView.h"
 #include "garden/GardenMap.h"
 #include "garden/GardeningPlay.h"
 #include "garden/MapLevelButton.h"
 #include "garden/TutorialHandMotion.h"
 #include "garden/GardenRecordReaders.h"
+#include "garden/TimeLeftPicture.h"
 #include "garden/TimerScript.h"
 #include "garden/TutorialScript.h"
+#include "navigation/SceneFinish.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -114,6 +117,8 @@ void RegisterGarden() {
         .Method("PickRibbon", &FlowerShopPlay::PickRibbon)
         .Method("PickCard", &FlowerShopPlay::PickCard)
         .Method("Serve", &FlowerShopPlay::Serve);
+    SceneFinish::AddTrio(Reflect<GardenEndCard>("GardenEndCard"));
+    Reflect<TimeLeftPicture>("TimeLeftPicture").Field("fill", &TimeLeftPicture::fill);
     Reflect<CharacterReaction>("CharacterReaction")
         .Field("waitingSprite", &CharacterReaction::waitingSprite)
         .Field("happySprite", &CharacterReaction::happySprite)

@@ -11,9 +11,10 @@ class Component;
 // operations endscene, NextEffect and OnClickNext: they all delegate here. Every activity's
 // finish comes through endscene, so whatever joins the celebration joins it here: a letter
 // puzzle solved (Level7), a pair found (Level6), the basket's goal (OnTrigger), the numbers
-// placed (OnTrigger2), a slicing round won (SpriteSlicer2DDemoManager) and a tower built
-// (TowerGame). Each scene holds the arrow "next" (its tap goes on), the burst "subpar" and the
-// sounds "task5" and "task4"; the activity's own spoken praise stays with the activity.
+// placed (OnTrigger2), a slicing round won (SpriteSlicer2DDemoManager), a tower built
+// (TowerGame) and a garden level finished (GardenEndCard, as its card opens). Each scene holds
+// the arrow "next" (its tap goes on), the burst "subpar" and the sounds "task5" and "task4";
+// the activity's own spoken praise stays with the activity.
 // A class carries them with one line at its registration:
 //   SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu"));
 //   SceneFinish::AddTrio(Reflect<ToyScene>("ToyScene"), /*withCompletion*/ false);

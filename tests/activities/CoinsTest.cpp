@@ -26,21 +26,24 @@ TEST(Coins, AFirstRunShowsZero) {
     EXPECT_TRUE(w.Logged("MainScore::0"));
 }
 
-TEST(Coins, EarningShowsAndSavesAtOnceAndFliesOneCoinEveryTenthOfASecond) {
+TEST(Coins, EarningSavesAtOnceFliesOneCoinEveryTenthOfASecondAndCountsUpAsEachLands) {
     TestWorld w;
     w.prefs().SetInt("TotalScore", 10);
     w.LoadDocument(kCounter);
     const double start = w.Now();
     ScoreHandling::instance->AddScore(5);
-    EXPECT_EQ(Shown(w), "15");
-    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 15);
+    EXPECT_EQ(w.prefs().GetInt("TotalScore"), 15) << "stored at once";
     auto flying = w.Find("Flying");
     std::vector<size_t> counts;
-    for (double t : {0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 1.45, 1.56}) {
+    std::vector<std::string> shown;
+    for (double t : {0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 1.15, 1.25, 1.45, 1.56}) {
         w.AdvanceUntil(start + t);
         counts.push_back(flying->Children().size());
+        shown.push_back(Shown(w));
     }
-    EXPECT_EQ(counts, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 1, 0}));
+    EXPECT_EQ(counts, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 4, 3, 1, 0}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "10", "10", "10", "10", "10", "11", "12", "14", "15"}))
+        << "one more as each coin lands";
 }
 
 struct SpendCase {

@@ -1,13 +1,21 @@
 // Alphabet pairs and the sticker shop, on their real scenes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "Finger.h"
 #include "activities/Level6.h"
 #include "activities/ScoreHandling.h"
 #include "activities/ToyScene.h"
+#include "ads/WatchAdsPopHandle.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/render/Tk2dButton.h"
 
 namespace kg::test {
 namespace {
@@ -40,6 +48,33 @@ TEST_F(Pairs, TheSameRightTileTwiceCompletesTheDealAndAWrongTapBetweenKeepsTheCo
     bool dealt = false;
     for (auto& line : w.Log()) dealt = dealt || line.rfind("letter is: ", 0) == 0;
     EXPECT_TRUE(dealt);
+}
+
+// Over many deals the pair's two tiles never stand side by side (across or down on the 3 x 2
+// board) and move from deal to deal; tapping one of them makes it stand out until the deal.
+TEST_F(Pairs, ThePairNeverStandsSideBySideMovesAndAPickedTileStandsOut) {
+    auto pairTiles = [&] {
+        std::vector<int> at;
+        for (int i = 0; i < static_cast<int>(level->_AlphaPos.size()); ++i)
+            if (level->_AlphaPos[i]->GetComponent<Tk2dButton>()->ObjectNumber == level->SavedNumber()) at.push_back(i);
+        return at;
+    };
+    std::vector<int> before;
+    int moved = 0;
+    for (int deal = 0; deal < 40; ++deal) {
+        const std::vector<int> at = pairTiles();
+        ASSERT_EQ(at.size(), 2u) << deal;
+        const int ra = at[0] / 3, rb = at[1] / 3, ca = at[0] % 3, cb = at[1] % 3;
+        EXPECT_FALSE((ra == rb && std::abs(ca - cb) == 1) || (ca == cb && ra != rb)) << "deal " << deal << ": " << at[0] << ", " << at[1];
+        moved += at != before;
+        before = at;
+        level->GenerateAlpha();
+    }
+    EXPECT_EQ(moved, 40) << "the pair's places change every deal";
+    Ref<GameObject> tile = level->_AlphaPos[pairTiles()[0]];
+    w.TapObject(*tile);
+    w.Advance(0.3);
+    EXPECT_GT(tile->transform().LocalScale().x, 1.1f) << "the picked tile stands out";
 }
 
 TEST_F(Pairs, TappingATileSaysItsLetterAndReportsItsNumber) {
@@ -76,13 +111,45 @@ TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
     EXPECT_TRUE(w.Logged("StickerCountr2"));
 }
 
-TEST_F(Shop, TooFewCoinsChangeNothing) {
+TEST_F(Shop, TooFewCoinsChangeNothingButTheCounterShakesAndAVoiceSaysHowToEarnMore) {
     Open(24);
     shop->SelectStiker(0);
     EXPECT_TRUE(w.Logged("not enough coin earn more"));
     EXPECT_FALSE(shop->AllSticker[0]->activeSelf());
     EXPECT_EQ(shop->FilledSlots(), 0);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 24);
+    EXPECT_TRUE(w.FindAny("coinsHint")->GetComponent<AudioSource>()->isPlaying()) << "how to earn more";
+    w.Advance(0.1);
+    EXPECT_NE(w.FindAny("CoinPlate")->transform().LocalEulerAngles().z, 0) << "the coin counter shakes";
+    EXPECT_NE(shop->AllBtn[0]->transform().LocalEulerAngles().z, 0) << "the sticker wobbles";
+    EXPECT_TRUE(shop->AllBtn[0]->FindChild("Price")->activeSelf());
+}
+
+// A video sticker goes onto the board the moment its video pays, without a second tap.
+TEST_F(Shop, AVideoStickerGoesOntoTheBoardWhenItsVideoPays) {
+    Open(0);
+    auto lock = w.FindAny("Canvas/Sticker5/StickerLock5");
+    ASSERT_TRUE(lock);
+    lock->GetComponent<WatchAdsPopHandle>()->OnCompleteVideoWatches();
+    EXPECT_EQ(shop->FilledSlots(), 1);
+    EXPECT_EQ(SlotPicture(0), ButtonPicture(5));
+    EXPECT_TRUE(shop->AllBtn[5]->FindChild("Owned")->activeSelf());
+    EXPECT_EQ(w.prefs().GetInt("StickerLock5"), 1);
+}
+
+// Every coin sticker shows its price and no tick; a bought one loses its price and shows the tick.
+// Video stickers show no price (they cost a video, shown by their lock).
+TEST_F(Shop, CoinStickersShowTheirPriceAndBoughtOnesATick) {
+    Open(25);
+    for (int n = 0; n < static_cast<int>(shop->AllBtn.size()); ++n) {
+        auto price = shop->AllBtn[n]->FindChild("Price");
+        EXPECT_EQ(static_cast<bool>(price), !ToyScene::IsVideoSticker(n)) << n;
+        if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(ToyScene::kPrice));
+        EXPECT_FALSE(shop->AllBtn[n]->FindChild("Owned")->activeSelf()) << n;
+    }
+    shop->SelectStiker(2);
+    EXPECT_FALSE(shop->AllBtn[2]->FindChild("Price")->activeSelf());
+    EXPECT_TRUE(shop->AllBtn[2]->FindChild("Owned")->activeSelf());
 }
 
 TEST_F(Shop, AVideoStickerAfterItsUnlockIsPlacedFreeAndOtherNumbersAreNotVideoStickers) {

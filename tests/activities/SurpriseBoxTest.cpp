@@ -73,6 +73,27 @@ TEST_F(Puzzle, ThreeDifferentLettersEachPieceMatchingExactlyOneBox) {
     }
 }
 
+// Letters come from a shuffled bag: all 26 before any comes again, and no puzzle shares a letter
+// with the one before it, also where one round of the bag runs into the next.
+TEST_F(Puzzle, LettersComeFromAShuffledBagAllBeforeAnyRepeats) {
+    std::vector<std::vector<int>> puzzles;
+    for (int round = 0; round < 20; ++round) {
+        puzzles.push_back(level->PuzzleLetters());
+        for (auto& p : Pieces()) w.engine().Destroy(p.get());
+        level->CreateStartPuzzle();
+        w.Frame();
+    }
+    std::vector<int> drawn;
+    for (auto& p : puzzles) drawn.insert(drawn.end(), p.begin(), p.end());
+    for (size_t start = 0; start + 26 <= drawn.size(); start += 26) {
+        const std::set<int> round(drawn.begin() + start, drawn.begin() + start + 26);
+        EXPECT_EQ(round.size(), 26u) << "draws " << start << " to " << start + 25 << " are the whole alphabet";
+    }
+    for (size_t i = 1; i < puzzles.size(); ++i)
+        for (int letter : puzzles[i])
+            EXPECT_EQ(std::count(puzzles[i - 1].begin(), puzzles[i - 1].end(), letter), 0) << "puzzle " << i;
+}
+
 TEST_F(Puzzle, AnAdOnEverySecondPuzzleSwitchedOffThreeSecondsLater) {
     auto ad = w.FindAny("AdTrigger");
     EXPECT_TRUE(w.Logged("Counter On::1"));

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frames/ButtonsScript.h"
 #include "frames/FramesTest.h"
 #include "frames/MiniGameManager.h"
+#include "frames/TowerFruitChoice.h"
 #include "frames/TowerGame.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SpriteRenderer.h"
@@ -196,6 +201,47 @@ TEST(TowerLeftHalfWay, CoinsOfAGameLeftBeforeItsEndAreKeptOnRestartAndOnTheWayOu
 
 namespace kg::test {
 namespace {
+
+// A block tapped on the start screen chooses the fruit of every block of the tower, says its
+// name, stands out, and is remembered for the next visit; an unknown stored fruit is logged and
+// the blocks take turns as before.
+TEST(TowerFruit, TheStartScreenChoosesTheBlocksFruitAndRemembersIt) {
+    TestWorld w{0.01};
+    GoOffline(w);
+    w.Load("TowerStartScreen");
+    w.Frame();
+    auto grapes = w.Find("Stack/Block3");
+    ASSERT_TRUE(grapes);
+    w.Find("Stack")->GetComponent<TowerFruitChoice>()->Choose(3);
+    EXPECT_EQ(PlayerPrefs::GetString("TowerFruit"), "sprites/grapes.png");
+    EXPECT_TRUE(grapes->GetComponent<AudioSource>()->isPlaying()) << "the fruit's name";
+    EXPECT_TRUE(grapes->FindChild("Chosen")->activeSelf());
+    EXPECT_FALSE(w.FindAny("Stack/Block1/Chosen")->activeSelf());
+    w.Load("TowerStartScreen");
+    w.Frame();
+    EXPECT_TRUE(w.FindAny("Stack/Block3/Chosen")->activeSelf()) << "remembered";
+    EXPECT_GT(w.Find("Stack/Block3")->transform().LocalScale().x, 1.1f);
+
+    PlayerPrefs::SetInt("FoodCollectingTut", 1);
+    for (const char* stored : {"sprites/grapes.png", "sprites/../secret.png"}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString("TowerFruit", stored);
+        w.Load("ClimbTheTower");
+        w.Advance(0.6);
+        MiniGameManager::Instance()->TapScreenToStart();
+        w.Frame();
+        bool grapesBlock = false;
+        w.engine().ForEachObject([&](GameObject& go) {
+            if (go.name() == "Fruit" && go.GetComponent<SpriteRenderer>() &&
+                go.GetComponent<SpriteRenderer>()->GetSprite().path == "sprites/grapes.png" && go.Parent() &&
+                go.Parent()->Parent() == nullptr)
+                grapesBlock = true;
+        });
+        const bool chosen = std::string(stored) == "sprites/grapes.png";
+        EXPECT_EQ(grapesBlock, chosen) << "the swinging block's fruit";
+        EXPECT_EQ(w.Logged("TowerGame: unknown chosen fruit \"sprites/../secret.png\", the blocks take turns"), !chosen);
+    }
+}
 
 // With nobody touching after a drop, the tower moves on by itself: a missed block falls away
 // and the next one comes, and the third miss brings the end card. The same when the loop rests

@@ -28,7 +28,7 @@ int OpenDescriptors() {
     return n;
 }
 
-TEST(LongPlay, TextsAtManySizesOpenEachFontFileOnceAndDrawAsAFreshFontWould) {
+TEST(LongPlay, TextsAtManySizesReadEachFontFileOnceAndDrawAsAFreshFontWould) {
     TextRaster raster(fs::path(KG_SOURCE_DIR) / "assets");
     SDL_FreeSurface(raster.Render("Start", 30, {1, 1, 1, 1}, true, 0, 0, TextAlign::Center, false));
     const int descriptors = OpenDescriptors();
@@ -36,7 +36,8 @@ TEST(LongPlay, TextsAtManySizesOpenEachFontFileOnceAndDrawAsAFreshFontWould) {
         for (bool bold : {true, false})
             SDL_FreeSurface(raster.Render("Coins 12", px, {1, 1, 1, 1}, bold, 0, 0, TextAlign::Center, false));
     EXPECT_EQ(raster.OpenFonts(), 2) << "book and bold, each once";
-    EXPECT_EQ(OpenDescriptors(), descriptors + 1) << "the book face's file, and no file per size";
+    EXPECT_EQ(OpenDescriptors(), descriptors) << "each font file is read once: no file stays open per size";
+    EXPECT_LE(raster.OpenSizes(), 2 * static_cast<int>(TextRaster::kSizesPerFace));
 
     // A size set again on the shared face measures and draws as a font opened at that size.
     TextRaster fresh(fs::path(KG_SOURCE_DIR) / "assets");

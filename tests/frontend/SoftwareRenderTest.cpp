@@ -196,13 +196,25 @@ TEST_F(SoftwareRender, ATallerOutputLetterboxesTheLandscapeView) {
     EXPECT_EQ(view & 0xFFFFFF, 0x102030u) << "the view starts 140 pixels down";
 }
 
-TEST_F(SoftwareRender, APortraitScreenPillarboxesANarrowView) {
+// A portrait game in a landscape window: the sides are the scene's own sky (the camera's
+// background), and a pop-up's shade over the view shades them too.
+TEST_F(SoftwareRender, APortraitScreenFillsTheSidesOfANarrowViewWithItsSky) {
     Screen::SetOrientation(ScreenOrientation::Portrait);
     Draw();
-    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
-    EXPECT_EQ(image->PixelAt(200, 360) & 0xFFFFFF, 0u) << "black bar beside the 405 pixel wide view";
+    EXPECT_EQ(image->PixelAt(200, 360) & 0xFFFFFF, 0x102030u) << "sky beside the 405 pixel wide view";
     EXPECT_EQ(image->PixelAt(450, 700) & 0xFFFFFF, 0x102030u) << "the view's left edge is at 437";
     EXPECT_TRUE(Near(At(*image, 0.5f, 0), kGreen)) << "same world scale, centred";
+    const std::uint32_t edge = image->PixelAt(435, 360) & 0xFFFFFF;
+    EXPECT_LT(edge & 0xFF, 0x30u) << "a soft shadow along the play area";
+    w.LoadDocument(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#f0f0f0"}]},
+      {"name": "Canvas", "children": [{"name": "Shade", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}, {"type": "Image", "color": "#00000080"}]}]}]})");
+    Draw();
+    Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+    const Rgb side = At(*image, -6, 0), inside = At(*image, 0, 0);
+    EXPECT_LT(side.r, 0xa0) << "the side is shaded with the view";
+    EXPECT_TRUE(Near(side, inside)) << "as much as the view";
 }
 
 TEST_F(SoftwareRender, APanelWhoseAnimatorClosesFadesOutAndOpensAgain) {

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <map>
 
 #include "garden/CleaningPlay.h"
+#include "garden/DecorationPlay.h"
 #include "garden/DecorationSlot.h"
+#include "garden/GardenEndCard.h"
+#include "garden/GardenMap.h"
+#include "garden/TimeLeftPicture.h"
 #include "garden/GameManager.h"
 #include "garden/FlowerShopPlay.h"
 #include "garden/GardeningPlay.h"
@@ -16,6 +22,10 @@
 #include "platform/device/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/ParticleSystem.h"
+#include "garden/TutorialHandMotion.h"
+#include "effects/rightarrow.h"
 #include "platform/render/Text.h"
 #include "platform/render/SpriteRenderer.h"
 #include "garden/GardenFixture.h"
@@ -32,6 +42,38 @@ MapLevelButton& MapLevel(TestWorld& w, int n) {
 
 std::string PictureOf(TestWorld& w, const std::string& path) {
     return w.FindAny(path)->GetComponent<SpriteRenderer>()->GetSprite().path;
+}
+
+int Plays(const std::string& object) {
+    int n = 0;
+    for (const auto& name : AudioSource::PlayedObjects()) n += name == object;
+    return n;
+}
+
+const std::string kCard = "Canvas/PopUps/PopUpLevelCompleteGardenDecoration";
+
+// The end card's celebration, a few seconds after the level finished: it played once (burst,
+// the two sounds, the praise), and its next arrow landed on screen and moves to invite a tap.
+void ExpectCelebratedOnce(TestWorld& w) {
+    EXPECT_TRUE(w.FindAny(kCard)->GetComponent<GardenEndCard>()->Celebrated());
+    EXPECT_EQ(Plays("task5"), 1);
+    EXPECT_EQ(Plays("task4"), 1);
+    EXPECT_EQ(Plays("Praise"), 1);
+    auto next = w.FindAny(kCard + "/next");
+    EXPECT_LT(next->transform().Position().x, 8.92f);
+    EXPECT_EQ(next->GetComponents<rightarrow>().size(), 1u);
+}
+
+// The pictures the end card shows, slot by slot ("" for none on top).
+std::vector<std::pair<std::string, std::string>> MadeShown(TestWorld& w) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (auto& slot : w.FindAny(kCard + "/Card/Made")->Children()) {
+        if (!slot->activeSelf()) continue;
+        auto top = slot->FindChild("Top");
+        out.emplace_back(slot->GetComponent<Image>()->GetSprite().path,
+                         top->activeSelf() ? top->GetComponent<Image>()->GetSprite().path : "");
+    }
+    return out;
 }
 
 TEST(GardenMapScene, ShowsEachLevelsStateAndEntersAnOpenOneThroughTheTransition) {
@@ -77,6 +119,85 @@ TEST(GardenMapScene, LaterLevelsArmTheCheckInterstitialOnTheWayIn) {
     EXPECT_EQ(Manager().mapLevelNumber, 4);
 }
 
+TEST(GardenMapScene, ThePathRunsBetweenThePadsWithNoStoneUnderOne) {
+    TestWorld w(0.02);
+    w.Load("GardenMap");
+    const auto& stones = w.Find("Path")->Children();
+    ASSERT_GE(stones.size(), 6u);
+    for (auto& stone : stones) {
+        const Vector3 at = stone->transform().Position();
+        const float r = stone->GetComponent<SpriteRenderer>()->GetSize().x / 2;
+        for (int n = 1; n <= 4; ++n) {
+            auto pad = w.FindAny("Levels/Level" + std::to_string(n) + "/Pad");
+            const Vector3 c = pad->transform().Position();
+            const float R = pad->GetComponent<SpriteRenderer>()->GetSize().x / 2;
+            EXPECT_GT(std::hypot(at.x - c.x, at.y - c.y), R + r) << stone->name() << " under level " << n;
+        }
+    }
+}
+
+TEST(GardenMapScene, TheLastLevelFinishedBringsOneGardenParty) {
+    TestWorld w(0.02);
+    PlayerPrefs::SetString("Unlocked", "1,2,3,4,");
+    PlayerPrefs::SetString("Finished", "1,2,3,");
+    w.Load("GardenMap");
+    EXPECT_FALSE(w.FindAny("Map/Party")->activeSelf()) << "three of four: no party yet";
+    PlayerPrefs::SetString("Finished", "1,2,3,4,");
+    GV::LoadFinished();
+    w.Load("GardenMap");
+    w.Advance(2);
+    EXPECT_TRUE(w.FindAny("Map/Party")->activeSelf());
+    EXPECT_EQ(Plays("Cheer"), 1);
+    EXPECT_EQ(w.prefs().GetInt(GardenMap::kPartyKey), 1);
+    w.Load("GardenMap");
+    EXPECT_FALSE(w.FindAny("Map/Party")->activeSelf()) << "the party is given once";
+}
+
+TEST(CleaningScene, TheChosenToolStandsLiftedInItsGlowAndEveryMessShowsItsTool) {
+    TestWorld w(0.02);
+    w.Load("CleaningGarden1");
+    const std::string body = "Canvas/CleaningGardenView/AnimationHolder/Body/";
+    auto tools = w.FindAny(body + "ToolBar");
+    std::map<std::string, std::string> toolPicture;
+    for (auto& tool : tools->Children()) toolPicture[tool->name()] = tool->GetComponent<SpriteRenderer>()->GetSprite().path;
+    for (auto& thing : w.FindAny(body + "Mess")->Children()) {
+        auto ghost = thing->FindChild("Ghost");
+        ASSERT_TRUE(ghost) << thing->name();
+        EXPECT_EQ(ghost->GetComponent<SpriteRenderer>()->GetSprite().path, toolPicture.at(thing->tag)) << thing->name();
+    }
+    const float barY = tools->Children()[0]->transform().LocalPosition().y;
+    auto play = w.Find("Play")->GetComponent<CleaningPlay>();
+    for (int chosen : {5, 2, 2}) {
+        play->SelectTool(chosen);
+        for (int t = 0; t < static_cast<int>(tools->Children().size()); ++t) {
+            auto& tool = tools->Children()[t];
+            EXPECT_EQ(tool->FindChild("Glow")->activeSelf(), t + 1 == chosen) << tool->name();
+            EXPECT_EQ(tool->transform().LocalPosition().y > barY + 0.1f, t + 1 == chosen) << tool->name();
+        }
+    }
+}
+
+TEST(CleaningScene, TheTutorialHandGoesFromTheToolToAMessItCleansThenLeaves) {
+    TestWorld w(0.02);
+    w.Load("CleaningGarden1");
+    const std::string body = "Canvas/CleaningGardenView/AnimationHolder/Body/";
+    auto hand = w.FindAny(body + "Tutorial/Hand");
+    w.Advance(0.1);
+    ASSERT_TRUE(hand->activeSelf());
+    auto near = [&](const std::string& path) {
+        const Vector3 a = hand->transform().Position(), b = w.FindAny(body + path)->transform().Position();
+        return std::hypot(a.x - b.x, a.y - b.y) < 1.0f;
+    };
+    EXPECT_TRUE(near("ToolBar/Leaves"));
+    auto play = w.Find("Play")->GetComponent<CleaningPlay>();
+    play->SelectTool(5);  // the sponge: the hand goes to the mud
+    w.Advance(0.1);
+    EXPECT_TRUE(near("Mess/Stain"));
+    play->CleanUp(7);
+    w.Advance(0.1);
+    EXPECT_FALSE(hand->activeSelf());
+}
+
 TEST(CleaningScene, EachToolSaysWhatItIsForAndCleansOnlyItsOwnMess) {
     TestWorld w(0.02);
     w.Load("CleaningGarden1");
@@ -108,6 +229,9 @@ TEST(CleaningScene, EachToolSaysWhatItIsForAndCleansOnlyItsOwnMess) {
     EXPECT_FALSE(w.FindAny(body + "Mess/Leaf1")->activeSelf());
     EXPECT_EQ(Finished(), std::vector<int>{1});
     EXPECT_TRUE(GV::CGTutorialPassed);
+    w.Advance(3);
+    ExpectCelebratedOnce(w);
+    EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration/Card/Picture")) << "the clean garden";
 }
 
 // The garden grows and its countdown runs with nobody touching: the same in a resting loop.
@@ -139,6 +263,40 @@ TEST_P(GardeningScene, FlowersGrowByTheirTimesAndAFullGardenFinishesTheLevel) {
     EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));
     EXPECT_EQ(Finished(), std::vector<int>{2});
     EXPECT_TRUE(GV::GFTutorialPassed);
+    w.Advance(3);
+    ExpectCelebratedOnce(w);
+    using Made = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(MadeShown(w), (Made{{"sprites/tulip.png", ""}, {"sprites/sunflower.png", ""}}));
+}
+
+TEST_P(GardeningScene, TheChosenBedGlowsUntilItsSeedIsPlanted) {
+    TestWorld w(0.02);
+    w.SetPacing(GetParam());
+    w.Load("GardeningFlowers1");
+    const std::string lots = "Canvas/GardeningFlowers/AnimationHolder/Body/Lots/";
+    auto play = w.Find("Play")->GetComponent<GardeningPlay>();
+    auto glows = [&] { return std::pair{Shown(w, lots.substr(7) + "Lot0/Glow"), Shown(w, lots.substr(7) + "Lot1/Glow")}; };
+    EXPECT_EQ(glows(), std::pair(false, false));
+    play->TapLot(1);
+    EXPECT_EQ(glows(), std::pair(true, false));
+    play->TapLot(2);  // changed its mind
+    EXPECT_EQ(glows(), std::pair(false, true));
+    play->PlantSeed(3);
+    EXPECT_EQ(glows(), std::pair(false, false));
+}
+
+TEST_P(GardeningScene, TheSandBarDrainsWithTheCountdown) {
+    TestWorld w(0.05);
+    w.SetPacing(GetParam());
+    w.Load("GardeningFlowers1");
+    auto fill = w.FindAny("Canvas/TimerDisplay/Bar/Fill")->GetComponent<Image>();
+    const int full = Manager().gardeningFlowersTimes[0];
+    w.Advance(0.1);
+    EXPECT_NEAR(fill->GetFillAmount(), 1.0f, 1.5f / full);
+    w.Advance(full / 2.0);
+    EXPECT_NEAR(fill->GetFillAmount(), 0.5f, 2.0f / full);
+    w.Advance(full);
+    EXPECT_EQ(fill->GetFillAmount(), 0.0f);
 }
 
 TEST_P(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
@@ -157,6 +315,27 @@ TEST_P(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Pacings, GardeningScene, kBothPacings, PacingParamName);
 
+// The customer's cloud shows every part the order wants, each with the picture the order
+// names, and nothing else; the tutorial hand points at this order's parts on the bar.
+void ExpectCloudShowsTheOrder(TestWorld& w, FlowerShopPlay& play) {
+    const std::string cloud = "FlowerShop/AnimationHolder/Body/Order/Type1/";
+    const std::pair<const char*, std::string> wanted[] = {
+        {"Canvas", play.wrapSprites[play.wantedWrap].path},
+        {"Flowers", play.flowerSprites[play.wantedFlowers].path},
+        {"Ribbon", play.ribbonSprites[play.wantedRibbon].path},
+        {"Card", play.cardSprite.path}};
+    for (const auto& [part, picture] : wanted) {
+        EXPECT_TRUE(Shown(w, cloud + part)) << part;
+        EXPECT_EQ(PictureOf(w, "Canvas/" + cloud + part), picture) << part;
+    }
+    EXPECT_FALSE(Shown(w, cloud + "Card2"));
+    auto motion = w.FindAny("Canvas/FlowerShop/AnimationHolder/Body/Tutorial")->GetComponent<TutorialHandMotion>();
+    ASSERT_EQ(motion->targets.size(), 4u);
+    EXPECT_EQ(motion->targets[0]->name(), "Wrap" + std::to_string(play.wantedWrap + 1));
+    EXPECT_EQ(motion->targets[1]->name(), "Flowers" + std::to_string(play.wantedFlowers + 1));
+    EXPECT_EQ(motion->targets[3]->name(), "Card");
+}
+
 TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
     TestWorld w(0.02);
     w.Load("FlowerShop1");
@@ -164,9 +343,14 @@ TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
     auto play = w.Find("Play")->GetComponent<FlowerShopPlay>();
     EXPECT_TRUE(Manager().TimerRunning());
     EXPECT_TRUE(Shown(w, "FlowerShop/AnimationHolder/Body/Order/Type1"));
+    std::vector<std::pair<std::string, std::string>> bouquets;
     for (int order = 0; order < 3; ++order) {
+        ExpectCloudShowsTheOrder(w, *play);
+        bouquets.emplace_back(play->wrapSprites[play->wantedWrap].path, play->flowerSprites[play->wantedFlowers].path);
+        const int boings = Plays("Boing");
         play->PickWrap((play->wantedWrap + 1) % 3 + 1);  // the wrong wrapping
         EXPECT_FALSE(Shown(w, made + "Canvas"));
+        EXPECT_EQ(Plays("Boing"), boings + 1) << "a wrong part answers with a soft sound";
         play->PickWrap(play->wantedWrap + 1);
         play->PickFlowers(play->wantedFlowers + 1);
         play->PickRibbon(play->wantedRibbon + 1);
@@ -175,11 +359,42 @@ TEST(FlowerShopScene, ThreeRightBouquetsWinAndAWrongPartIsNotTaken) {
         EXPECT_TRUE(Shown(w, "FlowerShop/AnimationHolder/Body/CheckButton"));
         play->Serve();
         EXPECT_EQ(Manager().numberOfFlowerShopOrders, 2 - order);
+        const int before = Plays("Boing");
+        play->PickWrap(1);  // while the next customer comes: a soft "not now", nothing taken
+        EXPECT_EQ(Plays("Boing"), before + 1);
+        EXPECT_FALSE(Shown(w, made + "Canvas"));
         w.Advance(1.5);
     }
     EXPECT_TRUE(Shown(w, "PopUps/PopUpLevelCompleteGardenDecoration"));
     EXPECT_EQ(Finished(), std::vector<int>{4});
     EXPECT_TRUE(GV::FSTutorialPassed);
+    w.Advance(2);
+    ExpectCelebratedOnce(w);
+    EXPECT_EQ(MadeShown(w), bouquets) << "the three bouquets handed over";
+}
+
+// The card's row: as many things as it has slots at most, the row centred on the card, and a
+// picture on top only where one is given; a second call replaces the first.
+TEST(GardenEndCardRow, ShowsAtMostItsSlotsCentredAndReplacesAnEarlierRow) {
+    TestWorld w(0.02);
+    w.Load("GardeningFlowers1");
+    auto card = w.FindAny(kCard)->GetComponent<GardenEndCard>();
+    const MadeThing tulip{{"sprites/tulip.png"}, {}}, bouquet{{"sprites/wrap_pink.png"}, {"sprites/rose.png"}};
+    const struct {
+        std::vector<MadeThing> made;
+        int shown;
+    } cases[] = {{{}, 0}, {{tulip}, 1}, {{tulip, bouquet}, 2}, {{tulip, tulip, tulip, tulip, bouquet, tulip}, 4}};
+    for (const auto& c : cases) {
+        card->ShowMade(c.made);
+        EXPECT_EQ(card->MadeShown(), c.shown);
+        float sum = 0;
+        const auto& slots = w.FindAny(kCard + "/Card/Made")->Children();
+        for (int i = 0; i < c.shown; ++i) {
+            sum += slots[i]->transform().LocalPosition().x;
+            EXPECT_EQ(slots[i]->FindChild("Top")->activeSelf(), static_cast<bool>(c.made[i].top)) << i;
+        }
+        EXPECT_NEAR(sum, 0.0f, 1e-4f) << c.shown << " things: the row is centred";
+    }
 }
 
 TEST(DecorationScene, EachChangeIsKeptAndShownWhenTheLevelOpensAgain) {
@@ -194,6 +409,23 @@ TEST(DecorationScene, EachChangeIsKeptAndShownWhenTheLevelOpensAgain) {
     slot = w.FindAny("Canvas/GardenDecoration/AnimationHolder/Body/Slot1")->GetComponent<DecorationSlot>();
     slot->Change();  // wraps round to the first picture
     EXPECT_EQ(w.prefs().GetString("GD1"), "0,0,0,");
+}
+
+TEST(DecorationScene, DoneShowsTheGardenAsChosenAndCelebratesOnce) {
+    TestWorld w(0.02);
+    w.Load("GardenDecoration1");
+    auto body = std::string("Canvas/GardenDecoration/AnimationHolder/Body/");
+    w.FindAny(body + "Slot2")->GetComponent<DecorationSlot>()->Change();
+    auto play = w.Find("Play")->GetComponent<DecorationPlay>();
+    play->Done();
+    play->Done();  // a second tap on the tick changes nothing
+    w.Advance(3);
+    ExpectCelebratedOnce(w);
+    using Made = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(MadeShown(w), (Made{{PictureOf(w, body + "Slot1/Picture"), ""},
+                                  {"sprites/bunny.png", ""},
+                                  {PictureOf(w, body + "Slot3/Picture"), ""}}));
+    EXPECT_EQ(Finished(), std::vector<int>{3});
 }
 
 // A stored or designed choice outside the slot's three pictures: the arrow still works, and

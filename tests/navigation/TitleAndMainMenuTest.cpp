@@ -50,6 +50,17 @@ TEST(Title, NameSlidesInThenButtonsBounceInAndGetTheirEffects) {
     }
 }
 
+// With no rating page the title's rate button is hidden: play still lands and gets its needle.
+TEST(Title, WithoutTheRateButtonPlayStillGetsItsEffect) {
+    TestWorld w(0.01);
+    w.LoadDocument(kTitle);
+    w.Find("rateus")->SetActive(false);
+    w.Advance(2.3);
+    auto play = w.Find("play");
+    ASSERT_EQ(play->Components().size(), 1u);
+    EXPECT_EQ(play->Components()[0]->TypeName(), "niddle");
+}
+
 TEST(Title, PlayAsksForScene7) {
     TestWorld w(0.01);
     w.LoadDocument(kTitle);

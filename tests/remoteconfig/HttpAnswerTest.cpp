@@ -66,6 +66,23 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"AChunkCutShort", kOk + "Transfer-Encoding: chunked\r\n\r\n5\r\n{}", "network error: body cut short", ""},
         AnswerCase{"ALengthCutShort", kOk + "Content-Length: 10\r\n\r\n{}", "network error: body cut short", ""},
         AnswerCase{"AnnouncedTooLarge", kOk + "Content-Length: 1048577\r\n\r\n", "body too large", ""},
+        // The caps hold whatever the pieces: 100 header lines pass, 101 do not; a head ending
+        // right at the byte cap passes.
+        AnswerCase{"HeaderLinesAtTheCap", [] {
+                       std::string head = kOk;
+                       for (int i = 0; i < HttpAnswer::kMaxHeaderLines - 1; ++i) head += "X: 1\r\n";
+                       return head + "Content-Length: 2\r\n\r\n{}";
+                   }(),
+                   "", "{}"},
+        AnswerCase{"HeaderLinesOverTheCap", [] {
+                       std::string head = kOk;
+                       for (int i = 0; i < HttpAnswer::kMaxHeaderLines; ++i) head += "X: 1\r\n";
+                       return head + "Content-Length: 2\r\n\r\n{}";
+                   }(),
+                   "too many headers", ""},
+        AnswerCase{"HeaderBytesAtTheCap", kOk + "X: " + std::string(HttpAnswer::kMaxHeaderBytes - kOk.size() - 3, 'a') +
+                                              "\r\n\r\n{}",
+                   "", "{}"},
         AnswerCase{"HeadersCutShort", kOk + "X: 1\r\n", "network error: connection closed before the headers ended", ""},
         AnswerCase{"NotHttp", "SSH-2.0-OpenSSH\r\n\r\n", "network error: not an http answer", ""},
         AnswerCase{"AShortStatusLine", "HTTP/1.1 20\r\n\r\n", "network error: not an http answer", ""}),

@@ -124,12 +124,17 @@ async function back(page) {
 }
 
 // Runs one of the game's play scripts in the page; resolves to its exit code and the log.
-async function playScript(page, log, scriptFile, extraArgs = [], seconds = 240) {
+// `settings`: a settings file's contents for the run (--settings), or null.
+async function playScript(page, log, scriptFile, settings = null, seconds = 240) {
   const text = fs.readFileSync(scriptFile, 'utf8');
-  await page.addInitScript(({ text, extraArgs }) => {
+  await page.addInitScript(({ text, settings }) => {
     window.kgFiles = { '/tests/play.txt': text };
-    window.kgArgs = ['--script', '/tests/play.txt', ...extraArgs];
-  }, { text, extraArgs });
+    window.kgArgs = ['--script', '/tests/play.txt'];
+    if (settings) {
+      window.kgFiles['/tests/settings.json'] = settings;
+      window.kgArgs.push('--settings', '/tests/settings.json');
+    }
+  }, { text, settings });
   await page.goto(serverUrl);
   await page.waitForFunction(() => window.kgExitCode !== undefined, null, { timeout: seconds * 1000 });
   return page.evaluate(() => window.kgExitCode);
@@ -274,14 +279,19 @@ const cases = {
 };
 
 // The game's play scripts (the ones the desktop build's tests run) play in the page too, with no
-// console error from start to end.
-for (const name of ['menus', 'back']) {
+// console error from start to end. The simulated ads play out by themselves, as in the desktop
+// tests (nobody taps a video's close button).
+const adsPlayOut = { simulatedAds: { autoPlay: true } };
+for (const name of ['menus', 'back', 'unlock', 'fruitslice']) {
   cases[`script-${name}`] = async () => {
     const profile = temporaryDir(name);
     const context = await openBrowser(profile);
     const page = context.pages()[0] || (await context.newPage());
     const log = watch(page);
-    const code = await playScript(page, log, path.join(repo, 'tests', 'scripts', `${name}.txt`));
+    // Set up as a publisher would (a rating page, more games), as the desktop tests run them.
+    const published = JSON.parse(fs.readFileSync(path.join(repo, 'tests', 'fixtures', 'published-settings.json'), 'utf8'));
+    const settings = JSON.stringify({ ...published, ...adsPlayOut });
+    const code = await playScript(page, log, path.join(repo, 'tests', 'scripts', `${name}.txt`), settings);
     check(code === 0 && log.lines.some((l) => l.includes('script passed')),
       `the script ended with ${code}:\n${log.lines.slice(-30).join('\n')}`);
     check(log.errors.length === 0, `console errors: ${log.errors.join(' | ')}`);

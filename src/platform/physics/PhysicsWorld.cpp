@@ -446,8 +446,8 @@ void PhysicsWorld::Step(double seconds) {
 
 bool PhysicsWorld::AnyBodyAwake() const {
     return std::any_of(bodies_.begin(), bodies_.end(), [](const auto& entry) {
-        const auto& b = entry.second;
-        return b->body->GetType() != b2_staticBody && b->body->IsAwake() && b->body->IsEnabled();
+        const b2Body* body = entry.second->body;
+        return body->GetType() != b2_staticBody && body->IsAwake() && body->IsEnabled();
     });
 }
 

@@ -57,7 +57,7 @@ private:
     PortHooks hooks_;
     long frames_ = 0;
     bool paused_ = false, firstShown_ = false, resting_ = false, ended_ = false;
-    bool lastScreenSetting_ = false, lastPortrait_ = false;
+    bool lastScreenSetting_ = false, lastPortrait_ = false, lastKeepAwake_ = false;
     int restTimer_ = 0;
     std::chrono::steady_clock::time_point last_, restStart_, nextDue_;
 };

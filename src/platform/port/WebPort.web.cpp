@@ -115,6 +115,13 @@ void WebPort::FollowScreen(RenderServer& render) {
         // The browser grants full screen only within a tap: SDL asks at the next one.
         SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
+    // Keep-awake through the Screen Wake Lock API; the browser drops the lock when the page is
+    // hidden, so the page asks again when it is shown (page.js).
+    const bool awake = Screen::keepAwake();
+    if (awake != lastKeepAwake_) {
+        lastKeepAwake_ = awake;
+        EM_ASM({ if (Module.kgKeepAwake) Module.kgKeepAwake($0 != 0); }, awake ? 1 : 0);
+    }
     const bool portrait = Viewport::Portrait();
     if (portrait != lastPortrait_) {
         lastPortrait_ = portrait;

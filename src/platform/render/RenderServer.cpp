@@ -77,9 +77,11 @@ public:
     Color colour{0, 0, 0, 1};
 };
 
-// Black bars over the output outside the game view, so that world pictures wider than the view
+// Bars over the output outside the game view, so that world pictures wider than the view
 // (a landscape background in a portrait scene) do not show beside it. Over the canvas, under
-// the ads and toasts.
+// the ads and toasts. Beside a portrait view (a portrait game in a landscape window) the bars
+// are the scene's own sky, the camera's background, with a soft shadow along the play area, and
+// a pop-up's shade over the view darkens them too; elsewhere they are black.
 class RenderServer::Letterbox : public RenderItemSource {
 public:
     Letterbox() : item(*this, RenderLayer::Overlay) {}
@@ -90,19 +92,36 @@ public:
         const float w = static_cast<float>(output.OutputWidth()), h = static_cast<float>(output.OutputHeight());
         const PixelRect bars[] = {{0, 0, view.x, h}, {view.x + view.w, 0, w - view.x - view.w, h},
                                   {0, 0, w, view.y}, {0, view.y + view.h, w, h - view.y - view.h}};
+        const bool pillars = view.w < view.h;
         std::uint64_t key = 2;
-        for (const PixelRect& r : bars) {
-            ++key;
-            if (r.w < 0.5f || r.h < 0.5f) continue;
+        auto rect = [&](const PixelRect& r, Color c) {
             DrawItem bar;
             bar.kind = DrawItem::Kind::Rect;
-            bar.key = key;
-            bar.color = {0, 0, 0, 1};
+            bar.key = ++key;
+            bar.color = c;
             bar.quad = {r.x + r.w / 2, r.y + r.h / 2, r.w, r.h};
             fill.primitives.push_back(bar);
+        };
+        for (int i = 0; i < 4; ++i) {
+            const PixelRect& r = bars[i];
+            if (r.w < 0.5f || r.h < 0.5f) continue;
+            const bool side = pillars && i < 2;
+            rect(r, side ? sky : Color{0, 0, 0, 1});
+            if (!side) continue;
+            // A shadow fading away from the play area, in steps of a few pixels.
+            const float step = std::max(2.0f, std::round(view.h / 240));
+            const float alphas[] = {0.22f, 0.15f, 0.09f, 0.04f};
+            for (int k = 0; k < 4; ++k) {
+                const float x = i == 0 ? view.x - step * (k + 1) : view.x + view.w + step * k;
+                const float x0 = std::max(x, r.x), x1 = std::min(x + step, r.x + r.w);
+                if (x1 > x0) rect({x0, r.y, x1 - x0, r.h}, Color{0, 0, 0, alphas[k]});
+            }
+            if (shade.a > 0) rect(r, shade);
         }
     }
     RenderItem item;
+    Color sky{0, 0, 0, 1};
+    Color shade{0, 0, 0, 0};  // the see-through colour over the whole view, if a pop-up shows one
 };
 
 RenderServer& RenderServer::Of(Engine& engine) {
@@ -228,6 +247,10 @@ bool RenderServer::ContextChanged() {
         background_->colour = colour;
         background_->item.MarkDirty();
     }
+    if (!(colour == letterbox_->sky)) {
+        letterbox_->sky = colour;
+        letterbox_->item.MarkDirty();
+    }
     const bool changed = !ctxValid_ || !SameContext(now, ctx_);
     ctx_ = std::move(now);
     ctxValid_ = true;
@@ -252,13 +275,33 @@ void RenderServer::Refresh(bool all) {
     dirty_.clear();
     for (RenderItem* item : todo) item->dirtySlot_ = RenderItem::kNoSlot;
     animating_ = false;
+    bool canvasChanged = all;
     for (RenderItem* item : todo) {
         if (item->server_ != this) continue;
+        canvasChanged = canvasChanged || item->layer_ == RenderLayer::Canvas;
         RefreshItem(*item);
     }
     Compact();  // a refresh may have removed items
+    if (canvasChanged) FollowShade();
     for (RenderItem* item : items_) animating_ = animating_ || item->animating_;
     if (needsSort_) Sort();
+}
+
+// The bars beside a portrait view take the shade a pop-up lays over the view: the topmost
+// see-through rectangle of the canvas that covers the whole view.
+void RenderServer::FollowShade() {
+    const PixelRect& view = ctx_.view;
+    Color shade{0, 0, 0, 0};
+    for (RenderItem* item : items_) {
+        if (item->layer_ != RenderLayer::Canvas) continue;
+        for (const DrawItem& p : item->primitives_)
+            if (p.kind == DrawItem::Kind::Rect && p.color.a > 0 && p.color.a < 1 && p.quad.angle == 0 &&
+                p.quad.w >= view.w - 1 && p.quad.h >= view.h - 1)
+                shade = p.color;
+    }
+    if (shade == letterbox_->shade) return;
+    letterbox_->shade = shade;
+    RefreshItem(letterbox_->item);
 }
 
 void RenderServer::RefreshItem(RenderItem& item) {

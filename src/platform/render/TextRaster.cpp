@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace kg {
 namespace {
@@ -72,7 +74,7 @@ TextRaster::TextRaster(std::filesystem::path assetRoot) : assetRoot_(std::move(a
 
 TextRaster::~TextRaster() {
     for (auto& f : faces_)
-        if (f.font) TTF_CloseFont(f.font);
+        for (auto& [_, sized] : f.sizes) TTF_CloseFont(sized.font);
     if (emoji_) TTF_CloseFont(emoji_);
     if (ttfReady_) TTF_Quit();
 }
@@ -87,21 +89,54 @@ TTF_Font* TextRaster::Font(int px, bool bold) {
             auto bookPath =
                 FirstExisting({assetRoot_ / "fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
             auto path = bold || bookPath.empty() ? boldPath : bookPath;
-            if (!path.empty()) face.font = TTF_OpenFont(path.string().c_str(), px);
-            if (face.font) face.px = px;
-        }
-        if (!face.font && ttfReady_ && !saidNoFont_) {
-            saidNoFont_ = true;
-            std::fprintf(stderr, "kidsgame: no font for texts (%s)\n", ttfReady_ ? TTF_GetError() : "");
+            if (!path.empty()) {
+                std::ifstream in(path, std::ios::binary);
+                face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            if (face.bytes.empty() && !saidNoFont_) {
+                saidNoFont_ = true;
+                std::fprintf(stderr, "kidsgame: no font for texts (%s)\n",
+                             path.empty() ? "no DejaVu Sans found" : ("cannot read " + path.string()).c_str());
+            }
         }
     }
-    if (face.font && face.px != px && TTF_SetFontSize(face.font, px) == 0) face.px = px;
-    return face.font;
+    if (face.bytes.empty()) return nullptr;
+    if (auto it = face.sizes.find(px); it != face.sizes.end()) {
+        it->second.lastUse = ++useClock_;
+        return it->second.font;
+    }
+    if (face.sizes.size() >= kSizesPerFace) {
+        auto oldest = face.sizes.begin();
+        for (auto it = face.sizes.begin(); it != face.sizes.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        TTF_CloseFont(oldest->second.font);
+        face.sizes.erase(oldest);
+    }
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size())), 1, px);
+    if (!font) {
+        if (!saidNoFont_) std::fprintf(stderr, "kidsgame: no font for texts (%s)\n", TTF_GetError());
+        saidNoFont_ = true;
+        return nullptr;
+    }
+    face.sizes[px] = {font, ++useClock_};
+    return font;
 }
 
 int TextRaster::OpenFonts() const {
     int n = emoji_ ? 1 : 0;
-    for (auto& f : faces_) n += f.font ? 1 : 0;
+    for (auto& f : faces_) n += f.bytes.empty() ? 0 : 1;
+    return n;
+}
+
+std::size_t TextRaster::FontFileBytes() const {
+    std::size_t n = 0;
+    for (auto& f : faces_) n += f.bytes.size();
+    return n;
+}
+
+int TextRaster::OpenSizes() const {
+    int n = emoji_ ? 1 : 0;
+    for (auto& f : faces_) n += static_cast<int>(f.sizes.size());
     return n;
 }
 

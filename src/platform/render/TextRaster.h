@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +33,13 @@ public:
                         bool wrap);
     // The font sizes of letters and lines, as fitting asks for them.
     TextMetrics Metrics(bool bold);
-    // Fonts open now: one per face (book, bold, emoji), whatever sizes texts use.
+    // Faces in use (book, bold, emoji: each file read or held open once), and the sizes open
+    // from them.
     int OpenFonts() const;
+    int OpenSizes() const;
+    // Bytes of the font files read into memory.
+    std::size_t FontFileBytes() const;
+    static constexpr std::size_t kSizesPerFace = 8;
 
 private:
     struct Run {
@@ -41,8 +48,10 @@ private:
     };
     // Sizes beyond kLargestPx use the font at kLargestPx.
     static constexpr int kLargestPx = 512;
-    // The face at `px`: each face is opened once and set to the size asked for, so the font file
-    // is held open once, not once per size.
+    // The face at `px`. Each face's file is read once into memory and every size is opened
+    // from those bytes: no file stays open per size, and each size keeps its own glyphs, so
+    // fitting a text over several sizes stays as fast as with a font per size. At most
+    // kSizesPerFace sizes stay open per face, the least recently used closing first.
     TTF_Font* Font(int px, bool bold);
     TTF_Font* EmojiFont();
     std::vector<Run> Runs(const std::string& text) const;
@@ -50,12 +59,17 @@ private:
     SDL_Surface* RenderLine(const std::string& line, TTF_Font* font, int lineHeight, Color color);
 
     std::filesystem::path assetRoot_;
-    struct Face {
+    struct Sized {
         TTF_Font* font = nullptr;
-        int px = 0;  // the size it is set to
+        std::uint64_t lastUse = 0;
+    };
+    struct Face {
+        std::vector<char> bytes;  // the font file
+        std::map<int, Sized> sizes;
         bool tried = false;
     };
     Face faces_[2];  // book, bold
+    std::uint64_t useClock_ = 0;
     bool saidNoFont_ = false;
     TTF_Font* emoji_ = nullptr;
     bool emojiTried_ = false;

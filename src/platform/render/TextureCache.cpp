@@ -248,6 +248,8 @@ void TextureCache::AddStats(StatsLine& line) const {
     line.Add("texts", static_cast<std::int64_t>(texts_.size()));
     line.Add("text_bytes", static_cast<std::int64_t>(textBytes_));
     line.Add("fonts", raster_.OpenFonts());
+    line.Add("font_sizes", raster_.OpenSizes());
+    line.Add("font_bytes", static_cast<std::int64_t>(raster_.FontFileBytes()));
 }
 
 void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {

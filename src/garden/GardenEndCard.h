@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// One thing the child made, as the end card shows it: a picture, and a second one drawn on top
+// (a bouquet's flowers on its wrapping); `top` may be empty.
+struct MadeThing {
+    Sprite picture;
+    Sprite top;
+};
+
+// The garden's level-complete card ("PopUps/PopUpLevelCompleteGardenDecoration"). The level's
+// play puts what the child made on it before it opens (its children "Made/Thing0" ... each with
+// a child "Top"); when it opens, the scene-finish celebration plays, once per scene.
+class GardenEndCard : public Component {
+public:
+    static constexpr const char* kPath = "PopUps/PopUpLevelCompleteGardenDecoration";
+
+    void OnEnable() override;
+    // Shows the first things, one a slot, centred in the row; slots left over are hidden.
+    void ShowMade(const std::vector<MadeThing>& made);
+    // How many things the card shows.
+    int MadeShown() const;
+    bool Celebrated() const { return celebrated_; }
+
+    // The card of the current scene, or none.
+    static Ref<GardenEndCard> InScene();
+
+private:
+    bool celebrated_ = false;
+};
+
+}  // namespace kg

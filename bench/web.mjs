@@ -7,7 +7,8 @@
 // - first picture: navigation to the game's first presented frame
 // - fruit slicing: frame durations (the engine's frame with its drawing) over a played round
 // - memory: the WebAssembly heap and the page's JS heap after a play-through of many scenes
-// - still screen: the page's CPU over 10 s on the main menu with nothing touched
+// - the page's CPU over 10 s with nothing touched: on the main menu (its decorations move at
+//   30 Hz) and on a screen where nothing moves (the loop rests)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -97,8 +98,18 @@ async function firstVisit(throttle) {
   const after = await metric();
   const busy = after.TaskDuration - before.TaskDuration;
   const wall = after.Timestamp - before.Timestamp;
+  // A screen with nothing moving (the grown-ups' page): the loop rests, no frame runs.
+  await s.page.goto(`${s.url}?scene=GrownUps`);
+  await sceneIs(s.page, 'GrownUps', 60);
+  await s.page.waitForTimeout(5000);
+  await s.page.evaluate(() => Module.ccall('kg_web_frame_times', 'string', [], []));
+  const before2 = await metric();
+  await s.page.waitForTimeout(10000);
+  const after2 = await metric();
+  const stillFrames = JSON.parse(await s.page.evaluate(() => Module.ccall('kg_web_frame_times', 'string', [], []))).length;
   await close(s);
-  return { bytes, files: s.sent.files, firstPicture, stillCpu: (100 * busy) / wall };
+  return { bytes, files: s.sent.files, firstPicture, menuCpu: (100 * busy) / wall,
+           stillCpu: (100 * (after2.TaskDuration - before2.TaskDuration)) / (after2.Timestamp - before2.Timestamp), stillFrames };
 }
 
 async function fruitSlicing(throttle) {
@@ -134,7 +145,8 @@ for (const throttle of [1, 4]) {
     `${(v.bytes / MiB).toFixed(2)} MiB with the service worker's copy   ` +
     Object.entries(v.files).map(([f, b]) => `${f} ${(b / 1024).toFixed(0)} KiB`).join(', '));
   console.log(`  navigation to first picture: ${(v.firstPicture / 1000).toFixed(2)} s`);
-  console.log(`  still main menu, 10 s: ${v.stillCpu.toFixed(1)} % of a core`);
+  console.log(`  main menu (decorations at 30 Hz), 10 s: ${v.menuCpu.toFixed(1)} % of a core`);
+  console.log(`  still screen (grown-ups page), 10 s: ${v.stillFrames} frames, ${v.stillCpu.toFixed(1)} % of a core`);
   const f = await fruitSlicing(throttle);
   console.log(`  fruit slicing played (script exit ${f.code}), ${f.frames} frames: median ${f.median.toFixed(2)} ms   ` +
     `p99 ${f.p99.toFixed(2)} ms   busiest ${f.max.toFixed(2)} ms`);

@@ -155,13 +155,17 @@ for mode in $MODES; do
                $2, $3 / 1024, $4, $5, $6, $7, $8, $12, $14, $16 }' "$CSV"
     awk -F, -v mode="$mode" -v strict="$STRICT" 'NR > 1 && $1 == mode {
             if ($6 == 1 && !seen) { seen = 1; fd0 = $4; th0 = $5; t0 = $2 }
-            if (seen) { n++; sx += $2; sy += $3; sxx += $2 * $2; sxy += $2 * $3; fd1 = $4; th1 = $5; t1 = $2; r1 = $3; if (n == 1) r0 = $3 }
+            if (seen) { n++; t[n] = $2; r[n] = $3; fd1 = $4; th1 = $5; t1 = $2; r1 = $3; if (n == 1) r0 = $3 }
+        }
+        # Least-squares slope of the samples a..b, in MB per hour.
+        function slope(a, b,    i, k, sx, sy, sxx, sxy) {
+            for (i = a; i <= b; ++i) { k++; sx += t[i]; sy += r[i]; sxx += t[i] * t[i]; sxy += t[i] * r[i] }
+            return k > 1 && (k * sxx - sx * sx) > 0 ? (k * sxy - sx * sy) / (k * sxx - sx * sx) * 3600 / 1024 : 0
         }
         END {
             if (!seen) { print "  the first cycle did not finish"; exit(strict ? 1 : 0) }
-            slope = n > 1 && (n * sxx - sx * sx) > 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0
-            printf "  after the first cycle (from %d s, %d samples): rss %.1f -> %.1f MB, slope %+.2f MB/hour; fds %d -> %d; threads %d -> %d\n",
-                   t0, n, r0 / 1024, r1 / 1024, slope * 3600 / 1024, fd0, fd1, th0, th1
+            printf "  after the first cycle (from %d s, %d samples): rss %.1f -> %.1f MB, slope %+.2f MB/hour (second half %+.2f); fds %d -> %d; threads %d -> %d\n",
+                   t0, n, r0 / 1024, r1 / 1024, slope(1, n), slope(int(n / 2) + 1, n), fd0, fd1, th0, th1
             if (strict && (fd1 > fd0 + 3 || th1 > th0 + 3)) { print "  descriptors or threads grew"; exit 1 }
         }' "$CSV" || status=1
     if [ -n "${ENDED[$mode]:-}" ]; then

@@ -65,7 +65,9 @@ apt_private() {
   fi
   mv "$out.new" "$out"
   apt_opts=(-o "Dir::Etc::SourceParts=$dir/sources.list.d" -o "Dir::Etc::SourceList=$dir/sources.list"
-            -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache::archives=$dir/archives" -o APT::Sandbox::User=root)
+            -o "Dir::State::Lists=$dir/lists" -o "Dir::Cache::archives=$dir/archives")
+  # As root, apt would hand the downloads to its sandbox user, who cannot write the private folder.
+  [ "$(id -u)" -eq 0 ] && apt_opts+=(-o APT::Sandbox::User=root)
   if [ ! -f "$dir/updated" ]; then
     apt-get "${apt_opts[@]}" update -qq
     touch "$dir/updated"

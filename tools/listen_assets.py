@@ -30,8 +30,9 @@ MODEL = "/usr/share/pocketsphinx/model/en-us"
 NUMBER_WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
 # A listener for whole recorded files, not a live microphone: the cepstral mean of the whole
 # file, no voice-activity cut (which clips a short word's first consonant), no noise estimate
-# taken from the first frames, and a half-bit of dither so digital silence has a floor.
-LISTENER = os.environ.get("LISTENER", "-cmn batch -remove_silence no -remove_noise no -dither yes").split()
+# taken from the first frames, and a half-bit of dither so digital silence has a floor (from a
+# fixed seed: the same sound is heard the same way every run, so the verdict never flickers).
+LISTENER = os.environ.get("LISTENER", "-cmn batch -remove_silence no -remove_noise no -dither yes -seed 1").split()
 # The letters' names as the listener's phones spell them. Its dictionary also reads "a" as the
 # article (AH), a short grunt that would swallow every unclear letter; a letter's name is EY.
 LETTER_NAMES = {
@@ -83,7 +84,8 @@ def decode(name, items, sound_root, work):
         g.write("#JSGF V1.0;\ngrammar candidates;\npublic <say> = " + " | ".join(candidates) + ";\n")
     for n, (path, _) in enumerate(items):
         raw = os.path.join(folder, f"{n}.raw")
-        subprocess.run(["sox", os.path.join(sound_root, path), "-r", "16000", "-c", "1", "-b", "16",
+        # -D: no dither of sox's own (random) when it cuts the samples to 16 bits.
+        subprocess.run(["sox", "-D", os.path.join(sound_root, path), "-r", "16000", "-c", "1", "-b", "16",
                         "-e", "signed-integer", "-t", "raw", raw], check=True)
     with open(os.path.join(folder, "ctl"), "w") as f:
         f.write("".join(f"{n}\n" for n in range(len(items))))

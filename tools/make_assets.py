@@ -1914,6 +1914,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | nature | `sprites/<name>.png` | {names(NATURE)} | 256x256, emoji art, for the garden |
 | garden | `sprites/<name>.png` | {names(GARDEN)} | 256x256, emoji art for the garden game; wrap_* drawn (bouquet wrapping) |
 | round buttons | `sprites/ui_button_<name>.png` | {btn} | 256x256, icon built in; play is the big green one |
+| the friend | `sprites/friend_<pose>.png` | {", ".join(FRIEND_POSES)} | 256x256: Pip, a round orange chick; idle, cheering (wings up, beak open), shrugging (wings out) |
 | pill buttons | `sprites/ui_pill_<name>.png` | {pills} | 256x112; yes/no carry a tick/cross, the plain colours leave room for a label, again/games carry their icon at the left and room for the word beside it |
 | owned mark | `sprites/ui_tick.png` | — | 128x128 white tick on a green disc |
 | garden map | `sprites/ui_map_disc.png`, `sprites/ui_path_stone.png` | — | a level's pad (256x256 cream disc, warm rim) and a stepping stone of the path between levels (128x128) |

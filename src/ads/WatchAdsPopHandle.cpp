@@ -57,7 +57,7 @@ void WatchAdsPopHandle::ShowUnlockMoment() {
     if (auto sparkle = Engine::Current().Instantiate(std::string(kSparkleTemplate), at))
         Engine::Current().Destroy(sparkle.get(), kSparkleSeconds);
     // The friend jumps and claps for the new game.
-    Friend::CheerAtFinish();
+    Friend::CheerAtUnlock();
     // The lock springs open and flies away, spinning and shrinking.
     Tween::MoveTo(lock, TweenArgs().Position({at.x + 1.5f, at.y + 6, at.z}).Time(kFlySeconds).Ease(EaseType::easeInBack));
     Tween::RotateTo(lock, TweenArgs().Z(200).Time(kFlySeconds).Ease(EaseType::easeInQuad));

@@ -405,7 +405,11 @@ bool Run::AfterFrame(long frames) {
     }
     if (engine_->QuitRequested()) return false;
     if (const int signal = g_stopSignal) {
+#ifdef __GLIBC__
         std::cerr << "kidsgame: SIG" << sigabbrev_np(signal) << " ended the run";
+#else  // the browser's C library (musl) has no signal abbreviations
+        std::cerr << "kidsgame: signal " << signal << " ended the run";
+#endif
         if (runner_) std::cerr << " at script step " << runner_->StepsDone() + 1;
         std::cerr << "\n";
         exitCode_ = 128 + signal;

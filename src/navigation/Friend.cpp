@@ -23,6 +23,13 @@ Vector3 FinishSpot() {
     return at;
 }
 
+// A narrow (portrait) view has no room beside its finish card: the friend would stand on the
+// card's buttons, so it stays away there.
+bool RoomForTheFriend() {
+    const Camera* camera = Camera::main();
+    return !camera || camera->HalfExtents().x >= 4.5f;
+}
+
 }  // namespace
 
 void Friend::Start() {
@@ -99,10 +106,19 @@ Ref<Friend> Friend::Find(Vector3 where) {
 void Friend::CheerAtFinish() { CheerAt(FinishSpot()); }
 
 void Friend::CheerAt(Vector3 where) {
+    if (!RoomForTheFriend()) return;
     if (auto friendly = Find(where)) friendly->Cheer();
 }
 
+void Friend::CheerAtUnlock() {
+    // in the middle at the bottom, clear of the entries (the unlocked one sits at the side)
+    Vector3 at{0, -3.3f, 0};
+    if (const Camera* camera = Camera::main()) at.y += camera->Center().y;
+    CheerAt(at);
+}
+
 void Friend::ShrugAtMiss() {
+    if (!RoomForTheFriend()) return;
     if (auto friendly = Find(FinishSpot())) friendly->Shrug();
 }
 

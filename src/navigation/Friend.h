@@ -28,6 +28,7 @@ public:
     // Where it stands at a finish and a miss: at the bottom right, beside the next arrow's landing.
     static void CheerAtFinish();
     static void CheerAt(Vector3 where);
+    static void CheerAtUnlock();
     static void ShrugAtMiss();
 
     static constexpr const char* kTemplate = "Friend";

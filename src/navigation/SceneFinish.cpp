@@ -40,6 +40,10 @@ Vector3 Landing(const GameObject& next) {
     const float right = camera->Center().x + camera->HalfExtents().x;
     target.x = std::min(target.x, right - HalfWidth(next) - kEdgeMargin);
     target.y += camera->Center().y;
+    // A portrait view (the tower) fills its middle with the finish card and its buttons: the
+    // arrow goes to the bottom corner instead, clear of them.
+    if (camera->HalfExtents().x < camera->HalfExtents().y)
+        target.y = camera->Center().y - camera->HalfExtents().y + HalfWidth(next) + kEdgeMargin / 3;
     target.z = next.transform().Position().z;
     return target;
 }

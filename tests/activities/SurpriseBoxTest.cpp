@@ -165,6 +165,11 @@ TEST_P(Misses, NothingIsPlacedAndThePieceGoesBackWobblingWhenDroppedOnAWrongBox)
     EXPECT_EQ(swing > 3, GetParam().wobbles) << "largest swing " << swing << " degrees";
     EXPECT_LE(swing, 12.5f) << "gentle";
     EXPECT_EQ(Spoke("WrongSound"), GetParam().wobbles);
+    EXPECT_EQ(Spoke("WrongVoice"), GetParam().wobbles) << "a kind word: \"Oops, try again!\"";
+    auto friendly = w.Find("Friend");
+    EXPECT_EQ(static_cast<bool>(friendly), GetParam().wobbles) << "the friend comes to shrug";
+    if (friendly)
+        EXPECT_EQ(friendly->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/friend_shrug.png");
     w.Advance(0.5);
     EXPECT_TRUE(piece);
     EXPECT_EQ(FingerWorld::At(*piece), home);

@@ -115,7 +115,8 @@ TEST_P(HeadlessRun, SettingsAndScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
 TEST_P(HeadlessRun, SigtermEndsTheRunWithItsSummaryAndTheFinalSave) {
     const Outcome run = GameExecutable::Run("--headless --offline --data-dir '" + (dir / "data").string() + "' --script '" +
                                                 Script("set-pref int TotalScore 42\nwait 1000000\n").string() + "'",
-                                            "timeout --preserve-status -s TERM 3");
+                                            // Time enough to reach the long wait on a loaded machine.
+                                            "timeout --preserve-status -s TERM 8");
     EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.output;
     EXPECT_NE(run.output.find("kidsgame: SIGTERM ended the run at script step 2"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite-wal")) << "the store was closed";

@@ -206,15 +206,20 @@ TEST_F(SoftwareRender, APortraitScreenFillsTheSidesOfANarrowViewWithItsSky) {
     EXPECT_TRUE(Near(At(*image, 0.5f, 0), kGreen)) << "same world scale, centred";
     const std::uint32_t edge = image->PixelAt(435, 360) & 0xFFFFFF;
     EXPECT_LT(edge & 0xFF, 0x30u) << "a soft shadow along the play area";
-    w.LoadDocument(R"({"objects": [
-      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#f0f0f0"}]},
-      {"name": "Canvas", "children": [{"name": "Shade", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}, {"type": "Image", "color": "#00000080"}]}]}]})");
-    Draw();
+    // A shade on the canvas, and one drawn as a tinted picture in the world (the tower's).
+    for (const char* shade : {R"({"name": "Canvas", "children": [{"name": "Shade", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}, {"type": "Image", "color": "#00000080"}]}]})",
+                              R"({"name": "Shade", "components": [
+        {"type": "SpriteRenderer", "sprite": "sprites/red.png", "size": [8, 13], "color": "#00000080", "sortingOrder": 50}]})"}) {
+        w.LoadDocument(std::string(R"({"objects": [
+          {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#f0f0f0"}]},)") +
+                       shade + "]}");
+        Draw();
+        const Rgb side = At(*image, -6, 0), inside = At(*image, 0, 0);
+        EXPECT_LT(side.r, 0xa0) << "the side is shaded with the view";
+        EXPECT_TRUE(Near(side, inside)) << "as much as the view";
+    }
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
-    const Rgb side = At(*image, -6, 0), inside = At(*image, 0, 0);
-    EXPECT_LT(side.r, 0xa0) << "the side is shaded with the view";
-    EXPECT_TRUE(Near(side, inside)) << "as much as the view";
 }
 
 TEST_F(SoftwareRender, APanelWhoseAnimatorClosesFadesOutAndOpensAgain) {

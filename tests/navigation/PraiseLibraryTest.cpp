@@ -35,6 +35,7 @@ TEST(PraiseLibrary, NeverSaysTheSameLineTwiceInARowAndUsesThemAll) {
     w.LoadDocument(kLibrary);
     auto praise = w.Find("praise")->GetComponent<AudioSource>();
     auto said = Say(*praise, 60);
+    EXPECT_EQ(said.front(), "sounds/phrases/well_done.ogg") << "first, the library's own line";
     ExpectNoLineTwiceInARow(said);
     EXPECT_EQ(std::set<std::string>(said.begin(), said.end()).size(), 3u);
 

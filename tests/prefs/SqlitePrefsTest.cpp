@@ -250,6 +250,11 @@ const DamageCase kDamages[] = {
          bytes[47] = '\x09';  // the format number, bytes 44 to 47: 1 to 4 are known
          WriteFile(file, bytes);
      }},
+    // 550 bytes whose sizes make SQLite run out of memory reading them (found by fuzz_prefs_store).
+    {"SizesThatAskForTooMuchMemory",
+     [](const fs::path& file) {
+         WriteFile(file, ReadFile(fs::path(KG_SOURCE_DIR) / "tests/fixtures/prefs/asks-for-too-much-memory.sqlite"));
+     }},
     // A read version SQLite does not know: the file cannot be read at all.
     {"UnknownReadVersion",
      [](const fs::path& file) {

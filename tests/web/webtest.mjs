@@ -279,19 +279,19 @@ const cases = {
 };
 
 // The game's play scripts (the ones the desktop build's tests run) play in the page too, with no
-// console error from start to end. The simulated ads play out by themselves, as in the desktop
-// tests (nobody taps a video's close button).
-const adsPlayOut = { simulatedAds: { autoPlay: true } };
+// console error from start to end, with the settings the desktop tests give them (a publisher's
+// addresses) and the simulated ads playing out by themselves (nobody taps a video's close button).
+const adsPlayOut = JSON.stringify({
+  ...JSON.parse(fs.readFileSync(path.join(repo, 'tests', 'fixtures', 'published-settings.json'), 'utf8')),
+  simulatedAds: { autoPlay: true },
+});
 for (const name of ['menus', 'back', 'unlock', 'fruitslice']) {
   cases[`script-${name}`] = async () => {
     const profile = temporaryDir(name);
     const context = await openBrowser(profile);
     const page = context.pages()[0] || (await context.newPage());
     const log = watch(page);
-    // Set up as a publisher would (a rating page, more games), as the desktop tests run them.
-    const published = JSON.parse(fs.readFileSync(path.join(repo, 'tests', 'fixtures', 'published-settings.json'), 'utf8'));
-    const settings = JSON.stringify({ ...published, ...adsPlayOut });
-    const code = await playScript(page, log, path.join(repo, 'tests', 'scripts', `${name}.txt`), settings);
+    const code = await playScript(page, log, path.join(repo, 'tests', 'scripts', `${name}.txt`), adsPlayOut);
     check(code === 0 && log.lines.some((l) => l.includes('script passed')),
       `the script ended with ${code}:\n${log.lines.slice(-30).join('\n')}`);
     check(log.errors.length === 0, `console errors: ${log.errors.join(' | ')}`);

@@ -84,7 +84,7 @@ AudioClip AudioSource::Choose() const {
     lines.insert(lines.end(), alternatives.begin(), alternatives.end());
     const std::string& last = LastSaid()[clip.path];
     auto lastAt = std::find_if(lines.begin(), lines.end(), [&](const AudioClip& c) { return c.path == last; });
-    if (lastAt == lines.end()) return lines[Random::Range(0, static_cast<int>(lines.size()))];
+    if (lastAt == lines.end()) return clip;  // the first time in a run: the library's own line
     // uniform among the others: draw one place fewer and step over the last line's
     const int skip = static_cast<int>(lastAt - lines.begin());
     int pick = Random::Range(0, static_cast<int>(lines.size()) - 1);

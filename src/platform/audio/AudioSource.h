@@ -23,8 +23,9 @@ struct AudioPlayRecord {
 class AudioSource : public Component {
 public:
     AudioClip clip;
-    // Other lines to say instead (a praise library): each Play says one of `clip` and these at
-    // random, never the one this library said last, also when its scene has been loaded anew.
+    // Other lines to say instead (a praise library): the first Play of a run says `clip`, each
+    // later one one of `clip` and these at random, never the one this library said last, also
+    // when its scene has been loaded anew.
     std::vector<AudioClip> alternatives;
     bool playOnAwake = false;
     bool loop = false;

@@ -35,12 +35,14 @@ struct StoreFailure {
 };
 
 // Whether an error says the file's bytes are not a sound database of a kind SQLite can use:
-// corrupt, not a database, or a header that names a schema format this SQLite does not know
-// (a plain SQLITE_ERROR, told apart by its message). Such a file is set aside; every other error
-// (a lock, the disk, permissions) leaves the file where it is.
+// corrupt, not a database, a header that names a schema format this SQLite does not know (a
+// plain SQLITE_ERROR, told apart by its message), or sizes in the file that ask for more memory
+// than there is (a few hundred damaged bytes can). Such a file is set aside with its bytes kept;
+// every other error (a lock, the disk, permissions) leaves the file where it is. A file kept
+// unused would lose every later run's progress.
 bool IsDamage(int rc, const std::string& message) {
     int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_NOMEM ||
            (primary == SQLITE_ERROR && message == "unsupported file format");
 }
 

@@ -275,28 +275,31 @@ void RenderServer::Refresh(bool all) {
     dirty_.clear();
     for (RenderItem* item : todo) item->dirtySlot_ = RenderItem::kNoSlot;
     animating_ = false;
-    bool canvasChanged = all;
+    bool sceneChanged = all;  // something under the bars changed: a pop-up's shade may have come or gone
     for (RenderItem* item : todo) {
         if (item->server_ != this) continue;
-        canvasChanged = canvasChanged || item->layer_ == RenderLayer::Canvas;
+        sceneChanged = sceneChanged || item->layer_ != RenderLayer::Overlay;
         RefreshItem(*item);
     }
     Compact();  // a refresh may have removed items
-    if (canvasChanged) FollowShade();
+    if (sceneChanged) FollowShade();
     for (RenderItem* item : items_) animating_ = animating_ || item->animating_;
     if (needsSort_) Sort();
 }
 
 // The bars beside a portrait view take the shade a pop-up lays over the view: the topmost
-// see-through rectangle of the canvas that covers the whole view.
+// see-through colour (a canvas rectangle, or a tinted picture in the world) that covers the whole
+// view.
 void RenderServer::FollowShade() {
     const PixelRect& view = ctx_.view;
     Color shade{0, 0, 0, 0};
     for (RenderItem* item : items_) {
-        if (item->layer_ != RenderLayer::Canvas) continue;
+        if (!item || item->layer_ == RenderLayer::Overlay) continue;
         for (const DrawItem& p : item->primitives_)
-            if (p.kind == DrawItem::Kind::Rect && p.color.a > 0 && p.color.a < 1 && p.quad.angle == 0 &&
-                p.quad.w >= view.w - 1 && p.quad.h >= view.h - 1)
+            if ((p.kind == DrawItem::Kind::Rect || p.kind == DrawItem::Kind::Image) && p.color.a > 0.02f &&
+                p.color.a < 1 && p.quad.angle == 0 && p.quad.w >= view.w - 1 && p.quad.h >= view.h - 1 &&
+                p.quad.cx - p.quad.w / 2 <= view.x + 1 && p.quad.cy - p.quad.h / 2 <= view.y + 1 &&
+                p.quad.cx + p.quad.w / 2 >= view.x + view.w - 1 && p.quad.cy + p.quad.h / 2 >= view.y + view.h - 1)
                 shade = p.color;
     }
     if (shade == letterbox_->shade) return;

@@ -91,7 +91,8 @@ private:
     // Refreshes dirty and animating items (all when `all`), adding the areas that changed.
     void Refresh(bool all);
     void RefreshItem(RenderItem& item);
-    // Gives the bars beside a portrait view the shade of an open pop-up.
+    // Gives the bars beside a portrait view the shade of an open pop-up (checked when anything
+    // under the bars was refreshed).
     void FollowShade();
     void Sort();
     // Drops the places of removed items from both lists (a removal only empties its place, so

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "navigation/Friend.h"
+#include "navigation/SceneFinish.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/TestWorld.h"
+
+namespace kg::test {
+namespace {
+
+const char* kFinish = R"({"objects": [
+  {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
+  {"name": "Host", "components": [{"type": "MiniGame2"}]},
+  {"name": "next", "position": [12, -1.14, 0]},
+  {"name": "subpar", "components": [{"type": "ParticleSystem"}]},
+  {"name": "task5", "components": [{"type": "AudioSource", "clip": "sounds/success.ogg"}]},
+  {"name": "task4", "components": [{"type": "AudioSource", "clip": "sounds/star.ogg"}]}
+]})";
+
+std::string Pose(GameObject& go) { return go.GetComponent<SpriteRenderer>()->GetSprite().path; }
+
+TEST(Friend, ComesToEveryFinishJumpsClapsAndStaysCheering) {
+    TestWorld w;
+    w.LoadDocument(kFinish);
+    EXPECT_FALSE(w.Find("Friend"));
+    auto& host = *w.Find("Host")->Components().front();
+    SceneFinish::endscene(host);
+    auto pip = w.Find("Friend");
+    ASSERT_TRUE(pip) << "made from its template";
+    const Vector3 home = pip->transform().Position();
+    EXPECT_LT(home.x, 8.91f - 1.5f) << "beside the next arrow's landing, not under it";
+    w.Advance(0.25);  // the top of the first of its two jumps
+    EXPECT_GT(pip->transform().Position().y, home.y + 0.6f) << "in the air";
+    std::set<std::string> poses;
+    for (int i = 0; i < 60; ++i) {
+        w.Frame();
+        poses.insert(Pose(*pip));
+    }
+    EXPECT_EQ(poses, (std::set<std::string>{"sprites/friend_cheer.png", "sprites/friend_idle.png"})) << "claps";
+    w.Advance(1);
+    EXPECT_NEAR(pip->transform().Position().y, home.y, 1e-3) << "landed where it stood";
+    EXPECT_EQ(Pose(*pip), "sprites/friend_cheer.png");
+
+    // A second finish in the same scene: the same friend cheers again, from where it stands.
+    SceneFinish::endscene(host);
+    w.Advance(0.3);
+    int friends = 0;
+    Engine::Current().ForEachObject([&](GameObject& go) { friends += go.name() == "Friend"; });
+    EXPECT_EQ(friends, 1);
+    w.Advance(2);
+    EXPECT_NEAR(pip->transform().Position().x, home.x, 1e-3);
+    EXPECT_NEAR(pip->transform().Position().y, home.y, 1e-3);
+}
+
+TEST(Friend, GreetsOnTheTitleAndTheMainMenu) {
+    for (const char* scene : {"Home", "MainMenu"}) {
+        SCOPED_TRACE(scene);
+        TestWorld w;
+        w.Load(scene);
+        auto pip = w.Find("Friend");
+        ASSERT_TRUE(pip);
+        w.Frame();
+        EXPECT_EQ(Pose(*pip), "sprites/friend_cheer.png") << "a wave";
+        w.Advance(1.2);
+        EXPECT_EQ(Pose(*pip), "sprites/friend_idle.png");
+    }
+}
+
+}  // namespace
+}  // namespace kg::test

@@ -3,7 +3,6 @@
 #include "progress/GlobalVariables.h"
 #include "progress/SplashProgressBar.h"
 #include "progress/SplashScene.h"
-#include "progress/designer/splashScene.h"
 
 namespace kg {
 
@@ -25,11 +24,6 @@ void RegisterProgress() {
 
     Reflect<SplashProgressBar>("SplashProgressBar").Field("seconds", &SplashProgressBar::seconds);
     Reflect<SplashScene>("SplashScene").Method("LoadNext", &SplashScene::LoadNext);
-    Reflect<splashScene>("splashScene")
-        .Field("TimeToLoadNext", &splashScene::TimeToLoadNext)
-        .Field("NextSceneName", &splashScene::NextSceneName)
-        .Field("PrefsDeleteAll", &splashScene::PrefsDeleteAll)
-        .Method("LoadNext", &splashScene::LoadNext);
 }
 
 }  // namespace kg

@@ -116,8 +116,8 @@ TEST_P(BootChain, BadOptionsAndUnknownStartSceneFailClearly) {
 TEST_P(BootChain, ListsEveryComponentWithFieldsAndOperations) {
     auto r = GameExecutable::RunHeadless("--list-components", GetParam());
     ASSERT_EQ(r.exitCode, 0);
-    for (const char* line : {"GlobalVariables\n", "  operation DisableLog()\n", "splashScene\n",
-                             "  field NextSceneName: string?\n", "MenuManager\n", "  operation LoadScene(string)\n",
+    for (const char* line : {"GlobalVariables\n", "  operation DisableLog()\n", "bgScrollling\n",
+                             "  field speed: float\n", "MenuManager\n", "  operation LoadScene(string)\n",
                              "  operation HidePopUp(object) routine\n"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line;
 }

@@ -1,12 +1,9 @@
-#include "effects/AnimEvents.h"
 #include "effects/ArrowEffect.h"
 #include "effects/BlinkEffect.h"
 #include "effects/ButtonEffect.h"
-#include "effects/ColorButton.h"
 #include "effects/DownArrowEffect.h"
 #include "effects/LeftArrowEffect.h"
 #include "effects/LoopRotate.h"
-#include "effects/ParticleScaler.h"
 #include "effects/Rotation.h"
 #include "effects/ScaleBtnEffect.h"
 #include "effects/arrowneweffect.h"
@@ -33,9 +30,6 @@ void RegisterEffects() {
     Reflect<niddle>("niddle");
     Reflect<BlinkEffect>("BlinkEffect").Method("Blink", &BlinkEffect::Blink);
     Reflect<bgScrollling>("bgScrollling").Field("speed", &bgScrollling::speed);
-    Reflect<AnimEvents>("AnimEvents").Method("SelfDestroy", &AnimEvents::SelfDestroy);
-    Reflect<ColorButton>("ColorButton").Field("_Color", &ColorButton::_Color);
-    Reflect<ParticleScaler>("ParticleScaler").Method("ScaleTrailRenderers", &ParticleScaler::ScaleTrailRenderers);
 }
 
 }  // namespace kg

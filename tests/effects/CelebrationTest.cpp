@@ -135,19 +135,6 @@ TEST_P(CelebrationTest, AMemberWithoutCompletionLandsTheArrowWithoutMovement) {
     EXPECT_EQ(Arrows(), 1);
 }
 
-TEST_P(CelebrationTest, TheLighterVariantMovesAndSoundsButTouchesNoParticleAndAddsNothing) {
-    Load("scenefinish");
-    auto componentsBefore = next->Components().size();
-    Call("endscene");
-    EXPECT_EQ(AudioSource::PlayedObjects(), (std::vector<std::string>{"task5", "task4"}));
-    w->Advance(1.5);
-    EXPECT_EQ(next->transform().Position(), Vector3(8.91f, -1.14f, 2));
-    EXPECT_EQ(Burst()->PlayCount(), 0);
-    EXPECT_FALSE(Burst()->isPlaying());
-    EXPECT_EQ(next->Components().size(), componentsBefore);
-    EXPECT_FALSE(w->Logged("SendMessage nexteffect has no receiver on Canvas"));  // its completion is its own no-op
-}
-
 TEST_P(CelebrationTest, TheNextArrowAsksForTheSceneWithTheEmptyNameWhichIsRefused) {
     Load("TrioHost");
     Call("OnClickNext");

@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "effects/BlinkEffect.h"
-#include "effects/ColorButton.h"
 #include "effects/bgScrollling.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Tk2dSprite.h"
-#include "platform/render/TrailRenderer.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenEngine.h"
 #include "support/TestWorld.h"
@@ -250,37 +248,6 @@ TEST(Decorations, ScrollerWithoutRendererOrParticlesSaysSoAndCarriesOn) {
     EXPECT_TRUE(w.Logged("bgScrollling on Bare has no MeshRenderer to scroll"));
     w.Advance(0.5);
     EXPECT_TRUE(w.Logged("X1 :0.5"));
-}
-
-TEST(Decorations, ParticleScalerScalesTheTrailsOfItsObjectAndActiveChildren) {
-    TestWorld w;
-    w.LoadDocument(R"({"objects": [{"name": "Fx", "components": [
-        {"type": "ParticleScaler"}, {"type": "TrailRenderer", "startWidth": 2, "endWidth": 1}],
-      "children": [
-        {"name": "Spark", "components": [{"type": "TrailRenderer", "startWidth": 1, "endWidth": 0.5}]},
-        {"name": "Off", "active": false, "components": [{"type": "TrailRenderer", "startWidth": 1, "endWidth": 1}]}]}]})");
-    auto fx = w.Find("Fx");
-    fx->SendMessage("ScaleTrailRenderers", 0.5f);
-    auto own = fx->GetComponent<TrailRenderer>();
-    auto spark = w.FindAny("Fx/Spark")->GetComponent<TrailRenderer>();
-    auto off = w.FindAny("Fx/Off")->GetComponent<TrailRenderer>();
-    EXPECT_FLOAT_EQ(own->GetStartWidth(), 1);
-    EXPECT_FLOAT_EQ(own->GetEndWidth(), 0.5f);
-    EXPECT_FLOAT_EQ(spark->GetStartWidth(), 0.5f);
-    EXPECT_FLOAT_EQ(spark->GetEndWidth(), 0.25f);
-    EXPECT_FLOAT_EQ(off->GetStartWidth(), 1);
-}
-
-TEST(Decorations, AnimationEventDestroysTheObjectAndColorButtonJustHoldsItsColour) {
-    TestWorld w;
-    w.LoadDocument(R"({"objects": [
-      {"name": "Puff", "components": [{"type": "AnimEvents"}, {"type": "ColorButton", "_Color": "#ff000080"}]}]})");
-    auto puff = w.Find("Puff");
-    EXPECT_EQ(puff->GetComponent<ColorButton>()->_Color, (Color{1, 0, 0, 128 / 255.f}));
-    puff->SendMessage("SelfDestroy");
-    w.Frame();
-    EXPECT_FALSE(puff);
-    EXPECT_FALSE(w.Find("Puff"));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "minigames/FruitSpawner.h"
 #include "minigames/SpriteSlicer2DDemoManager.h"
+#include "navigation/HomeBtn.h"
 #include "navigation/SelectionScene.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -130,6 +132,22 @@ TEST_P(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
     in.Push(InputEvent::Key(KeyCode::Escape, true));
     w.Frame();
     in.Push(InputEvent::Key(KeyCode::Escape, false));
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(w.SceneName(), "Selection");
+}
+
+// The back button in the corner takes the child home to the activity selection with a click.
+TEST_P(FruitSliceScene, TheCornerBackButtonGoesHomeToTheSelection) {
+    w.Load("MiniGameFruitSlice");
+    w.Frame();
+    Click("Canvas/PopUps/Tutorial/Card/Play");
+    w.Advance(1);
+    ASSERT_TRUE(w.FindAny("Canvas/Back")->GetComponent<HomeBtn>());
+    const auto plays = [] { return AudioSource::PlayLogDropped() + AudioSource::PlayLog().size(); };
+    const auto before = plays();
+    Click("Canvas/Back");
+    EXPECT_GT(plays(), before) << "the click sound";
     w.Frame();
     w.Frame();
     EXPECT_EQ(w.SceneName(), "Selection");

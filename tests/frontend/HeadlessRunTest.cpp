@@ -115,10 +115,10 @@ TEST_P(HeadlessRun, SettingsAndScriptsThatAreNoRegularFilesAreRefusedAtOnce) {
 TEST_P(HeadlessRun, SigtermEndsTheRunWithItsSummaryAndTheFinalSave) {
     const Outcome run = GameExecutable::Run("--headless --offline --data-dir '" + (dir / "data").string() + "' --script '" +
                                                 Script("set-pref int TotalScore 42\nwait 1000000\n").string() + "'",
-                                            // Time enough to reach the long wait on a loaded machine.
-                                            // --foreground: one signal, to the game alone; without it
-                                            // timeout signals its whole group as well, and the game's
-                                            // second signal rightly ends it at once.
+                                            // Time enough to reach the long wait on a loaded machine;
+                                            // --foreground: one signal, to the game alone (without it
+                                            // timeout signals its whole group as well, a second
+                                            // SIGTERM that rightly ends the game at once).
                                             "timeout --foreground --preserve-status -s TERM 8");
     EXPECT_EQ(run.exitCode, 128 + SIGTERM) << run.output;
     EXPECT_NE(run.output.find("kidsgame: SIGTERM ended the run at script step 2"), std::string::npos) << run.output;

@@ -53,16 +53,19 @@ TEST(DecorationsInPlay, TheSplashSunTurnsSlowly) {
     EXPECT_NEAR(turned, 40, 2);
 }
 
-// On the main menu an arrow bounces towards the play button and back, and a tap on the arrow
-// plays just as the button does.
-TEST(DecorationsInPlay, TheMenuArrowBouncesTowardsPlayAndATapOnItPlays) {
+// On the main menu an arrow bounces towards the play button and back while it breathes a
+// little, and a tap on the arrow plays just as the button does.
+TEST(DecorationsInPlay, TheMenuArrowBouncesTowardsPlayBreathesAndATapOnItPlays) {
     TestWorld w;
     w.Load("MainMenu");
     auto hint = w.Find("PlayHint");
     auto play = w.Find("PlayButton");
     ASSERT_TRUE(hint && play);
     float start = Distance(hint->transform().Position(), play->transform().Position());
-    w.Advance(0.5);
+    w.Advance(0.1);
+    EXPECT_LT(hint->transform().LocalScale().x, 0.995f) << "the arrow breathes";
+    EXPECT_GE(hint->transform().LocalScale().x, 0.98f);
+    w.Advance(0.4);
     float near = Distance(hint->transform().Position(), play->transform().Position());
     w.Advance(0.5);
     float back = Distance(hint->transform().Position(), play->transform().Position());

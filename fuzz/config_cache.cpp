@@ -14,26 +14,10 @@
 
 #include "platform/remoteconfig/ConfigCache.h"
 
-namespace {
-
-// A folder of this run's own, memory-backed when the machine has it (every input is written and
-// synced), removed when the run ends.
-std::filesystem::path FuzzFolder() {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                                     : std::filesystem::temp_directory_path();
-    static const std::filesystem::path folder = base / ("kg-fuzz-cache-" + std::to_string(::getpid()));
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    });
-    return folder;
-}
-
-}  // namespace
+#include "support/FuzzFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path dir = FuzzFolder();
+    static const std::filesystem::path dir = kg::fuzz::FuzzFolder("cache");
     const std::filesystem::path file = dir / "remote-config.json";
     const std::string body(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> log;

@@ -1,16 +1,16 @@
-#include "activities/ColliderHandler.h"
-#include "activities/FruiteScene.h"
-#include "activities/NewClass.h"
-#include "activities/OnTrigger.h"
-#include "activities/OnTrigger1.h"
-#include "activities/OnTrigger2.h"
-#include "activities/SceneHandle.h"
+#include "activities/DropTarget.h"
+#include "activities/FruitHub.h"
+#include "activities/VegetableHub.h"
+#include "activities/FruitBasket.h"
+#include "activities/MissedFruitCatcher.h"
+#include "activities/NumberedPlace.h"
+#include "activities/FruitCatchingFrame.h"
 #include "activities/Shake.h"
-#include "activities/Level6.h"
-#include "activities/Level7.h"
+#include "activities/AlphabetPairs.h"
+#include "activities/LetterPuzzle.h"
 #include "activities/RowLayout.h"
-#include "activities/ScoreHandling.h"
-#include "activities/ToyScene.h"
+#include "activities/CoinCounter.h"
+#include "activities/StickerShop.h"
 #include "ads/UnlockScenes.h"
 #include "game/Game.h"
 #include "navigation/SceneFinish.h"
@@ -32,82 +32,82 @@ void RegisterHub(const char* type, const char* scene) {
                              .Method("WatchAdsPopOpen", &Hub::WatchAdsPopOpen)
                              .Method("WatchAdsPopClose", &Hub::WatchAdsPopClose)
                              .Method("home", &Hub::home));
-    UnlockScenes::Add<Hub>(scene, &FruiteScene::_refAdsPopObj);
+    UnlockScenes::Add<Hub>(scene, &FruitHub::_refAdsPopObj);
 }
 
 void RegisterFruitWorld() {
-    RegisterHub<FruiteScene>("FruiteScene", "FruitScene");
-    RegisterHub<NewClass>("NewClass", "VegitableScene");
-    SceneFinish::AddTrio(Reflect<OnTrigger>("OnTrigger"));
-    SceneFinish::AddTrio(Reflect<OnTrigger1>("OnTrigger1"));
-    SceneFinish::AddTrio(Reflect<OnTrigger2>("OnTrigger2"));
-    SceneFinish::AddTrio(Reflect<SceneHandle>("SceneHandle")
-                             .Field("sp1", &SceneHandle::sp1)
-                             .Field("sp2", &SceneHandle::sp2)
-                             .Method("Sparow1", &SceneHandle::Sparow1)
-                             .Method("Sparow2", &SceneHandle::Sparow2)
-                             .Method("home", &SceneHandle::home));
+    RegisterHub<FruitHub>("FruiteScene", "FruitScene");
+    RegisterHub<VegetableHub>("NewClass", "VegitableScene");
+    SceneFinish::AddTrio(Reflect<FruitBasket>("OnTrigger"));
+    SceneFinish::AddTrio(Reflect<MissedFruitCatcher>("OnTrigger1"));
+    SceneFinish::AddTrio(Reflect<NumberedPlace>("OnTrigger2"));
+    SceneFinish::AddTrio(Reflect<FruitCatchingFrame>("SceneHandle")
+                             .Field("sp1", &FruitCatchingFrame::sp1)
+                             .Field("sp2", &FruitCatchingFrame::sp2)
+                             .Method("Sparow1", &FruitCatchingFrame::Sparow1)
+                             .Method("Sparow2", &FruitCatchingFrame::Sparow2)
+                             .Method("home", &FruitCatchingFrame::home));
     SceneFinish::AddTrio(Reflect<Shake>("Shake").Field("tym", &Shake::tym).Method("Effect", &Shake::Effect));
 }
 
 }  // namespace
 
 void RegisterActivities() {
-    SceneFinish::AddTrio(Reflect<ScoreHandling>("ScoreHandling")
-                             .Field("_refTemplate", &ScoreHandling::_refTemplate)
-                             .Field("_ScoreBar", &ScoreHandling::_ScoreBar)
-                             .Field("_ParentObj", &ScoreHandling::_ParentObj)
-                             .Field("Generate_Pos", &ScoreHandling::Generate_Pos)
-                             .Method("AddScore", &ScoreHandling::AddScore)
-                             .Method("DeductScore", &ScoreHandling::DeductScore)
-                             .Method("SaveScore", &ScoreHandling::SaveScore)
-                             .Method("CoinEffect", &ScoreHandling::CoinEffect)
-                             .Method("GenerateCoin", &ScoreHandling::GenerateCoin));
-    SceneFinish::AddTrio(Reflect<Level7>("Level7")
-                             .Field("_CapitalLetter", &Level7::_CapitalLetter)
-                             .Field("_SmallLetter", &Level7::_SmallLetter)
-                             .Field("_BoxSurprise", &Level7::_BoxSurprise)
-                             .Field("_Box", &Level7::_Box)
-                             .Field("_Pref", &Level7::_Pref)
-                             .Field("Parent", &Level7::Parent)
-                             .Field("AdsObj", &Level7::AdsObj)
-                             .Field("counter", &Level7::counter)
-                             .Field("CountImg", &Level7::CountImg)
-                             .Method("CreateStartPuzzle", &Level7::CreateStartPuzzle)
-                             .Method("Box1Up", &Level7::Box1Up)
-                             .Method("Box2Up", &Level7::Box2Up)
-                             .Method("Box3Up", &Level7::Box3Up)
-                             .Method("HandleAds", &Level7::HandleAds)
-                             .Method("soundHandle", &Level7::soundHandle)
-                             .Method("OpenBox", &Level7::OpenBox)
-                             .Method("LoadMiniGame1", &Level7::LoadMiniGame1)
-                             .Method("LoadMiniGame2", &Level7::LoadMiniGame2)
-                             .Method("LoadSticker", &Level7::LoadSticker)
-                             .Method("LoadAlphabetPairs", &Level7::LoadAlphabetPairs)
-                             .Method("home", &Level7::home)
-                             .Method("PraisePuzzle", &Level7::PraisePuzzle));
+    SceneFinish::AddTrio(Reflect<CoinCounter>("ScoreHandling")
+                             .Field("_refTemplate", &CoinCounter::_refTemplate)
+                             .Field("_ScoreBar", &CoinCounter::_ScoreBar)
+                             .Field("_ParentObj", &CoinCounter::_ParentObj)
+                             .Field("Generate_Pos", &CoinCounter::Generate_Pos)
+                             .Method("AddScore", &CoinCounter::AddScore)
+                             .Method("DeductScore", &CoinCounter::DeductScore)
+                             .Method("SaveScore", &CoinCounter::SaveScore)
+                             .Method("CoinEffect", &CoinCounter::CoinEffect)
+                             .Method("GenerateCoin", &CoinCounter::GenerateCoin));
+    SceneFinish::AddTrio(Reflect<LetterPuzzle>("Level7")
+                             .Field("_CapitalLetter", &LetterPuzzle::_CapitalLetter)
+                             .Field("_SmallLetter", &LetterPuzzle::_SmallLetter)
+                             .Field("_BoxSurprise", &LetterPuzzle::_BoxSurprise)
+                             .Field("_Box", &LetterPuzzle::_Box)
+                             .Field("_Pref", &LetterPuzzle::_Pref)
+                             .Field("Parent", &LetterPuzzle::Parent)
+                             .Field("AdsObj", &LetterPuzzle::AdsObj)
+                             .Field("counter", &LetterPuzzle::counter)
+                             .Field("CountImg", &LetterPuzzle::CountImg)
+                             .Method("CreateStartPuzzle", &LetterPuzzle::CreateStartPuzzle)
+                             .Method("Box1Up", &LetterPuzzle::Box1Up)
+                             .Method("Box2Up", &LetterPuzzle::Box2Up)
+                             .Method("Box3Up", &LetterPuzzle::Box3Up)
+                             .Method("HandleAds", &LetterPuzzle::HandleAds)
+                             .Method("soundHandle", &LetterPuzzle::soundHandle)
+                             .Method("OpenBox", &LetterPuzzle::OpenBox)
+                             .Method("LoadMiniGame1", &LetterPuzzle::LoadMiniGame1)
+                             .Method("LoadMiniGame2", &LetterPuzzle::LoadMiniGame2)
+                             .Method("LoadSticker", &LetterPuzzle::LoadSticker)
+                             .Method("LoadAlphabetPairs", &LetterPuzzle::LoadAlphabetPairs)
+                             .Method("home", &LetterPuzzle::home)
+                             .Method("PraisePuzzle", &LetterPuzzle::PraisePuzzle));
     // A pair found celebrates like every finished activity.
-    SceneFinish::AddTrio(Reflect<Level6>("Level6")
-        .Field("_Alphabets", &Level6::_Alphabets)
-        .Field("_AlphaPos", &Level6::_AlphaPos)
-        .Method("GenerateAlpha", &Level6::GenerateAlpha)
-        .Method("changeSignle", &Level6::changeSignle)
-        .Method("OnClickBtn", &Level6::OnClickBtn)
-        .Method("TilePressed", &Level6::TilePressed)
-        .Method("PraisePair", &Level6::PraisePair)
-        .Method("back", &Level6::back));
-    SceneFinish::AddTrio(Reflect<ToyScene>("ToyScene")
-                             .Field("AllSticker", &ToyScene::AllSticker)
-                             .Field("AllBtn", &ToyScene::AllBtn)
-                             .Field("WatchAdsPop", &ToyScene::WatchAdsPop)
-                             .Method("SelectStiker", &ToyScene::SelectStiker)
-                             .Method("SelectStiker2", &ToyScene::SelectStiker2)
-                             .Method("WatchAdsPopOpen", &ToyScene::WatchAdsPopOpen)
-                             .Method("WatchAdsPopClose", &ToyScene::WatchAdsPopClose)
-                             .Method("home", &ToyScene::home),
+    SceneFinish::AddTrio(Reflect<AlphabetPairs>("Level6")
+        .Field("_Alphabets", &AlphabetPairs::_Alphabets)
+        .Field("_AlphaPos", &AlphabetPairs::_AlphaPos)
+        .Method("GenerateAlpha", &AlphabetPairs::GenerateAlpha)
+        .Method("changeSignle", &AlphabetPairs::changeSignle)
+        .Method("OnClickBtn", &AlphabetPairs::OnClickBtn)
+        .Method("TilePressed", &AlphabetPairs::TilePressed)
+        .Method("PraisePair", &AlphabetPairs::PraisePair)
+        .Method("back", &AlphabetPairs::back));
+    SceneFinish::AddTrio(Reflect<StickerShop>("ToyScene")
+                             .Field("AllSticker", &StickerShop::AllSticker)
+                             .Field("AllBtn", &StickerShop::AllBtn)
+                             .Field("WatchAdsPop", &StickerShop::WatchAdsPop)
+                             .Method("SelectStiker", &StickerShop::SelectStiker)
+                             .Method("SelectStiker2", &StickerShop::SelectStiker2)
+                             .Method("WatchAdsPopOpen", &StickerShop::WatchAdsPopOpen)
+                             .Method("WatchAdsPopClose", &StickerShop::WatchAdsPopClose)
+                             .Method("home", &StickerShop::home),
                          /*withCompletion*/ false);
-    UnlockScenes::Add<ToyScene>("ToyStikerScene", &ToyScene::_refAdsPopObj);
-    Reflect<ColliderHandler>("ColliderHandler").Field("_IsExit", &ColliderHandler::_IsExit);
+    UnlockScenes::Add<StickerShop>("ToyStikerScene", &StickerShop::_refAdsPopObj);
+    Reflect<DropTarget>("ColliderHandler").Field("_IsExit", &DropTarget::_IsExit);
     Reflect<RowLayout>("RowLayout").Field("spacing", &RowLayout::spacing);
     RegisterFruitWorld();
 }

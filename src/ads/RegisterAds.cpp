@@ -1,8 +1,8 @@
 #include "ads/AdCaller.h"
-#include "ads/AdmobIntilization.h"
+#include "ads/PrimaryAdManager.h"
 #include "ads/AdsIds.h"
-#include "ads/ConsumeAbleAds.h"
-#include "ads/FetchRemoteSetting.h"
+#include "ads/WatchVideoButton.h"
+#include "ads/RemoteAdsSwitch.h"
 #include "ads/RewardedVideoAdCaller.h"
 #include "ads/ToastMessage.h"
 #include "ads/WatchAdsPopHandle.h"
@@ -22,19 +22,19 @@ void RegisterAds() {
         .Field("moreGames", &AdsIds::moreGames)
         .Field("privacypolicy", &AdsIds::privacypolicy);
 
-    Reflect<AdmobIntilization>("AdmobIntilization")
-        .Method("RequestBanner", &AdmobIntilization::RequestBanner)
-        .Method("ShowBanner", &AdmobIntilization::ShowBanner)
-        .Method("HideBanner", &AdmobIntilization::HideBanner)
-        .Method("DestoryBanner", &AdmobIntilization::DestoryBanner)
-        .Method("RequestInterstitial", &AdmobIntilization::RequestInterstitial)
-        .Method("CheckAdmob", &AdmobIntilization::CheckAdmob)
-        .Method("ShowAbMobAd", &AdmobIntilization::ShowAbMobAd)
-        .Method("HasAdmobInterstialAvaible", &AdmobIntilization::HasAdmobInterstialAvaible)
-        .Method("ShowInterstialAd", &AdmobIntilization::ShowInterstialAd)
-        .Method("RequestRewardBasedVideo", &AdmobIntilization::RequestRewardBasedVideo)
-        .Method("HasRewardedAvaiable", &AdmobIntilization::HasRewardedAvaiable)
-        .Method("ShowRewardedAds", &AdmobIntilization::ShowRewardedAds);
+    Reflect<PrimaryAdManager>("AdmobIntilization")
+        .Method("RequestBanner", &PrimaryAdManager::RequestBanner)
+        .Method("ShowBanner", &PrimaryAdManager::ShowBanner)
+        .Method("HideBanner", &PrimaryAdManager::HideBanner)
+        .Method("DestoryBanner", &PrimaryAdManager::DestoryBanner)
+        .Method("RequestInterstitial", &PrimaryAdManager::RequestInterstitial)
+        .Method("CheckAdmob", &PrimaryAdManager::CheckAdmob)
+        .Method("ShowAbMobAd", &PrimaryAdManager::ShowAbMobAd)
+        .Method("HasAdmobInterstialAvaible", &PrimaryAdManager::HasAdmobInterstialAvaible)
+        .Method("ShowInterstialAd", &PrimaryAdManager::ShowInterstialAd)
+        .Method("RequestRewardBasedVideo", &PrimaryAdManager::RequestRewardBasedVideo)
+        .Method("HasRewardedAvaiable", &PrimaryAdManager::HasRewardedAvaiable)
+        .Method("ShowRewardedAds", &PrimaryAdManager::ShowRewardedAds);
 
     Reflect<AdCaller>("AdCaller")
         .Field("preference", &AdCaller::preference)
@@ -48,10 +48,10 @@ void RegisterAds() {
     Reflect<WatchAdsPopHandle>("WatchAdsPopHandle")
         .Field("useOnUnlock", &WatchAdsPopHandle::useOnUnlock)
         .Method("OnCompleteVideoWatches", &WatchAdsPopHandle::OnCompleteVideoWatches);
-    Reflect<ConsumeAbleAds>("ConsumeAbleAds")
-        .Method("WatchRewardedVideo", &ConsumeAbleAds::WatchRewardedVideo)
-        .Method("VideoWatches", &ConsumeAbleAds::VideoWatches)
-        .Method("CloseAdsPopUp", &ConsumeAbleAds::CloseAdsPopUp);
+    Reflect<WatchVideoButton>("ConsumeAbleAds")
+        .Method("WatchRewardedVideo", &WatchVideoButton::WatchRewardedVideo)
+        .Method("VideoWatches", &WatchVideoButton::VideoWatches)
+        .Method("CloseAdsPopUp", &WatchVideoButton::CloseAdsPopUp);
     Reflect<RewardedVideoAdCaller>("RewardedVideoAdCaller")
         .Method("WatchRewardedVideo", &RewardedVideoAdCaller::WatchRewardedVideo)
         .Method("VideoWatches", &RewardedVideoAdCaller::VideoWatches);
@@ -61,9 +61,9 @@ void RegisterAds() {
         .Method("showToastOnUiThread", &ToastMessage::showToastOnUiThread)
         .Method("showToast", &ToastMessage::showToast);
 
-    Reflect<FetchRemoteSetting>("FetchRemoteSetting")
-        .Field("dataFetchDone", &FetchRemoteSetting::dataFetchDone)
-        .Method("FetchAndContinue", &FetchRemoteSetting::FetchAndContinue);
+    Reflect<RemoteAdsSwitch>("FetchRemoteSetting")
+        .Field("dataFetchDone", &RemoteAdsSwitch::dataFetchDone)
+        .Method("FetchAndContinue", &RemoteAdsSwitch::FetchAndContinue);
 }
 
 }  // namespace kg

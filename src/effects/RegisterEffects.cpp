@@ -6,11 +6,11 @@
 #include "effects/LoopRotate.h"
 #include "effects/Rotation.h"
 #include "effects/ScaleBtnEffect.h"
-#include "effects/arrowneweffect.h"
+#include "effects/DownLeftArrowEffect.h"
 #include "effects/bgScrollling.h"
-#include "effects/jellyeffect.h"
-#include "effects/niddle.h"
-#include "effects/rightarrow.h"
+#include "effects/JellyEffect.h"
+#include "effects/NeedleWobble.h"
+#include "effects/RightArrowEffect.h"
 #include "game/Game.h"
 #include "platform/core/Reflect.h"
 
@@ -18,16 +18,16 @@ namespace kg {
 
 void RegisterEffects() {
     Reflect<ArrowEffect>("ArrowEffect");
-    Reflect<arrowneweffect>("arrowneweffect");
+    Reflect<DownLeftArrowEffect>("arrowneweffect");
     Reflect<DownArrowEffect>("DownArrowEffect");
     Reflect<LeftArrowEffect>("LeftArrowEffect");
-    Reflect<rightarrow>("rightarrow");
+    Reflect<RightArrowEffect>("rightarrow");
     Reflect<ButtonEffect>("ButtonEffect");
     Reflect<ScaleBtnEffect>("ScaleBtnEffect");
-    Reflect<jellyeffect>("jellyeffect").Method("scaleeffect", &jellyeffect::scaleeffect);
+    Reflect<JellyEffect>("jellyeffect").Method("scaleeffect", &JellyEffect::scaleeffect);
     Reflect<LoopRotate>("LoopRotate");
     Reflect<Rotation>("Rotation");
-    Reflect<niddle>("niddle");
+    Reflect<NeedleWobble>("niddle");
     Reflect<BlinkEffect>("BlinkEffect").Method("Blink", &BlinkEffect::Blink);
     Reflect<bgScrollling>("bgScrollling").Field("speed", &bgScrollling::speed);
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "frames/CameraTouchRay.h"
-#include "frames/MiniGameManager.h"
+#include "frames/MiniGameFrame.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -159,13 +159,13 @@ void ButtonsScript::RestartGame(bool) {
 void ButtonsScript::ExitGame(bool) {
     playerScore = 0;
     nextScene = "main";
-    if (auto manager = MiniGameManager::Instance()) {
+    if (auto manager = MiniGameFrame::Instance()) {
         manager->ExitMiniGame();
         return;
     }
     // A screen without the mini-game frame (the start screen) leaves through the loading scene at once.
     Time::SetTimeScale(1);
-    SceneManager::LoadScene(MiniGameManager::kLoadingScene);
+    SceneManager::LoadScene(MiniGameFrame::kLoadingScene);
 }
 
 Routine ButtonsScript::StartGame() {
@@ -201,7 +201,7 @@ Routine ButtonsScript::CheckForInternetConnection() {
 }
 
 void ButtonsScript::OnBack() {
-    if (auto manager = MiniGameManager::Instance(); manager && manager->HandleBack()) return;
+    if (auto manager = MiniGameFrame::Instance(); manager && manager->HandleBack()) return;
     if (Shown(finalPopUpHolder)) ExitGame(false);
     else if (Shown(pauseHolder)) HidePauseScreen();
     else if (Shown(tutorialHolder)) HideTutorial();

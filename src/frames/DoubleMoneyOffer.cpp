@@ -1,8 +1,8 @@
 #include "frames/DoubleMoneyOffer.h"
 
-#include "ads/AdmobIntilization.h"
+#include "ads/PrimaryAdManager.h"
 #include "ads/WatchVideo.h"
-#include "frames/MiniGameManager.h"
+#include "frames/MiniGameFrame.h"
 #include "platform/Services.h"
 #include "platform/ads/SecondaryAdNetwork.h"
 #include "platform/core/Engine.h"
@@ -13,20 +13,20 @@ namespace kg {
 
 bool DoubleMoneyOffer::CanShowVideo() {
     if (Application::internetReachability() == NetworkReachability::NotReachable) return false;
-    if (AdmobIntilization::HasRewardedAvaiable()) return true;
+    if (PrimaryAdManager::HasRewardedAvaiable()) return true;
     return Engine::Current().SecondaryAds().IsReady("rewardedVideo");
 }
 
 void DoubleMoneyOffer::WatchRewardedVideo() {
     if (!CanShowVideo()) {
-        if (auto manager = MiniGameManager::Instance()) manager->WatchVideoAvailability(false);
+        if (auto manager = MiniGameFrame::Instance()) manager->WatchVideoAvailability(false);
         return;
     }
     WatchVideo::WatchFor(gameObject());
 }
 
 void DoubleMoneyOffer::VideoWatches() {
-    if (auto manager = MiniGameManager::Instance()) manager->DoubleMoney();
+    if (auto manager = MiniGameFrame::Instance()) manager->DoubleMoney();
     else Log::Write("Double money: no mini-game frame in this scene");
 }
 

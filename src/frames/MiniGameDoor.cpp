@@ -1,6 +1,6 @@
 #include "frames/MiniGameDoor.h"
 
-#include "frames/MiniGameManager.h"
+#include "frames/MiniGameFrame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -12,7 +12,7 @@ void MiniGameDoor::Enter() {
         SceneManager::LoadScene(startScene);  // logs the refusal
         return;
     }
-    MiniGameManager::returnScene = Owner()->GetScene()->name();
+    MiniGameFrame::returnScene = Owner()->GetScene()->name();
 }
 
 }  // namespace kg

@@ -1,6 +1,6 @@
 #include "frames/MiniGameReturn.h"
 
-#include "frames/MiniGameManager.h"
+#include "frames/MiniGameFrame.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Screen.h"
@@ -16,7 +16,7 @@ void MiniGameReturn::Start() { StartCoroutine(GoBack()); }
 
 Routine MiniGameReturn::GoBack() {
     co_await WaitForSeconds(delay);
-    const std::string scene = MiniGameManager::returnScene.get();
+    const std::string scene = MiniGameFrame::returnScene.get();
     const Status s = SceneManager::TryLoadScene(scene);
     if (s.ok()) co_return;
     Log::Write("Back from the mini game: " + s.error() + "; going to MainMenu");

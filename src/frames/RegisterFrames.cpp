@@ -1,7 +1,7 @@
 #include "frames/ButtonsScript.h"
 #include "frames/DoubleMoneyOffer.h"
 #include "frames/MiniGameDoor.h"
-#include "frames/MiniGameManager.h"
+#include "frames/MiniGameFrame.h"
 #include "frames/MiniGameReturn.h"
 #include "frames/TowerFruitChoice.h"
 #include "frames/TowerGame.h"
@@ -31,25 +31,25 @@ void RegisterFrames() {
         .Method("InitializeGame", &ButtonsScript::InitializeGame)
         .Method("CheckForInternetConnection", &ButtonsScript::CheckForInternetConnection);
 
-    Reflect<MiniGameManager>("MiniGameManager")
-        .Field("PopUpNoVideo", &MiniGameManager::PopUpNoVideo)
-        .Method("OpenTutorial", &MiniGameManager::OpenTutorial)
-        .Method("CloseTutorial", &MiniGameManager::CloseTutorial)
-        .Method("TapScreenToStart", &MiniGameManager::TapScreenToStart)
-        .Method("FinalScore", &MiniGameManager::FinalScore)
-        .Method("StartMeasureTime", &MiniGameManager::StartMeasureTime)
-        .Method("StopMeasureTime", &MiniGameManager::StopMeasureTime)
-        .Method("AddMoney", &MiniGameManager::AddMoney)
-        .Method("IncreaseMoney", &MiniGameManager::IncreaseMoney)
-        .Method("DoubleMoney", &MiniGameManager::DoubleMoney)
-        .Method("WatchVideoAvailability", &MiniGameManager::WatchVideoAvailability)
-        .Method("ShowNoWatchVideoPopup", &MiniGameManager::ShowNoWatchVideoPopup)
-        .Method("CloseNoWatchVideoPopup", &MiniGameManager::CloseNoWatchVideoPopup)
-        .Method("DisableNoWatchVideoPopup", &MiniGameManager::DisableNoWatchVideoPopup)
-        .Method("ExitMiniGame", &MiniGameManager::ExitMiniGame)
-        .Method("LoadMainScene", &MiniGameManager::LoadMainScene)
-        .Method("HideTutorialPopUp", &MiniGameManager::HideTutorialPopUp)
-        .Method("HideNoVideoPopUp", &MiniGameManager::HideNoVideoPopUp);
+    Reflect<MiniGameFrame>("MiniGameManager")
+        .Field("PopUpNoVideo", &MiniGameFrame::PopUpNoVideo)
+        .Method("OpenTutorial", &MiniGameFrame::OpenTutorial)
+        .Method("CloseTutorial", &MiniGameFrame::CloseTutorial)
+        .Method("TapScreenToStart", &MiniGameFrame::TapScreenToStart)
+        .Method("FinalScore", &MiniGameFrame::FinalScore)
+        .Method("StartMeasureTime", &MiniGameFrame::StartMeasureTime)
+        .Method("StopMeasureTime", &MiniGameFrame::StopMeasureTime)
+        .Method("AddMoney", &MiniGameFrame::AddMoney)
+        .Method("IncreaseMoney", &MiniGameFrame::IncreaseMoney)
+        .Method("DoubleMoney", &MiniGameFrame::DoubleMoney)
+        .Method("WatchVideoAvailability", &MiniGameFrame::WatchVideoAvailability)
+        .Method("ShowNoWatchVideoPopup", &MiniGameFrame::ShowNoWatchVideoPopup)
+        .Method("CloseNoWatchVideoPopup", &MiniGameFrame::CloseNoWatchVideoPopup)
+        .Method("DisableNoWatchVideoPopup", &MiniGameFrame::DisableNoWatchVideoPopup)
+        .Method("ExitMiniGame", &MiniGameFrame::ExitMiniGame)
+        .Method("LoadMainScene", &MiniGameFrame::LoadMainScene)
+        .Method("HideTutorialPopUp", &MiniGameFrame::HideTutorialPopUp)
+        .Method("HideNoVideoPopUp", &MiniGameFrame::HideNoVideoPopUp);
 
     Reflect<DoubleMoneyOffer>("DoubleMoneyOffer")
         .Method("WatchRewardedVideo", &DoubleMoneyOffer::WatchRewardedVideo)

@@ -5,7 +5,7 @@
 
 #include "frames/ButtonsScript.h"
 #include "frames/DoubleMoneyOffer.h"
-#include "frames/MiniGameManager.h"
+#include "frames/MiniGameFrame.h"
 #include "frames/TowerFruitChoice.h"
 #include "navigation/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
@@ -68,7 +68,7 @@ void TowerGame::Start() {
 
 void TowerGame::StartGame() {
     if (phase_ != Phase::Waiting) return;
-    if (auto manager = MiniGameManager::Instance()) manager->StartMeasureTime();
+    if (auto manager = MiniGameFrame::Instance()) manager->StartMeasureTime();
     Play("Praise", "sounds/phrases/lets_play.ogg");
     SpawnBlock();
 }
@@ -250,7 +250,7 @@ void TowerGame::FallOff(float dt) {
 void TowerGame::GameOver() {
     phase_ = Phase::Over;
     Log::Write("Tower game over: " + std::to_string(stacked_) + " blocks");
-    auto manager = MiniGameManager::Instance();
+    auto manager = MiniGameFrame::Instance();
     if (manager) manager->StopMeasureTime();
     if (auto buttons = ButtonsScript::Instance()) buttons->ShowFinal();
     if (auto popUp = CanvasChild(kGameOverPopUp)) popUp->SetActive(true);

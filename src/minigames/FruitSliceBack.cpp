@@ -1,6 +1,6 @@
 #include "minigames/FruitSliceBack.h"
 
-#include "minigames/SpriteSlicer2DDemoManager.h"
+#include "minigames/FruitSliceGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
@@ -10,7 +10,7 @@ namespace kg {
 
 void FruitSliceBack::Update() {
     if (!Input::GetKeyUp(KeyCode::Escape)) return;
-    Ref<SpriteSlicer2DDemoManager> manager = SpriteSlicer2DDemoManager::instance.get();
+    Ref<FruitSliceGame> manager = FruitSliceGame::instance.get();
     if (manager && manager->tutorial && manager->tutorial->activeInHierarchy() && !manager->tutorialWatched) {
         if (auto play = manager->tutorial->GetComponentInChildren<Button>()) {
             play->Click();

@@ -3,8 +3,8 @@
 #include "minigames/FruitDestroyer.h"
 #include "minigames/FruitSliceBack.h"
 #include "minigames/FruitSpawner.h"
-#include "minigames/SpriteSlicer2DDemoManager.h"
-#include "minigames/StopwatchScript.h"
+#include "minigames/FruitSliceGame.h"
+#include "minigames/SliceStopwatch.h"
 #include "navigation/SceneFinish.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/Text.h"
@@ -13,7 +13,7 @@
 namespace kg {
 
 void RegisterFruitSlice() {
-    using Manager = SpriteSlicer2DDemoManager;
+    using Manager = FruitSliceGame;
     // A round won celebrates like every finished activity.
     SceneFinish::AddTrio(Reflect<Manager>("SpriteSlicer2DDemoManager")
         .Field("scoreText", &Manager::scoreText)
@@ -46,9 +46,9 @@ void RegisterFruitSlice() {
         .Field("growTime", &FadeAway::growTime)
         .Field("delay", &FadeAway::delay)
         .Field("fadeTime", &FadeAway::fadeTime);
-    Reflect<StopwatchScript>("StopwatchScript")
-        .Field("timerText", &StopwatchScript::timerText)
-        .Field("startingTime", &StopwatchScript::startingTime);
+    Reflect<SliceStopwatch>("StopwatchScript")
+        .Field("timerText", &SliceStopwatch::timerText)
+        .Field("startingTime", &SliceStopwatch::startingTime);
 }
 
 }  // namespace kg

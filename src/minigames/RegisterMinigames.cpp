@@ -1,7 +1,7 @@
 #include "game/Game.h"
 #include "minigames/Drag.h"
-#include "minigames/MiniGame1.h"
-#include "minigames/MiniGame2.h"
+#include "minigames/FruitDropper.h"
+#include "minigames/NumberedPieces.h"
 #include "navigation/SceneFinish.h"
 #include "platform/physics/BoxCollider.h"
 #include "minigames/dg.h"
@@ -14,13 +14,13 @@ void RegisterMinigames() {
     Reflect<Drag>("Drag");
     Reflect<dg>("dg");
     Reflect<dg1>("dg1");
-    SceneFinish::AddTrio(Reflect<MiniGame1>("MiniGame1")
-                             .Field("AllFruit", &MiniGame1::AllFruit)
-                             .Field("coll", &MiniGame1::coll)
-                             .Field("x1", &MiniGame1::x1)
-                             .Field("x2", &MiniGame1::x2)
-                             .Method("MiniGame", &MiniGame1::MiniGame));
-    SceneFinish::AddTrio(Reflect<MiniGame2>("MiniGame2").Method("home", &MiniGame2::home));
+    SceneFinish::AddTrio(Reflect<FruitDropper>("MiniGame1")
+                             .Field("AllFruit", &FruitDropper::AllFruit)
+                             .Field("coll", &FruitDropper::coll)
+                             .Field("x1", &FruitDropper::x1)
+                             .Field("x2", &FruitDropper::x2)
+                             .Method("MiniGame", &FruitDropper::MiniGame));
+    SceneFinish::AddTrio(Reflect<NumberedPieces>("MiniGame2").Method("home", &NumberedPieces::home));
     RegisterFruitSlice();
 }
 

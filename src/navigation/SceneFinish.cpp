@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/rightarrow.h"
+#include "effects/RightArrowEffect.h"
 #include "navigation/Friend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -104,7 +104,7 @@ void SceneFinish::endscene(Component& host, bool withCompletion) {
 }
 
 void SceneFinish::NextEffect(Component&) {
-    if (auto next = Expect("next")) next->AddComponent<rightarrow>();
+    if (auto next = Expect("next")) next->AddComponent<RightArrowEffect>();
 }
 
 void SceneFinish::OnClickNext(Component&) { SceneManager::LoadScene(""); }

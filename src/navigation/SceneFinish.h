@@ -10,14 +10,14 @@ class Component;
 // The celebration at the end of an activity, shared by every class that carries the
 // operations endscene, NextEffect and OnClickNext: they all delegate here. Every activity's
 // finish comes through endscene, so whatever joins the celebration joins it here: a letter
-// puzzle solved (Level7), a pair found (Level6), the basket's goal (OnTrigger), the numbers
-// placed (OnTrigger2), a slicing round won (SpriteSlicer2DDemoManager), a tower built
+// puzzle solved (LetterPuzzle), a pair found (AlphabetPairs), the basket's goal (FruitBasket), the numbers
+// placed (NumberedPlace), a slicing round won (FruitSliceGame), a tower built
 // (TowerGame) and a garden level finished (GardenEndCard, as its card opens). Each scene holds
 // the arrow "next" (its tap goes on), the burst "subpar" and the sounds "task5" and "task4";
 // the activity's own spoken praise stays with the activity.
 // A class carries them with one line at its registration:
 //   SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu"));
-//   SceneFinish::AddTrio(Reflect<ToyScene>("ToyScene"), /*withCompletion*/ false);
+//   SceneFinish::AddTrio(Reflect<StickerShop>("ToyScene"), /*withCompletion*/ false);
 class SceneFinish {
 public:
     // Moves "next" to (8.91, -1.14) (the height from the camera's centre), or as far right as
@@ -26,7 +26,7 @@ public:
     // when it lands (not when `withCompletion` is false), and at once plays the "subpar" burst,
     // then the "task5" and "task4" sounds.
     static void endscene(Component& host, bool withCompletion = true);
-    // Gives "next" its looping arrow movement (one more rightarrow component per call).
+    // Gives "next" its looping arrow movement (one more RightArrowEffect component per call).
     static void NextEffect(Component& host);
     // The next arrow's handler: asks for the scene with the empty name, which the platform refuses.
     static void OnClickNext(Component& host);

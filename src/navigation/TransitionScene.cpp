@@ -1,11 +1,11 @@
 #include "navigation/TransitionScene.h"
 
-#include "garden/GameManager.h"
+#include "garden/GardenManager.h"
 #include "navigation/MenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "progress/GlobalVariables.h"
+#include "progress/ProgressStore.h"
 
 namespace kg {
 namespace {
@@ -22,23 +22,23 @@ void TransitionScene::Start() { StartCoroutine("Transition"); }
 Routine TransitionScene::Transition() {
     co_await WaitForSeconds(0.4);
     auto& loaded = SceneManager::sceneLoaded();
-    if (GlobalVariables::showBackInterstitial) {
+    if (ProgressStore::showBackInterstitial) {
         if (auto menus = CanvasMenus()) loaded.Add(menus->InstanceId(), "ShowBackInterstitial", menus->ShowBackInterstitial());
         Log::Write("Dodat ShowBackInterStitial na naredno load-ovanje scene!");
-    } else if (GlobalVariables::showCheckInterstitial) {
+    } else if (ProgressStore::showCheckInterstitial) {
         if (auto menus = CanvasMenus())
             loaded.Add(menus->InstanceId(), "ShowCheckInterstitial", menus->ShowCheckInterstitial());
         Log::Write("Dodat ShowCHECKInterStitial na naredno load-ovanje scene!");
     }
-    GlobalVariables::showBackInterstitial = false;
-    GlobalVariables::showCheckInterstitial = false;
-    const std::string scene = GlobalVariables::SceneToLoad;
-    if (GlobalVariables::levelLoad && !scene.empty()) {
-        auto manager = GameManager::Instance();
+    ProgressStore::showBackInterstitial = false;
+    ProgressStore::showCheckInterstitial = false;
+    const std::string scene = ProgressStore::SceneToLoad;
+    if (ProgressStore::levelLoad && !scene.empty()) {
+        auto manager = GardenManager::Instance();
         if (!manager->LevelEntryAttached())
             loaded.Add(manager->InstanceId(), "onSceneLoaded", manager->OnSceneLoadedHandler());
     }
-    GlobalVariables::levelLoad = false;
+    ProgressStore::levelLoad = false;
     if (scene.empty()) {
         // Nothing asked for: back to the map rather than leaving the child on this screen.
         Log::Write("Transition: no scene requested; back to " + std::string(kFallbackScene));

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Finger.h"
-#include "activities/Level6.h"
-#include "activities/ScoreHandling.h"
-#include "activities/ToyScene.h"
+#include "activities/AlphabetPairs.h"
+#include "activities/CoinCounter.h"
+#include "activities/StickerShop.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -22,10 +22,10 @@ namespace {
 
 struct Pairs : ::testing::Test {
     FingerWorld w;
-    Ref<Level6> level;
+    Ref<AlphabetPairs> level;
     void SetUp() override {
         w.Load("AlphabetPairs");
-        level = w.engine().FindObjectOfType<Level6>();
+        level = w.engine().FindObjectOfType<AlphabetPairs>();
         ASSERT_TRUE(level);
     }
 };
@@ -87,11 +87,11 @@ TEST_F(Pairs, TappingATileSaysItsLetterAndReportsItsNumber) {
 
 struct Shop : ::testing::Test {
     FingerWorld w;
-    Ref<ToyScene> shop;
+    Ref<StickerShop> shop;
     void Open(int coins) {
         w.prefs().SetInt("TotalScore", coins);
         w.Load("ToyStikerScene");
-        shop = w.engine().FindObjectOfType<ToyScene>();
+        shop = w.engine().FindObjectOfType<StickerShop>();
         ASSERT_TRUE(shop);
     }
     Sprite SlotPicture(int slot) { return shop->AllSticker[slot]->GetComponent<Image>()->GetSprite(); }
@@ -143,8 +143,8 @@ TEST_F(Shop, CoinStickersShowTheirPriceAndBoughtOnesATick) {
     Open(25);
     for (int n = 0; n < static_cast<int>(shop->AllBtn.size()); ++n) {
         auto price = shop->AllBtn[n]->FindChild("Price");
-        EXPECT_EQ(static_cast<bool>(price), !ToyScene::IsVideoSticker(n)) << n;
-        if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(ToyScene::kPrice));
+        EXPECT_EQ(static_cast<bool>(price), !StickerShop::IsVideoSticker(n)) << n;
+        if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(StickerShop::kPrice));
         EXPECT_FALSE(shop->AllBtn[n]->FindChild("Owned")->activeSelf()) << n;
     }
     shop->SelectStiker(2);
@@ -162,8 +162,8 @@ TEST_F(Shop, AVideoStickerAfterItsUnlockIsPlacedFreeAndOtherNumbersAreNotVideoSt
     shop->SelectStiker2(8);
     EXPECT_EQ(SlotPicture(0), ButtonPicture(8));
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 30);
-    for (int n : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32}) EXPECT_TRUE(ToyScene::IsVideoSticker(n)) << n;
-    for (int n : {0, 4, 6, 7, 33}) EXPECT_FALSE(ToyScene::IsVideoSticker(n)) << n;
+    for (int n : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32}) EXPECT_TRUE(StickerShop::IsVideoSticker(n)) << n;
+    for (int n : {0, 4, 6, 7, 33}) EXPECT_FALSE(StickerShop::IsVideoSticker(n)) << n;
 }
 
 TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
@@ -177,7 +177,7 @@ TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
         {"name": "A", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/cat.png"}, {"type": "Button"}]},
         {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/dog.png"}, {"type": "Button"}]}]}
     ]})");
-    auto shop = w.engine().FindObjectOfType<ToyScene>();
+    auto shop = w.engine().FindObjectOfType<StickerShop>();
     shop->SelectStiker(0);
     shop->SelectStiker(1);
     EXPECT_TRUE(w.Logged("sticker board is full"));
@@ -199,7 +199,7 @@ TEST(ShopHome, WithoutTheSelectionScreenItGoesBackToWhereTheShopWasEntered) {
 TEST(ShopBack, BackClosesTheWatchVideoPopUpFirst) {
     FingerWorld w;
     w.Load("ToyStikerScene");
-    auto shop = w.engine().FindObjectOfType<ToyScene>();
+    auto shop = w.engine().FindObjectOfType<StickerShop>();
     shop->WatchAdsPopOpen(w.FindAny("Canvas/Sticker5/StickerLock5"));
     EXPECT_TRUE(w.FindAny("Canvas/WatchAdsPop")->activeSelf());
     w.Back();

@@ -61,7 +61,7 @@ void AlphabetPairs::GenerateAlpha() {
     reshuffle(_Alphabets);
     for (size_t i = 0; i < _AlphaPos.size() && i < _Alphabets.size(); ++i)
         if (_Alphabets[i] && _AlphaPos[i]) CopyLetter(*_Alphabets[i], *_AlphaPos[i]);
-    changeSignle();
+    ChangeSingle();
 }
 
 // Whether two tiles of the board (rows of kColumns) stand next to each other, across or down.
@@ -70,7 +70,7 @@ bool AlphabetPairs::SideBySide(int a, int b) {
     return (ra == rb && std::abs(ca - cb) == 1) || (ca == cb && std::abs(ra - rb) == 1);
 }
 
-void AlphabetPairs::changeSignle() {
+void AlphabetPairs::ChangeSingle() {
     const int n = static_cast<int>(std::min(_AlphaPos.size(), _Alphabets.size()));
     if (n == 0) return;
     // The pair's two tiles: never the same, never side by side, and not the two places of the

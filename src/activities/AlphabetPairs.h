@@ -21,7 +21,7 @@ public:
     bool UpdateIsIdle() const override { return true; }
     void GenerateAlpha();
     void reshuffle(std::vector<Ref<GameObject>>& texts);
-    void changeSignle();
+    void ChangeSingle();
     void OnClickBtn(int index);
     void back();
     // A tile went down: its letter is spoken at once (the tile shrinks while held).

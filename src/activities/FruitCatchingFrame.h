@@ -14,8 +14,8 @@ public:
     void Update() override;
     // Its Update only answers the back key.
     bool UpdateIsIdle() const override { return true; }
-    Routine Sparow1();
-    void Sparow2();
+    Routine Sparrow1();
+    void Sparrow2();
     void home();
 };
 

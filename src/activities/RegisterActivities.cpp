@@ -44,10 +44,10 @@ void RegisterFruitWorld() {
     SceneFinish::AddTrio(Reflect<FruitCatchingFrame>("SceneHandle")
                              .Field("sp1", &FruitCatchingFrame::sp1)
                              .Field("sp2", &FruitCatchingFrame::sp2)
-                             .Method("Sparow1", &FruitCatchingFrame::Sparow1)
-                             .Method("Sparow2", &FruitCatchingFrame::Sparow2)
+                             .Method("Sparow1", &FruitCatchingFrame::Sparrow1)
+                             .Method("Sparow2", &FruitCatchingFrame::Sparrow2)
                              .Method("home", &FruitCatchingFrame::home));
-    SceneFinish::AddTrio(Reflect<Shake>("Shake").Field("tym", &Shake::tym).Method("Effect", &Shake::Effect));
+    SceneFinish::AddTrio(Reflect<Shake>("Shake").Field("tym", &Shake::delaySeconds).Method("Effect", &Shake::Effect));
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void RegisterActivities() {
         .Field("_Alphabets", &AlphabetPairs::_Alphabets)
         .Field("_AlphaPos", &AlphabetPairs::_AlphaPos)
         .Method("GenerateAlpha", &AlphabetPairs::GenerateAlpha)
-        .Method("changeSignle", &AlphabetPairs::changeSignle)
+        .Method("changeSignle", &AlphabetPairs::ChangeSingle)
         .Method("OnClickBtn", &AlphabetPairs::OnClickBtn)
         .Method("TilePressed", &AlphabetPairs::TilePressed)
         .Method("PraisePair", &AlphabetPairs::PraisePair)
@@ -100,8 +100,8 @@ void RegisterActivities() {
                              .Field("AllSticker", &StickerShop::AllSticker)
                              .Field("AllBtn", &StickerShop::AllBtn)
                              .Field("WatchAdsPop", &StickerShop::WatchAdsPop)
-                             .Method("SelectStiker", &StickerShop::SelectStiker)
-                             .Method("SelectStiker2", &StickerShop::SelectStiker2)
+                             .Method("SelectStiker", &StickerShop::SelectSticker)
+                             .Method("SelectStiker2", &StickerShop::SelectSticker2)
                              .Method("WatchAdsPopOpen", &StickerShop::WatchAdsPopOpen)
                              .Method("WatchAdsPopClose", &StickerShop::WatchAdsPopClose)
                              .Method("home", &StickerShop::home),

@@ -5,7 +5,7 @@
 
 namespace kg {
 
-void Shake::Start() { Invoke("Effect", tym); }
+void Shake::Start() { Invoke("Effect", delaySeconds); }
 
 void Shake::Effect() {
     Tween::PunchRotation(*Owner(), {0, 0, 20}, 1.0f, 5, 0.7f);

@@ -3,11 +3,11 @@
 
 namespace kg {
 
-// A wobble and a double hop of its own object, `tym` seconds after its first frame (and again
+// A wobble and a double hop of its own object, `delaySeconds` seconds after its first frame (and again
 // whenever Effect is called, as the hubs' pictures do when tapped).
 class Shake : public Component {
 public:
-    float tym = 0;
+    float delaySeconds = 0;
 
     void Start() override;
     void Effect();

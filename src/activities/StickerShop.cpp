@@ -72,7 +72,7 @@ bool StickerShop::Place(int n) {
     return true;
 }
 
-void StickerShop::SelectStiker(int n) {
+void StickerShop::SelectSticker(int n) {
     Ref<CoinCounter> coins = CoinCounter::instance;
     if (!coins || coins->MainScore() < kPrice) {
         Log::Write("not enough coin earn more");
@@ -85,7 +85,7 @@ void StickerShop::SelectStiker(int n) {
     Log::Write("StickerCountr" + std::to_string(StickerCountr));
 }
 
-void StickerShop::SelectStiker2(int n) {
+void StickerShop::SelectSticker2(int n) {
     if (IsVideoSticker(n)) Place(n);
 }
 

@@ -26,8 +26,8 @@ public:
     // Its Update only answers the back key.
 
     bool UpdateIsIdle() const override { return true; }
-    void SelectStiker(int stickerNo);
-    void SelectStiker2(int stickerNo);
+    void SelectSticker(int stickerNo);
+    void SelectSticker2(int stickerNo);
     void WatchAdsPopOpen(Ref<GameObject> AdsObj);
     void WatchAdsPopClose();
     void home();

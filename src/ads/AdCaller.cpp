@@ -17,10 +17,10 @@ void AdCaller::OnEnable() {
 
 void AdCaller::AdmobAd() {
     if (PrimaryAdManager::CheckAdmob()) {
-        PrimaryAdManager::ShowAbMobAd();
+        PrimaryAdManager::ShowAdmobAd();
         return;
     }
-    if (PrimaryAdManager::HasRewardedAvaiable()) {
+    if (PrimaryAdManager::HasRewardedAvailable()) {
         PrimaryAdManager::ShowRewardedAds();
         return;
     }
@@ -33,12 +33,12 @@ void AdCaller::VideoNetworkAd() {
         VideoNetwork().Show();
         return;
     }
-    if (PrimaryAdManager::HasAdmobInterstialAvaible()) PrimaryAdManager::ShowInterstialAd();
+    if (PrimaryAdManager::HasInterstitialAvailable()) PrimaryAdManager::ShowInterstitialAd();
 }
 
 void AdCaller::IronSourceAd() {
-    if (PrimaryAdManager::HasAdmobInterstialAvaible()) {
-        PrimaryAdManager::ShowInterstialAd();
+    if (PrimaryAdManager::HasInterstitialAvailable()) {
+        PrimaryAdManager::ShowInterstitialAd();
         return;
     }
     if (VideoNetwork().IsReady()) VideoNetwork().Show();

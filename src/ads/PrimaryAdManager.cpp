@@ -56,7 +56,7 @@ void PrimaryAdManager::HideBanner() {
     if (bannerView) bannerView->Hide();
 }
 
-void PrimaryAdManager::DestoryBanner() {
+void PrimaryAdManager::DestroyBanner() {
     if (bannerView) bannerView->Destroy();
 }
 
@@ -77,20 +77,20 @@ bool PrimaryAdManager::CheckAdmob() {
     return false;
 }
 
-void PrimaryAdManager::ShowAbMobAd() {
+void PrimaryAdManager::ShowAdmobAd() {
     if (!interstitial) return;
     shownInterstitial = interstitial.get();
     interstitial->Show();
     RequestInterstitial();
 }
 
-bool PrimaryAdManager::HasAdmobInterstialAvaible() {
+bool PrimaryAdManager::HasInterstitialAvailable() {
     if (!interstitial) return false;
     if (!interstitial->IsLoaded()) RequestInterstitial();
     return interstitial->IsLoaded();
 }
 
-void PrimaryAdManager::ShowInterstialAd() {
+void PrimaryAdManager::ShowInterstitialAd() {
     if (!interstitial) return;
     shownInterstitial = interstitial.get();
     interstitial->Show();
@@ -111,7 +111,7 @@ void PrimaryAdManager::RequestRewardBasedVideo() {
     rewardBasedVideo->LoadAd(AdRequest{}, AdsIds::admobReward.get().value_or(""));
 }
 
-bool PrimaryAdManager::HasRewardedAvaiable() { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
+bool PrimaryAdManager::HasRewardedAvailable() { return rewardBasedVideo && rewardBasedVideo->IsLoaded(); }
 
 void PrimaryAdManager::ShowRewardedAds() {
     if (rewardBasedVideo) rewardBasedVideo->Show();

@@ -31,18 +31,18 @@ public:
     static void RequestBanner();
     static void ShowBanner();
     static void HideBanner();
-    static void DestoryBanner();
+    static void DestroyBanner();
     static void RequestInterstitial();
     // True when the interstitial is loaded; otherwise starts a new one and answers false.
     static bool CheckAdmob();
     // Shows the interstitial and at once starts loading the next.
-    static void ShowAbMobAd();
+    static void ShowAdmobAd();
     // Starts a new interstitial when the current one is not loaded; then whether it is loaded.
-    static bool HasAdmobInterstialAvaible();
-    static void ShowInterstialAd();
+    static bool HasInterstitialAvailable();
+    static void ShowInterstitialAd();
     // Loads the rewarded video; the first call also subscribes its event handlers.
     static void RequestRewardBasedVideo();
-    static bool HasRewardedAvaiable();
+    static bool HasRewardedAvailable();
     static void ShowRewardedAds();
 
     // Banner events.

@@ -15,7 +15,7 @@ namespace kg {
 void RegisterAds() {
     Reflect<AdsIds>("AdsIds")
         .Field("admobBanner", &AdsIds::admobBanner)
-        .Field("admobInterstial", &AdsIds::admobInterstial)
+        .Field("admobInterstial", &AdsIds::admobInterstitial)
         .Field("admobRewarded", &AdsIds::admobRewarded)
         .Field("adsPosition", &AdsIds::adsPosition)
         .Field("videoNetworkId", &AdsIds::videoNetworkId)
@@ -26,14 +26,14 @@ void RegisterAds() {
         .Method("RequestBanner", &PrimaryAdManager::RequestBanner)
         .Method("ShowBanner", &PrimaryAdManager::ShowBanner)
         .Method("HideBanner", &PrimaryAdManager::HideBanner)
-        .Method("DestoryBanner", &PrimaryAdManager::DestoryBanner)
+        .Method("DestoryBanner", &PrimaryAdManager::DestroyBanner)
         .Method("RequestInterstitial", &PrimaryAdManager::RequestInterstitial)
         .Method("CheckAdmob", &PrimaryAdManager::CheckAdmob)
-        .Method("ShowAbMobAd", &PrimaryAdManager::ShowAbMobAd)
-        .Method("HasAdmobInterstialAvaible", &PrimaryAdManager::HasAdmobInterstialAvaible)
-        .Method("ShowInterstialAd", &PrimaryAdManager::ShowInterstialAd)
+        .Method("ShowAbMobAd", &PrimaryAdManager::ShowAdmobAd)
+        .Method("HasAdmobInterstialAvaible", &PrimaryAdManager::HasInterstitialAvailable)
+        .Method("ShowInterstialAd", &PrimaryAdManager::ShowInterstitialAd)
         .Method("RequestRewardBasedVideo", &PrimaryAdManager::RequestRewardBasedVideo)
-        .Method("HasRewardedAvaiable", &PrimaryAdManager::HasRewardedAvaiable)
+        .Method("HasRewardedAvaiable", &PrimaryAdManager::HasRewardedAvailable)
         .Method("ShowRewardedAds", &PrimaryAdManager::ShowRewardedAds);
 
     Reflect<AdCaller>("AdCaller")

@@ -33,7 +33,7 @@ void WatchVideo::CallRewardedAd() {
         ToastMessage::Show("Sorry,No Internet Connection");
         return;
     }
-    if (PrimaryAdManager::HasRewardedAvaiable()) {
+    if (PrimaryAdManager::HasRewardedAvailable()) {
         PrimaryAdManager::ShowRewardedAds();
         return;
     }

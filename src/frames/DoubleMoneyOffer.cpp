@@ -13,7 +13,7 @@ namespace kg {
 
 bool DoubleMoneyOffer::CanShowVideo() {
     if (Application::internetReachability() == NetworkReachability::NotReachable) return false;
-    if (PrimaryAdManager::HasRewardedAvaiable()) return true;
+    if (PrimaryAdManager::HasRewardedAvailable()) return true;
     return Engine::Current().SecondaryAds().IsReady("rewardedVideo");
 }
 

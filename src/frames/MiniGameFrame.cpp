@@ -219,6 +219,7 @@ void MiniGameFrame::DoubleMoney() {
         return;
     }
     // Coins are paid as they are earned: none wait unpaid in the frame.
+    // The line is kept word for word as it always read ("trenutno u money": "money now").
     Log::Write("current earned money: " + std::to_string(earned) + ", trenutno u money: 0");
     AddMoney(earned);
     IncreaseMoney();

@@ -491,6 +491,7 @@ void GardenManager::ChangeBasketOfCreation() {
 // ---------------------------------------------------------------- level entry and restart
 
 void GardenManager::onSceneLoaded() {
+    // Kept word for word as it always read ("ucitava nivo": "loads the level").
     Log::Write("Handler OnSceneLoaded (ucitava nivo)");
     if (!SceneHasView(levelType)) {
         // A screen that is not this level (the map, the menu): the level is entered when its scene loads.

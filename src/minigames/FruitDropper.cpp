@@ -27,8 +27,8 @@ void FruitDropper::Awake() {
 
 void FruitDropper::Start() { StartCoroutine(MiniGame(1)); }
 
-Routine FruitDropper::MiniGame(float tym) {
-    co_await WaitForSecondsRealtime(tym);
+Routine FruitDropper::MiniGame(float delaySeconds) {
+    co_await WaitForSecondsRealtime(delaySeconds);
     Drop();
     StartCoroutine(MiniGame(Random::Range(1.0f, 2.0f)));
 }

@@ -24,7 +24,7 @@ public:
     void Update() override;
     // Its Update only answers a press or release that just came.
     bool UpdateIsIdle() const override { return true; }
-    Routine MiniGame(float tym);
+    Routine MiniGame(float delaySeconds);
 
 private:
     void Drop();

@@ -73,11 +73,11 @@ void RegisterNavigation() {
         .Method("play", &TitleScreen::play)
         .Method("rateus", &TitleScreen::rateus)
         .Method("StartMenuObjects", &TitleScreen::StartMenuObjects)
-        .Method("nameefect", &TitleScreen::nameefect)
-        .Method("btneffect", &TitleScreen::btneffect);
+        .Method("nameefect", &TitleScreen::NameEffect)
+        .Method("btneffect", &TitleScreen::ButtonsEffect);
     SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu").Method("OnClickPlay", &MainMenu::OnClickPlay));
     Reflect<MainMenuButtons>("MainMenuButtons")
-        .Field("ExistPanel", &MainMenuButtons::ExistPanel)
+        .Field("ExistPanel", &MainMenuButtons::ExitPanel)
         .Field("RateUs", &MainMenuButtons::RateUs)
         .Field("GDPRPanel", &MainMenuButtons::GDPRPanel)
         .Field("moreGamesButton", &MainMenuButtons::moreGamesButton)

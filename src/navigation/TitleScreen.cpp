@@ -34,7 +34,7 @@ void TitleScreen::StartMenuObjects() {
                              .OnComplete("nameefect", gameObject()));
 }
 
-void TitleScreen::nameefect() {
+void TitleScreen::NameEffect() {
     if (auto name = FindObject("name")) name->AddComponent("LeftArrowEffect");
     auto rate = FindObject("rateus");
     if (auto playBtn = FindObject("play")) {
@@ -55,7 +55,7 @@ void TitleScreen::nameefect() {
     }
 }
 
-void TitleScreen::btneffect() {
+void TitleScreen::ButtonsEffect() {
     for (const char* n : {"play", "rateus"})
         if (auto go = FindObject(n)) go->AddComponent("niddle");
 }

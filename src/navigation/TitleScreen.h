@@ -14,8 +14,8 @@ public:
     void play();
     void rateus();
     void StartMenuObjects();
-    void nameefect();
-    void btneffect();
+    void NameEffect();
+    void ButtonsEffect();
 };
 
 }  // namespace kg

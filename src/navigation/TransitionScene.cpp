@@ -24,6 +24,8 @@ Routine TransitionScene::Transition() {
     auto& loaded = SceneManager::sceneLoaded();
     if (ProgressStore::showBackInterstitial) {
         if (auto menus = CanvasMenus()) loaded.Add(menus->InstanceId(), "ShowBackInterstitial", menus->ShowBackInterstitial());
+        // Both lines are kept word for word as they always read ("Dodat ... na naredno load-ovanje
+        // scene!": "added ... to the next scene load!").
         Log::Write("Dodat ShowBackInterStitial na naredno load-ovanje scene!");
     } else if (ProgressStore::showCheckInterstitial) {
         if (auto menus = CanvasMenus())

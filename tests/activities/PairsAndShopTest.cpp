@@ -100,8 +100,8 @@ struct Shop : ::testing::Test {
 
 TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
     Open(50);
-    shop->SelectStiker(3);
-    shop->SelectStiker(0);
+    shop->SelectSticker(3);
+    shop->SelectSticker(0);
     EXPECT_TRUE(shop->AllSticker[0]->activeSelf());
     EXPECT_EQ(SlotPicture(0), ButtonPicture(3));
     EXPECT_EQ(SlotPicture(1), ButtonPicture(0));
@@ -113,7 +113,7 @@ TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
 
 TEST_F(Shop, TooFewCoinsChangeNothingButTheCounterShakesAndAVoiceSaysHowToEarnMore) {
     Open(24);
-    shop->SelectStiker(0);
+    shop->SelectSticker(0);
     EXPECT_TRUE(w.Logged("not enough coin earn more"));
     EXPECT_FALSE(shop->AllSticker[0]->activeSelf());
     EXPECT_EQ(shop->FilledSlots(), 0);
@@ -147,7 +147,7 @@ TEST_F(Shop, CoinStickersShowTheirPriceAndBoughtOnesATick) {
         if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(StickerShop::kPrice));
         EXPECT_FALSE(shop->AllBtn[n]->FindChild("Owned")->activeSelf()) << n;
     }
-    shop->SelectStiker(2);
+    shop->SelectSticker(2);
     EXPECT_FALSE(shop->AllBtn[2]->FindChild("Price")->activeSelf());
     EXPECT_TRUE(shop->AllBtn[2]->FindChild("Owned")->activeSelf());
 }
@@ -157,9 +157,9 @@ TEST_F(Shop, AVideoStickerAfterItsUnlockIsPlacedFreeAndOtherNumbersAreNotVideoSt
     Open(30);
     EXPECT_FALSE(w.FindAny("Canvas/Sticker8/StickerLock8"));
     EXPECT_TRUE(w.FindAny("Canvas/Sticker5/StickerLock5"));
-    shop->SelectStiker2(6);
+    shop->SelectSticker2(6);
     EXPECT_EQ(shop->FilledSlots(), 0);
-    shop->SelectStiker2(8);
+    shop->SelectSticker2(8);
     EXPECT_EQ(SlotPicture(0), ButtonPicture(8));
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 30);
     for (int n : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32}) EXPECT_TRUE(StickerShop::IsVideoSticker(n)) << n;
@@ -178,8 +178,8 @@ TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
         {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/dog.png"}, {"type": "Button"}]}]}
     ]})");
     auto shop = w.engine().FindObjectOfType<StickerShop>();
-    shop->SelectStiker(0);
-    shop->SelectStiker(1);
+    shop->SelectSticker(0);
+    shop->SelectSticker(1);
     EXPECT_TRUE(w.Logged("sticker board is full"));
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 75);
     EXPECT_TRUE(w.FindAny("Canvas/B")->GetComponent<Button>()->enabled());

@@ -31,15 +31,15 @@ TEST_F(PrimaryAdManagerTest, AdsOffLogsAndNeverTouchesTheNetworkWhateverIsAsked)
     EXPECT_TRUE(w->Logged("Ads Not Active"));
     EXPECT_TRUE(PrimaryAdManager::_instance);
     // The SDK objects were never made: queries answer "not loaded", shows and banner calls do nothing.
-    EXPECT_FALSE(PrimaryAdManager::HasRewardedAvaiable());
+    EXPECT_FALSE(PrimaryAdManager::HasRewardedAvailable());
     EXPECT_FALSE(PrimaryAdManager::CheckAdmob());
-    EXPECT_FALSE(PrimaryAdManager::HasAdmobInterstialAvaible());
+    EXPECT_FALSE(PrimaryAdManager::HasInterstitialAvailable());
     PrimaryAdManager::ShowRewardedAds();
-    PrimaryAdManager::ShowInterstialAd();
-    PrimaryAdManager::ShowAbMobAd();
+    PrimaryAdManager::ShowInterstitialAd();
+    PrimaryAdManager::ShowAdmobAd();
     PrimaryAdManager::ShowBanner();
     PrimaryAdManager::HideBanner();
-    PrimaryAdManager::DestoryBanner();
+    PrimaryAdManager::DestroyBanner();
     w->Advance(2);
     EXPECT_EQ(Server().Calls(), CallList{});
     EXPECT_FALSE(PrimaryAdManager::bannerView);
@@ -89,13 +89,13 @@ TEST_F(PrimaryAdManagerTest, CheckAdmobOnALoadingInterstitialStartsAnotherEachTi
 
 // Either way the interstitial shown reports its opening and closing, also when the next one's
 // request has taken its place at once.
-TEST_F(PrimaryAdManagerTest, OnlyShowAbMobAdLoadsTheNextInterstitialRightAfterShowing) {
+TEST_F(PrimaryAdManagerTest, OnlyShowAdmobAdLoadsTheNextInterstitialRightAfterShowing) {
     struct Case {
         const char* name;
         void (*show)();
         std::size_t newLoads;
-    } cases[] = {{"ShowAbMobAd", &PrimaryAdManager::ShowAbMobAd, 1},
-                 {"ShowInterstialAd", &PrimaryAdManager::ShowInterstialAd, 0}};
+    } cases[] = {{"ShowAbMobAd", &PrimaryAdManager::ShowAdmobAd, 1},
+                 {"ShowInterstialAd", &PrimaryAdManager::ShowInterstitialAd, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StartWithAds(true);
@@ -136,7 +136,7 @@ TEST_F(PrimaryAdManagerTest, RewardWithoutReceiverLogsAndAsksForTheNextVideoUpTo
     settings.simulatedAds.rewardAmount = 2.5;
     StartWithAds(true, settings);
     w->Advance(0.6);
-    ASSERT_TRUE(PrimaryAdManager::HasRewardedAvaiable());
+    ASSERT_TRUE(PrimaryAdManager::HasRewardedAvailable());
     PrimaryAdManager::ShowRewardedAds();
     w->Advance(3.1);  // the video runs to its end
     EXPECT_TRUE(w->Logged("HandleRewardBasedVideoRewarded event received for 2.5 stars"));
@@ -165,7 +165,7 @@ TEST_F(PrimaryAdManagerTest, KeepsServingAfterTheSceneThatCreatedTheManagerIsGon
     w->LoadDocument(R"({"objects": [{"name": "Receiver", "components": [{"type": "RewardedVideoAdCaller"}]}]})");
     EXPECT_FALSE(PrimaryAdManager::_instance) << "the manager went with its scene";
     w->Advance(0.6);
-    ASSERT_TRUE(PrimaryAdManager::HasRewardedAvaiable());
+    ASSERT_TRUE(PrimaryAdManager::HasRewardedAvailable());
     WatchVideo::callBackObject = w->Find("Receiver");
     PrimaryAdManager::ShowRewardedAds();
     w->Advance(3.1);

@@ -12,9 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "minigames/FruitSpawner.h"
-#include "minigames/FruitSliceGame.h"
-#include "minigames/SliceStopwatch.h"
+#include "fruitslice/FruitSpawner.h"
+#include "fruitslice/FruitSliceGame.h"
+#include "fruitslice/SliceStopwatch.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Button.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/LetterPuzzle.h"
-#include "activities/CoinCounter.h"
+#include "letters/LetterPuzzle.h"
+#include "progress/CoinCounter.h"
 #include "platform/core/GameObject.h"
 #include "support/HeadlessGame.h"
 #include "support/Timing.h"

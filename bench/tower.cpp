@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frames/CameraTouchRay.h"
-#include "frames/MiniGameFrame.h"
-#include "frames/TowerGame.h"
+#include "tower/CameraTouchRay.h"
+#include "minigames/MiniGameFrame.h"
+#include "tower/TowerGame.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Viewport.h"
 #include "support/HeadlessGame.h"

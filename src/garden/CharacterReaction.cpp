@@ -1,6 +1,6 @@
 #include "garden/CharacterReaction.h"
 
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/Tween.h"

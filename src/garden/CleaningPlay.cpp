@@ -1,7 +1,7 @@
 #include "garden/CleaningPlay.h"
 
 #include "garden/GardenManager.h"
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include "garden/TutorialHandMotion.h"
 #include "garden/TutorialScript.h"
 #include "platform/render/Animator.h"

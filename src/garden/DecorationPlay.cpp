@@ -3,7 +3,7 @@
 #include "garden/DecorationSlot.h"
 #include "garden/GardenManager.h"
 #include "garden/GardenEndCard.h"
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include <algorithm>
 
 #include "platform/core/Engine.h"

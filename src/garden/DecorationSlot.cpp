@@ -1,7 +1,7 @@
 #include "garden/DecorationSlot.h"
 
 #include "garden/GardenManager.h"
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include <string>
 
 #include "platform/core/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include "garden/GardenManager.h"
 #include "garden/GardenEndCard.h"
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include "garden/TutorialHandMotion.h"
 #include "garden/TutorialScript.h"
 #include "platform/core/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "garden/TapFeedback.h"
-#include "navigation/SceneFinish.h"
+#include "effects/TapFeedback.h"
+#include "celebration/SceneFinish.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 

@@ -1,7 +1,7 @@
 #include "garden/GardenLevelView.h"
 
 #include "garden/GardenManager.h"
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 

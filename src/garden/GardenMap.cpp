@@ -1,7 +1,7 @@
 #include "garden/GardenMap.h"
 
 #include "garden/GardenManager.h"
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include "garden/MapLevelButton.h"
 #include <algorithm>
 #include <string>

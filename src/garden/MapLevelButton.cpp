@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "garden/GardenManager.h"
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/SpriteRenderer.h"

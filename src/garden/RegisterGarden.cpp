@@ -15,7 +15,7 @@
 #include "garden/TimeLeftPicture.h"
 #include "garden/PauseControls.h"
 #include "garden/TutorialScript.h"
-#include "navigation/SceneFinish.h"
+#include "celebration/SceneFinish.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {

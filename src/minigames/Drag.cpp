@@ -1,6 +1,6 @@
 #include "minigames/Drag.h"
 
-#include "activities/DropTarget.h"
+#include "letters/DropTarget.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

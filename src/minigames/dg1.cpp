@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activities/DropTarget.h"
+#include "letters/DropTarget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

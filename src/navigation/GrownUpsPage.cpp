@@ -1,7 +1,7 @@
 #include "navigation/GrownUpsPage.h"
 
 #include "garden/GardenManager.h"
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include "navigation/BgSoundController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"

@@ -1,6 +1,6 @@
 #include "navigation/SceneDoor.h"
 
-#include "garden/TapFeedback.h"
+#include "effects/TapFeedback.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Application.h"
 

@@ -1,7 +1,7 @@
 // The coin counter: the total shown and saved, the refusal below a sticker's price, the flight.
 #include <gtest/gtest.h>
 
-#include "activities/CoinCounter.h"
+#include "progress/CoinCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Tk2dTextMesh.h"
 #include "support/TestWorld.h"

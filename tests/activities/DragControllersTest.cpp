@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Finger.h"
-#include "activities/DropTarget.h"
+#include "letters/DropTarget.h"
 #include "minigames/Drag.h"
 #include "platform/render/SpriteRenderer.h"
 

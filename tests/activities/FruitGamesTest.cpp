@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Finger.h"
-#include "activities/FruitHub.h"
-#include "minigames/FruitDropper.h"
-#include "minigames/NumberedPieces.h"
+#include "fruit/FruitHub.h"
+#include "fruit/FruitDropper.h"
+#include "fruit/NumberedPieces.h"
 #include "navigation/SelectionScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"

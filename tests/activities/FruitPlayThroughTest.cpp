@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Finger.h"
-#include "activities/CoinCounter.h"
+#include "progress/CoinCounter.h"
 #include "effects/RightArrowEffect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-#include "activities/CoinCounter.h"
+#include "progress/CoinCounter.h"
 #include "garden/GardenManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"

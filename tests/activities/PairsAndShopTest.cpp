@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Finger.h"
-#include "activities/AlphabetPairs.h"
-#include "activities/CoinCounter.h"
-#include "activities/StickerShop.h"
+#include "letters/AlphabetPairs.h"
+#include "progress/CoinCounter.h"
+#include "shop/StickerShop.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"

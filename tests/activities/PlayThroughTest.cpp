@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Finger.h"
-#include "activities/LetterPuzzle.h"
-#include "activities/CoinCounter.h"
-#include "activities/StickerShop.h"
+#include "letters/LetterPuzzle.h"
+#include "progress/CoinCounter.h"
+#include "shop/StickerShop.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Image.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Finger.h"
-#include "activities/DropTarget.h"
-#include "activities/LetterPuzzle.h"
-#include "activities/CoinCounter.h"
+#include "letters/DropTarget.h"
+#include "letters/LetterPuzzle.h"
+#include "progress/CoinCounter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "effects/RightArrowEffect.h"
-#include "minigames/FruitSliceGame.h"
-#include "navigation/SceneFinish.h"
+#include "fruitslice/FruitSliceGame.h"
+#include "celebration/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

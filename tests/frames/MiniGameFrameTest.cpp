@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frames/FramesTest.h"
-#include "frames/MiniGameFrame.h"
+#include "minigames/MiniGameFrame.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"

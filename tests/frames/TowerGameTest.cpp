@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "frames/ButtonsScript.h"
+#include "tower/ButtonsScript.h"
 #include "frames/FramesTest.h"
-#include "frames/MiniGameFrame.h"
-#include "frames/TowerFruitChoice.h"
-#include "frames/TowerGame.h"
+#include "minigames/MiniGameFrame.h"
+#include "tower/TowerFruitChoice.h"
+#include "tower/TowerGame.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "minigames/FruitSpawner.h"
-#include "minigames/FruitSliceGame.h"
+#include "fruitslice/FruitSpawner.h"
+#include "fruitslice/FruitSliceGame.h"
 #include "navigation/HomeButton.h"
 #include "navigation/SelectionScene.h"
 #include "platform/audio/AudioSource.h"

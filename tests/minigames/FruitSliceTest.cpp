@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "minigames/FruitSpawner.h"
-#include "minigames/FruitSliceGame.h"
-#include "minigames/SliceStopwatch.h"
+#include "fruitslice/FruitSpawner.h"
+#include "fruitslice/FruitSliceGame.h"
+#include "fruitslice/SliceStopwatch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"

@@ -1,3 +1,5 @@
+#include "ads/RegisterAds.h"
+
 #include "ads/AdCaller.h"
 #include "ads/PrimaryAdManager.h"
 #include "ads/AdsIds.h"
@@ -7,7 +9,6 @@
 #include "ads/ToastMessage.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "ads/WatchVideo.h"
-#include "game/Game.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {

@@ -1,3 +1,5 @@
+#include "effects/RegisterEffects.h"
+
 #include "effects/ArrowEffect.h"
 #include "effects/BlinkEffect.h"
 #include "effects/ButtonEffect.h"
@@ -11,7 +13,6 @@
 #include "effects/JellyEffect.h"
 #include "effects/NeedleWobble.h"
 #include "effects/RightArrowEffect.h"
-#include "game/Game.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {

@@ -1,4 +1,5 @@
-#include "game/Game.h"
+#include "fruitslice/RegisterFruitSlice.h"
+
 #include "fruitslice/FadeAway.h"
 #include "fruitslice/FruitDestroyer.h"
 #include "fruitslice/FruitSliceBack.h"

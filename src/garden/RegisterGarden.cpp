@@ -1,4 +1,5 @@
-#include "game/Game.h"
+#include "garden/RegisterGarden.h"
+
 #include "garden/CharacterReaction.h"
 #include "garden/CleaningPlay.h"
 #include "garden/DecorationPlay.h"
@@ -14,6 +15,7 @@
 #include "garden/GardenRecordReaders.h"
 #include "garden/TimeLeftPicture.h"
 #include "garden/PauseControls.h"
+#include "garden/TransitionScene.h"
 #include "garden/TutorialScript.h"
 #include "celebration/SceneFinish.h"
 #include "platform/core/Reflect.h"
@@ -21,6 +23,7 @@
 namespace kg {
 
 void RegisterGarden() {
+    Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
     Reflect<GardenManager>("GameManager")
         .Field("levelType", &GardenManager::levelType)
         .Field("levelNumber", &GardenManager::levelNumber)

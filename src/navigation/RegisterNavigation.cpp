@@ -1,8 +1,8 @@
-#include "game/Game.h"
+#include "navigation/RegisterNavigation.h"
+
 #include "ads/UnlockScenes.h"
 #include "navigation/BgSoundController.h"
 #include "navigation/EarButton.h"
-#include "celebration/Friend.h"
 #include "navigation/GrownUpsPage.h"
 #include "navigation/HomeButton.h"
 #include "navigation/MainMenu.h"
@@ -12,7 +12,6 @@
 #include "celebration/SceneFinish.h"
 #include "navigation/SceneDoor.h"
 #include "navigation/SelectionScene.h"
-#include "garden/TransitionScene.h"
 #include "navigation/RateUsPrompt.h"
 #include "navigation/TitleScreen.h"
 #include "platform/core/Reflect.h"
@@ -45,8 +44,6 @@ void RegisterNavigation() {
         .Method("ShowPopUpMessageCustomMessageText", &MenuManager::ShowPopUpMessageCustomMessageText)
         .Method("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText)
         .Method("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
-    RegisterCelebration();
-    Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
     Reflect<SceneDoor>("SceneDoor")
         .Field("sceneName", &SceneDoor::sceneName)
         .Field("grownUpsOnly", &SceneDoor::grownUpsOnly)
@@ -99,14 +96,6 @@ void RegisterNavigation() {
         .Method("Rate", &RateUsPrompt::Rate)
         .Method("Later", &RateUsPrompt::Later);
     Reflect<HomeButton>("HomeBtn").Method("LoadSelection", &HomeButton::LoadSelection);
-    Reflect<Friend>("Friend")
-        .Field("idle", &Friend::idle)
-        .Field("cheer", &Friend::cheer)
-        .Field("shrug", &Friend::shrug)
-        .Field("greetOnStart", &Friend::greetOnStart)
-        .Method("Cheer", &Friend::Cheer)
-        .Method("Shrug", &Friend::Shrug)
-        .Method("Greet", &Friend::Greet);
     Reflect<EarButton>("EarButton").Field("sayOnArrival", &EarButton::sayOnArrival).Method("SayAgain", &EarButton::SayAgain);
     Reflect<BgSoundController>("BgSoundController");
 

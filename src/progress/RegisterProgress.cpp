@@ -1,5 +1,8 @@
-#include "game/Game.h"
+#include "progress/RegisterProgress.h"
+
+#include "celebration/SceneFinish.h"
 #include "platform/core/Reflect.h"
+#include "progress/CoinCounter.h"
 #include "progress/ProgressStore.h"
 #include "progress/SplashProgressBar.h"
 #include "progress/SplashScene.h"
@@ -22,6 +25,16 @@ void RegisterProgress() {
         .Method("FSTutorialPass", &ProgressStore::FSTutorialPass)
         .Method("DisableLog", &ProgressStore::DisableLog);
 
+    SceneFinish::AddTrio(Reflect<CoinCounter>("ScoreHandling")
+                             .Field("_refTemplate", &CoinCounter::_refTemplate)
+                             .Field("_ScoreBar", &CoinCounter::_ScoreBar)
+                             .Field("_ParentObj", &CoinCounter::_ParentObj)
+                             .Field("Generate_Pos", &CoinCounter::Generate_Pos)
+                             .Method("AddScore", &CoinCounter::AddScore)
+                             .Method("DeductScore", &CoinCounter::DeductScore)
+                             .Method("SaveScore", &CoinCounter::SaveScore)
+                             .Method("CoinEffect", &CoinCounter::CoinEffect)
+                             .Method("GenerateCoin", &CoinCounter::GenerateCoin));
     Reflect<SplashProgressBar>("SplashProgressBar").Field("seconds", &SplashProgressBar::seconds);
     Reflect<SplashScene>("SplashScene").Method("LoadNext", &SplashScene::LoadNext);
 }

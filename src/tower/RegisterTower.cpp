@@ -1,17 +1,14 @@
+#include "tower/RegisterTower.h"
+
 #include "tower/ButtonsScript.h"
-#include "minigames/DoubleMoneyOffer.h"
-#include "minigames/MiniGameDoor.h"
-#include "minigames/MiniGameFrame.h"
-#include "minigames/MiniGameReturn.h"
 #include "tower/TowerFruitChoice.h"
 #include "tower/TowerGame.h"
-#include "game/Game.h"
 #include "celebration/SceneFinish.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
 
-void RegisterFrames() {
+void RegisterTower() {
     Reflect<ButtonsScript>("ButtonsScript")
         .Field("tutorialHolder", &ButtonsScript::tutorialHolder)
         .Field("pauseHolder", &ButtonsScript::pauseHolder)
@@ -30,34 +27,6 @@ void RegisterFrames() {
         .Method("StartGame", &ButtonsScript::StartGame)
         .Method("InitializeGame", &ButtonsScript::InitializeGame)
         .Method("CheckForInternetConnection", &ButtonsScript::CheckForInternetConnection);
-
-    Reflect<MiniGameFrame>("MiniGameManager")
-        .Field("PopUpNoVideo", &MiniGameFrame::PopUpNoVideo)
-        .Method("OpenTutorial", &MiniGameFrame::OpenTutorial)
-        .Method("CloseTutorial", &MiniGameFrame::CloseTutorial)
-        .Method("TapScreenToStart", &MiniGameFrame::TapScreenToStart)
-        .Method("FinalScore", &MiniGameFrame::FinalScore)
-        .Method("StartMeasureTime", &MiniGameFrame::StartMeasureTime)
-        .Method("StopMeasureTime", &MiniGameFrame::StopMeasureTime)
-        .Method("AddMoney", &MiniGameFrame::AddMoney)
-        .Method("IncreaseMoney", &MiniGameFrame::IncreaseMoney)
-        .Method("DoubleMoney", &MiniGameFrame::DoubleMoney)
-        .Method("WatchVideoAvailability", &MiniGameFrame::WatchVideoAvailability)
-        .Method("ShowNoWatchVideoPopup", &MiniGameFrame::ShowNoWatchVideoPopup)
-        .Method("CloseNoWatchVideoPopup", &MiniGameFrame::CloseNoWatchVideoPopup)
-        .Method("DisableNoWatchVideoPopup", &MiniGameFrame::DisableNoWatchVideoPopup)
-        .Method("ExitMiniGame", &MiniGameFrame::ExitMiniGame)
-        .Method("LoadMainScene", &MiniGameFrame::LoadMainScene)
-        .Method("HideTutorialPopUp", &MiniGameFrame::HideTutorialPopUp)
-        .Method("HideNoVideoPopUp", &MiniGameFrame::HideNoVideoPopUp);
-
-    Reflect<DoubleMoneyOffer>("DoubleMoneyOffer")
-        .Method("WatchRewardedVideo", &DoubleMoneyOffer::WatchRewardedVideo)
-        .Method("VideoWatches", &DoubleMoneyOffer::VideoWatches);
-
-    Reflect<MiniGameDoor>("MiniGameDoor").Field("startScene", &MiniGameDoor::startScene).Method("Enter", &MiniGameDoor::Enter);
-
-    Reflect<MiniGameReturn>("MiniGameReturn").Field("delay", &MiniGameReturn::delay);
 
     Reflect<TowerFruitChoice>("TowerFruitChoice")
         .Field("blocks", &TowerFruitChoice::blocks)

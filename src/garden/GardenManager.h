@@ -35,8 +35,6 @@ public:
     std::vector<MiniGameUnlockData> miniGamesLevelUnlock;
     int numberOfFlowerShopOrders = 0;
     RoutineHandle timerRoutine;
-    int fruitcount = 0;
-    int noCount = 0;
 
     // The registered manager; made from its template (or bare) when none is registered yet.
     static Ref<GardenManager> Instance();

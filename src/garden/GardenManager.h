@@ -19,7 +19,7 @@ namespace kg {
 // level loaders and their per-type operations, and wiping all saved progress.
 class GardenManager : public Component {
 public:
-    static constexpr const char* kTemplate = "GameManager";  // templates/GardenManager.json: the tables
+    static constexpr const char* kTemplate = "GameManager";  // templates/GameManager.json: the tables
 
     static inline RunStatic<Ref<GardenManager>> instance;
 

@@ -151,6 +151,13 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::MakeFrameTexture() {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
+#ifdef __EMSCRIPTEN__
+    // In WebGL every switch to a texture target asks for the framebuffer's status, which waits
+    // for the GPU to finish all the drawing queued before: the page's main thread stalled on it
+    // for most of each frame. Without a kept frame every change is drawn whole, straight into
+    // the canvas, which costs the main thread only the draw calls.
+    return;
+#endif
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);

@@ -570,8 +570,9 @@ TEST(RenderServer, TheStillLayerGoesWhenNothingMoves) {
 }
 
 // What the window shows is counted when asked: a flat red square moved one pixel to the right
-// changes two columns of it (the one it left, the one it reached), though its whole old and new
-// place is redrawn. A move by a fraction that lands on the same whole pixels redraws nothing.
+// changes two columns of it (the one it left, the one it reached), and only the tiles along them
+// are redrawn, not its whole old and new place. A move by a fraction that lands on the same whole
+// pixels redraws nothing.
 TEST(RenderServer, CountsTheChangedPixelsAndSkipsMovesThatLandOnTheSamePixels) {
     TestWorld w(1.0 / 60.0, FixtureRoot());
     w.LoadDocument(R"({"objects": [
@@ -591,7 +592,7 @@ TEST(RenderServer, CountsTheChangedPixelsAndSkipsMovesThatLandOnTheSamePixels) {
     w.Frame();
     RenderServer::Stats now = render.GetStats();
     EXPECT_EQ(now.changedPixels - first.changedPixels, 2u * 288u);
-    EXPECT_EQ(now.damagedPixels - first.damagedPixels, 289u * 288u);
+    EXPECT_EQ(now.damagedPixels - first.damagedPixels, (16u + 1u) * 288u) << "a tile along its left edge, its new column";
 
     square.SetPosition({1.2f / 72, 0.1f / 72, 0});  // the same whole pixels
     w.Frame();

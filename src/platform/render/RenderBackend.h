@@ -48,6 +48,9 @@ public:
     virtual bool MovedAreas(const DrawItem& /*was*/, const DrawItem& /*now*/, std::vector<PixelRect>& /*out*/) {
         return false;
     }
+    // Where a turned text's pixels lie, as a turned rectangle (its letters' box turned with
+    // it); false when the backend knows only its bounds.
+    virtual bool TurnedTextOutline(const DrawItem& /*item*/, DrawQuad& /*outline*/) { return false; }
     // The area an item covers when drawn (texts may reach past their box).
     virtual PixelRect Bounds(const DrawItem& item) { return item.quad.Bounds(); }
     // What it holds (pictures, scaled and turned copies, texts, fonts), for a stats line.

@@ -481,11 +481,18 @@ PixelRect RenderServer::PrimitiveBounds(const DrawItem& p) {
 }
 
 void RenderServer::AddShape(const DrawItem& p, const PixelRect& bounds) {
-    if (!TurnedShape(p)) {
-        AddDamage(bounds);
+    if (TurnedShape(p)) {
+        for (const PixelRect& band : Bands(p.quad, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
         return;
     }
-    for (const PixelRect& band : Bands(p.quad, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
+    DrawQuad text;
+    if (p.kind == DrawItem::Kind::Text && backend_->TurnedTextOutline(p, text) && std::isfinite(text.cx) &&
+        std::isfinite(text.cy) && text.w > 0 && text.h > 0 && text.w <= 8192 && text.h <= 8192) {
+        // Turned letters are smoothed a pixel or two past their box.
+        for (const PixelRect& band : Bands(text, TurnedMargin(text) + 1)) AddDamage(Intersection(band, bounds));
+        return;
+    }
+    AddDamage(bounds);
 }
 
 void RenderServer::Sort() {

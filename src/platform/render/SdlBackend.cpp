@@ -698,6 +698,21 @@ PixelRect SdlBackend::Bounds(const DrawItem& item) {
     return {item.quad.cx - reach, item.quad.cy - reach, 2 * reach, 2 * reach};
 }
 
+// The text's box turns about the centre of the box it was fitted to (its plate does not turn,
+// so a text with a plate has only its bounds).
+bool SdlBackend::TurnedTextOutline(const DrawItem& item, DrawQuad& outline) {
+    if (item.kind != DrawItem::Kind::Text || item.quad.angle == 0 || item.background.a > 0 || !Finite(item) ||
+        item.fontPx > kLargestFontPx || !cache_)
+        return false;
+    const TextureCache::Texture* t = FittedText(item);
+    if (!t) return false;
+    const PixelRect p = TextPlace(item, *t);
+    const float r = item.quad.angle * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    const float dx = p.x + p.w / 2 - item.quad.cx, dy = p.y + p.h / 2 - item.quad.cy;
+    outline = {item.quad.cx + dx * c - dy * s, item.quad.cy + dx * s + dy * c, p.w, p.h, item.quad.angle};
+    return true;
+}
+
 // A picture lands on whole pixels (upright) or is turned in half degrees about a centre kept to
 // sixteenths of a pixel: items that differ only within that rounding give the same pixels.
 bool SdlBackend::DrawsAlike(const DrawItem& a, const DrawItem& b) {

@@ -52,6 +52,7 @@ public:
     bool SavePng(const std::filesystem::path& path, std::string& error) override;
     PixelRect Bounds(const DrawItem& item) override;
     bool DrawsAlike(const DrawItem& a, const DrawItem& b) override;
+    bool TurnedTextOutline(const DrawItem& item, DrawQuad& outline) override;
     bool MovedAreas(const DrawItem& was, const DrawItem& now, std::vector<PixelRect>& out) override;
     void ReleaseUnused() override;
     // Bytes held by scaled and turned copies (tests and benchmarks look).

@@ -5,14 +5,13 @@
 
 namespace kg {
 
-std::vector<PixelRect> MovedPixels::Changed(const Picture& a, int ax, int ay, const Picture& b, int bx, int by, int outW,
-                                            int outH) {
+std::vector<PixelRect> MovedPixels::Changed(const Picture& p, int ax, int ay, int bx, int by, int outW, int outH) {
     std::vector<PixelRect> out;
     const int x0 = std::max(0, std::min(ax, bx)), y0 = std::max(0, std::min(ay, by));
-    const int x1 = std::min(outW, std::max(ax + a.w, bx + b.w)), y1 = std::min(outH, std::max(ay + a.h, by + b.h));
-    if (x1 <= x0 || y1 <= y0 || !a.pixels || !b.pixels) return out;
-    // A picture's pixel at output (x, y) when its top left is at (ox, oy); nothing outside it.
-    auto at = [](const Picture& p, int ox, int oy, int x, int y) -> std::uint32_t {
+    const int x1 = std::min(outW, std::max(ax, bx) + p.w), y1 = std::min(outH, std::max(ay, by) + p.h);
+    if (x1 <= x0 || y1 <= y0 || !p.pixels) return out;
+    // The picture's pixel at output (x, y) when its top left is at (ox, oy); nothing outside it.
+    auto at = [&p](int ox, int oy, int x, int y) -> std::uint32_t {
         const int u = x - ox, v = y - oy;
         return u >= 0 && v >= 0 && u < p.w && v < p.h ? p.pixels[static_cast<std::size_t>(v) * p.pitch + u] : 0u;
     };
@@ -21,25 +20,24 @@ std::vector<PixelRect> MovedPixels::Changed(const Picture& a, int ax, int ay, co
     for (int ty = y0; ty < y1; ty += kTile) {
         const int ty1 = std::min(ty + kTile, y1);
         std::fill(changed.begin(), changed.end(), 0);
-        for (int y = ty; y < ty1; ++y) {
-            const bool rowInA = y - ay >= 0 && y - ay < a.h, rowInB = y - by >= 0 && y - by < b.h;
+        for (int y = ty; y < ty1; ++y)
             for (int c = 0; c < columns; ++c) {
                 if (changed[c]) continue;
                 const int tx = x0 + c * kTile, tx1 = std::min(tx + kTile, x1);
-                if (rowInA && rowInB && tx - ax >= 0 && tx - bx >= 0 && tx1 - ax <= a.w && tx1 - bx <= b.w) {
-                    // The common case, row against row.
-                    const std::uint32_t* pa = a.pixels + static_cast<std::size_t>(y - ay) * a.pitch + (tx - ax);
-                    const std::uint32_t* pb = b.pixels + static_cast<std::size_t>(y - by) * b.pitch + (tx - bx);
-                    changed[c] = std::memcmp(pa, pb, static_cast<std::size_t>(tx1 - tx) * 4) != 0;
+                const bool inBoth = y - ay >= 0 && y - ay < p.h && y - by >= 0 && y - by < p.h && tx - ax >= 0 &&
+                                    tx - bx >= 0 && tx1 - ax <= p.w && tx1 - bx <= p.w;
+                if (inBoth) {  // the common case, row against row
+                    const std::uint32_t* a = p.pixels + static_cast<std::size_t>(y - ay) * p.pitch + (tx - ax);
+                    const std::uint32_t* b = p.pixels + static_cast<std::size_t>(y - by) * p.pitch + (tx - bx);
+                    changed[c] = std::memcmp(a, b, static_cast<std::size_t>(tx1 - tx) * 4) != 0;
                     continue;
                 }
                 for (int x = tx; x < tx1; ++x)
-                    if (at(a, ax, ay, x, y) != at(b, bx, by, x, y)) {
+                    if (at(ax, ay, x, y) != at(bx, by, x, y)) {
                         changed[c] = 1;
                         break;
                     }
             }
-        }
         for (int c = 0; c < columns;) {
             if (!changed[c]) {
                 ++c;

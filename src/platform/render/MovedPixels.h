@@ -21,13 +21,7 @@ public:
     // The tiles (as rectangles, runs of them along each row of tiles joined) of the box around
     // the picture's old top left (ax, ay) and new one (bx, by), clipped to the output, in which
     // some pixel differs between the two places.
-    static std::vector<PixelRect> Changed(const Picture& picture, int ax, int ay, int bx, int by, int outW, int outH) {
-        return Changed(picture, ax, ay, picture, bx, by, outW, outH);
-    }
-    // The same for two pictures: `a` with its top left at (ax, ay) before, `b` at (bx, by) now
-    // (a picture turned one way and then another, say).
-    static std::vector<PixelRect> Changed(const Picture& a, int ax, int ay, const Picture& b, int bx, int by, int outW,
-                                          int outH);
+    static std::vector<PixelRect> Changed(const Picture& picture, int ax, int ay, int bx, int by, int outW, int outH);
 };
 
 }  // namespace kg

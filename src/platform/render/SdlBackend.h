@@ -74,15 +74,6 @@ private:
     // straight into the software target; false where that cannot be done (an accelerated
     // renderer, an unusual pixel format).
     bool DrawDirect(const DrawItem& item, TextureCache::Part part, int w, int h, float cx, float cy, float degrees);
-    // Where a turned picture lands: its turn and place as drawn (the key of a kept copy of it)
-    // and the whole pixels it reaches, [bx, bx1) x [by, by1).
-    struct TurnPlace {
-        TextureCache::TurnKey key;
-        double cx = 0, cy = 0;
-        float degrees = 0;
-        int bx = 0, by = 0, bx1 = 0, by1 = 0;
-    };
-    static TurnPlace PlaceTurn(const DrawItem& item, TextureCache::Part part, int w, int h);
     // A turned picture in software: drawn straight away, or from a kept copy when it wobbles.
     bool DrawTurnedSoftware(const DrawItem& item, TextureCache::Part part, int w, int h);
     bool BlitToTarget(const PictureBlitter::Source& src, const PictureBlitter::Place& place, PictureBlitter::Tint tint,

@@ -447,17 +447,11 @@ void RenderServer::RefreshItem(RenderItem& item) {
     // the same in the same place is drawn the same again (unless the item moved in the order).
     const std::size_t n = std::max(primitives.size(), item.primitives_.size());
     bool changed = false;
-    std::vector<PixelRect> moved;
     for (std::size_t i = 0; i < n; ++i) {
         const DrawItem* was = i < item.primitives_.size() ? &item.primitives_[i] : nullptr;
         const DrawItem* now = i < primitives.size() ? &primitives[i] : nullptr;
         if (!keyChanged && was && now && backend_->DrawsAlike(*was, *now)) continue;
         changed = true;
-        moved.clear();
-        if (!keyChanged && was && now && backend_->MovedAreas(*was, *now, moved)) {
-            for (const PixelRect& r : moved) AddDamage(r);
-            continue;
-        }
         if (was) AddShape(*was, item.primitiveBounds_[i]);
         if (now) AddShape(*now, primitiveBounds[i]);
     }

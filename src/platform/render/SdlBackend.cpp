@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/render/MovedPixels.h"
 #include "platform/render/PictureBlitter.h"
 
 namespace kg {
@@ -368,7 +367,9 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         DrawSliced(item, *t);
         return;
     }
-    const TextureCache::Part part = PartOf(item, *t);
+    const TextureCache::Part part{static_cast<int>(std::lround(item.u0 * t->w)), static_cast<int>(std::lround(item.v0 * t->h)),
+                                  std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w))),
+                                  std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
     if (q.angle == 0 && IsHuge(q)) {
         DrawVisiblePart(item, *t, part);
         return;
@@ -400,12 +401,6 @@ void SdlBackend::DrawImage(const DrawItem& item) {
     Blend(*use, item.color);
     const SDL_FRect dst{q.cx - w / 2.0f, q.cy - h / 2.0f, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyExF(renderer_, use->texture, nullptr, &dst, q.angle, nullptr, Flip(q));
-}
-
-TextureCache::Part SdlBackend::PartOf(const DrawItem& item, const TextureCache::Texture& t) {
-    return {static_cast<int>(std::lround(item.u0 * t.w)), static_cast<int>(std::lround(item.v0 * t.h)),
-            std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t.w))),
-            std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t.h)))};
 }
 
 bool SdlBackend::DrawTurnedSoftware(const DrawItem& item, TextureCache::Part part, int w, int h) {
@@ -734,32 +729,6 @@ bool SdlBackend::DrawsAlike(const DrawItem& a, const DrawItem& b) {
                                    std::lround(d.cx * 16.0), std::lround(d.cy * 16.0)};
     };
     return turn(p) == turn(q);
-}
-
-// An upright picture drawn straight into the pixels lands on whole pixels: moved by whole
-// pixels at the same size, it differs only where its pixels differ from their neighbours that
-// far away.
-bool SdlBackend::MovedAreas(const DrawItem& a, const DrawItem& b, std::vector<PixelRect>& out) {
-    if (a.kind != DrawItem::Kind::Image || b.kind != DrawItem::Kind::Image || !surface_ || !TargetIsXrgb() ||
-        !Finite(a) || !Finite(b))
-        return false;
-    const DrawQuad &p = a.quad, &q = b.quad;
-    if (p.angle != 0 || q.angle != 0 || p.flipX || p.flipY || a.sliceBorder > 0 || IsHuge(p) || IsHuge(q)) return false;
-    DrawItem same = b;  // b with a's geometry: nothing else may differ
-    same.quad = p;
-    if (!(same == a)) return false;
-    const long ax = std::lround(p.cx - p.w / 2), ay = std::lround(p.cy - p.h / 2);
-    const long bx = std::lround(q.cx - q.w / 2), by = std::lround(q.cy - q.h / 2);
-    const long w = std::lround(p.cx + p.w / 2) - ax, h = std::lround(p.cy + p.h / 2) - ay;
-    if (w <= 0 || h <= 0 || std::lround(q.cx + q.w / 2) - bx != w || std::lround(q.cy + q.h / 2) - by != h) return false;
-    const TextureCache::Texture* t = cache_->Image(a.image);
-    const SDL_Surface* s = t ? cache_->ScaledPixels(a.image, PartOf(a, *t), static_cast<int>(w), static_cast<int>(h)) : nullptr;
-    if (!s) return false;
-    const std::vector<PixelRect> moved =
-        MovedPixels::Changed({static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h}, static_cast<int>(ax),
-                             static_cast<int>(ay), static_cast<int>(bx), static_cast<int>(by), w_, h_);
-    out.insert(out.end(), moved.begin(), moved.end());
-    return true;
 }
 
 void SdlBackend::AddStats(StatsLine& line) const {

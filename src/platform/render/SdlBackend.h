@@ -53,7 +53,6 @@ public:
     PixelRect Bounds(const DrawItem& item) override;
     bool DrawsAlike(const DrawItem& a, const DrawItem& b) override;
     bool TurnedTextOutline(const DrawItem& item, DrawQuad& outline) override;
-    bool MovedAreas(const DrawItem& was, const DrawItem& now, std::vector<PixelRect>& out) override;
     void ReleaseUnused() override;
     // Bytes held by scaled and turned copies (tests and benchmarks look).
     std::size_t CachedCopyBytes() const { return cache_ ? cache_->ScaledBytes() : 0; }
@@ -68,8 +67,6 @@ private:
     void DrawArea(const DrawList& list, const PixelRect* clip, bool over);
     void DrawItemNow(const DrawItem& item);
     void DrawImage(const DrawItem& item);
-    // The part of the item's picture it shows, in the picture's pixels.
-    static TextureCache::Part PartOf(const DrawItem& item, const TextureCache::Texture& t);
     // Draws a part of the item's picture, scaled to w x h, centred on (cx, cy) and turned,
     // straight into the software target; false where that cannot be done (an accelerated
     // renderer, an unusual pixel format).

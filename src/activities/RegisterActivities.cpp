@@ -90,6 +90,7 @@ void RegisterActivities() {
     SceneFinish::AddTrio(Reflect<Level6>("Level6")
         .Field("_Alphabets", &Level6::_Alphabets)
         .Field("_AlphaPos", &Level6::_AlphaPos)
+        .Field("letterColours", &Level6::letterColours)
         .Method("GenerateAlpha", &Level6::GenerateAlpha)
         .Method("changeSignle", &Level6::changeSignle)
         .Method("OnClickBtn", &Level6::OnClickBtn)

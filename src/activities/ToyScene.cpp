@@ -1,6 +1,7 @@
 #include "activities/ToyScene.h"
 
 #include "activities/ScoreHandling.h"
+#include "navigation/Friend.h"
 #include "navigation/SelectionScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -69,6 +70,8 @@ bool ToyScene::Place(int n) {
         if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
     if (auto fire = FindObject("fire"))
         if (auto burst = fire->GetComponent<ParticleSystem>()) burst->Play();
+    // A sticker on the board is a finish of its own: the friend cheers beside the shelf.
+    Friend::CheerAtFinish();
     return true;
 }
 

@@ -89,6 +89,8 @@ private:
     bool hitTarget_ = false;
     bool orderChanged_ = true;
     bool ticks_ = false;  // its source wants RenderTick every frame
+    std::uint64_t changedAt_ = 0;  // the server's frame in which what it draws last changed
+    bool inLayer_ = false;         // the server's still layer holds its pixels
 };
 
 }  // namespace kg

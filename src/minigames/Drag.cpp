@@ -9,9 +9,9 @@
 
 namespace kg {
 
-void Drag::OnMouseDown() {
+void Drag::OnMouseDown(const PointerEvent& e) {
     if (flying_) return;
-    const Vector3 p = TapToPlace::PointerWorld();
+    const Vector3 p = e.world;
     tap_.Press(*this, p);
     Hold(p);
 }
@@ -30,15 +30,15 @@ void Drag::Hold(Vector3 p) {
     }
 }
 
-void Drag::OnMouseDrag() {
+void Drag::OnMouseDrag(const PointerEvent& e) {
     if (flying_) return;
-    const Vector3 p = TapToPlace::PointerWorld();
+    const Vector3 p = e.world;
     tap_.Move(p);
     transform().SetPosition(p + offset);
     ActionMoveEvent.Raise();
 }
 
-void Drag::OnMouseUp() {
+void Drag::OnMouseUp(const PointerEvent&) {
     if (flying_) return;
     tap_.Release(*this);
     Let();

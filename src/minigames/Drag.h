@@ -17,9 +17,9 @@ public:
     int _MyOldLayer = 0;
     Notification ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 
-    void OnMouseDown() override;
-    void OnMouseDrag() override;
-    void OnMouseUp() override;
+    void OnMouseDown(const PointerEvent& e) override;
+    void OnMouseDrag(const PointerEvent& e) override;
+    void OnMouseUp(const PointerEvent& e) override;
     void Update() override;
     // Its Update only answers a press or release that just came.
     bool UpdateIsIdle() const override { return true; }

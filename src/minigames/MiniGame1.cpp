@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RectTransform.h"
@@ -41,20 +40,19 @@ void MiniGame1::Drop() {
 }
 
 void MiniGame1::Update() {
-    if (Input::GetMouseButtonDown(0)) SlideBasket();
+    if (auto* press = Engine::Current().Input().PressThisFrame()) SlideBasket(*press);
 }
 
 // A press anywhere but on the basket, a piece or a button moves the basket to that x.
-void MiniGame1::SlideBasket() {
+void MiniGame1::SlideBasket(const PointerEvent& press) {
     auto basket = FindObject("baskit");
     if (!basket) return;
     if (TapToPlace::IsChosen(*basket)) return;  // tap-then-tap flies it already
-    const Ref<GameObject>& pressed = Engine::Current().Input().PressedObject();
+    const Ref<GameObject>& pressed = press.over;
     if (pressed && (TapToPlace::IsDragPiece(*pressed) || pressed->GetComponent<RectTransform>() ||
                     pressed->GetComponent<Tk2dButton>()))
         return;
-    const Vector3 p = TapToPlace::PointerWorld();
-    const float x = std::clamp(p.x, -dg::kBasketReach, dg::kBasketReach);
+    const float x = std::clamp(press.world.x, -dg::kBasketReach, dg::kBasketReach);
     Tween::MoveTo(*basket, TweenArgs().X(x).Y(dg::kBasketY).Time(TapToPlace::kFlightSeconds).Ease(EaseType::easeOutQuad));
 }
 

@@ -9,9 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/Tk2dButton.h"
 
@@ -26,11 +24,6 @@ void PlayPick() {
 }
 
 }  // namespace
-
-Vector3 TapToPlace::PointerWorld() {
-    const Vector3 screen = Input::mousePosition;
-    return Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0});
-}
 
 bool TapToPlace::IsDragPiece(const GameObject& go) {
     return go.GetComponent<Drag>() || go.GetComponent<dg>() || go.GetComponent<dg1>();
@@ -68,13 +61,14 @@ bool TapToPlace::Release(Component& host) {
 }
 
 std::optional<Vector3> TapToPlace::FlightTarget(Component& host) {
-    if (!IsChosen(*host.Owner()) || !Input::GetMouseButtonDown(0)) return std::nullopt;
-    const Ref<GameObject>& pressed = Engine::Current().Input().PressedObject();
+    const PointerEvent* press = Engine::Current().Input().PressThisFrame();
+    if (!press || !IsChosen(*host.Owner())) return std::nullopt;
+    const Ref<GameObject>& pressed = press->over;
     if (pressed && IsDragPiece(*pressed)) return std::nullopt;  // that piece's own gesture decides
     Clear();
     // A press on a control (a UI element, a sprite button: home, shop, ...) is not a place to fly to.
     if (pressed && (pressed->GetComponent<RectTransform>() || pressed->GetComponent<Tk2dButton>())) return std::nullopt;
-    return PointerWorld();
+    return press->world;
 }
 
 }  // namespace kg

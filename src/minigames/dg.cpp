@@ -19,9 +19,9 @@ bool dg::IsBasket() const {
     return SceneManager::GetActiveScene().name() == "MiniGame1" && Owner()->name() == "baskit";
 }
 
-void dg::OnMouseDown() {
+void dg::OnMouseDown(const PointerEvent& e) {
     if (flying_) return;
-    const Vector3 p = TapToPlace::PointerWorld();
+    const Vector3 p = e.world;
     tap_.Press(*this, p);
     Hold(p);
 }
@@ -33,9 +33,9 @@ void dg::Hold(Vector3 p) {
     ActionDownEvent.Raise();
 }
 
-void dg::OnMouseDrag() {
+void dg::OnMouseDrag(const PointerEvent& e) {
     if (flying_) return;
-    const Vector3 p = TapToPlace::PointerWorld();
+    const Vector3 p = e.world;
     tap_.Move(p);
     Follow(p);
 }
@@ -49,7 +49,7 @@ void dg::Follow(Vector3 p) {
     ActionMoveEvent.Raise();
 }
 
-void dg::OnMouseUp() {
+void dg::OnMouseUp(const PointerEvent&) {
     if (flying_) return;
     tap_.Release(*this);
     Let();

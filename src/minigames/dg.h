@@ -21,9 +21,9 @@ public:
     Notification ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 
     void Start() override;
-    void OnMouseDown() override;
-    void OnMouseDrag() override;
-    void OnMouseUp() override;
+    void OnMouseDown(const PointerEvent& e) override;
+    void OnMouseDrag(const PointerEvent& e) override;
+    void OnMouseUp(const PointerEvent& e) override;
     void Update() override;
     // Its Update only answers a press or release that just came.
     bool UpdateIsIdle() const override { return true; }

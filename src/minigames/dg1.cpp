@@ -17,9 +17,9 @@ void dg1::Start() {
     if (auto sprite = GetComponent<SpriteRenderer>()) Sortorder = sprite->GetSortingOrder();
 }
 
-void dg1::OnMouseDown() {
+void dg1::OnMouseDown(const PointerEvent& e) {
     if (flying_) return;
-    const Vector3 p = TapToPlace::PointerWorld();
+    const Vector3 p = e.world;
     tap_.Press(*this, p);
     Hold(p);
 }
@@ -38,9 +38,9 @@ void dg1::Hold(Vector3 p) {
     ActionDownEvent.Raise();
 }
 
-void dg1::OnMouseDrag() {
+void dg1::OnMouseDrag(const PointerEvent& e) {
     if (flying_) return;
-    const Vector3 p = TapToPlace::PointerWorld();
+    const Vector3 p = e.world;
     tap_.Move(p);
     Follow(p);
 }
@@ -52,7 +52,7 @@ void dg1::Follow(Vector3 p) {
     ActionMoveEvent.Raise();
 }
 
-void dg1::OnMouseUp() {
+void dg1::OnMouseUp(const PointerEvent&) {
     if (flying_) return;
     tap_.Release(*this);
     Let();
@@ -72,7 +72,7 @@ void dg1::Update() {
 
 Routine dg1::Fly(Vector3 target) {
     flying_ = true;
-    Hold(TapToPlace::PointerWorld());
+    Hold(target);
     offset = {};
     Tween::Resume(*Owner());  // the flight itself is a tween
     Tween::MoveTo(*Owner(), TweenArgs().Position({target.x, target.y, 0}).Time(TapToPlace::kFlightSeconds).Ease(EaseType::easeOutQuad));

@@ -3,7 +3,7 @@
 #include "activities/Level7.h"
 #include "activities/Pictures.h"
 #include "activities/ScoreHandling.h"
-#include "minigames/Drag.h"
+#include "drag/SnapBackDrag.h"
 #include "navigation/Friend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -58,7 +58,7 @@ void ColliderHandler::OnTriggerExit(Collider* other) {
     }
     // A held piece leaving lowers no flag: the flag up means it was let go over this box, the
     // wrong one, and its drag has just put it back.
-    if (Owner()->name() == "Box" && MouseUp && piece.GetComponent<Drag>()) Refuse(piece);
+    if (Owner()->name() == "Box" && MouseUp && piece.GetComponent<SnapBackDrag>()) Refuse(piece);
 }
 
 Routine ColliderHandler::Entered(Ref<GameObject> other) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "minigames/TapToPlace.h"
-#include "minigames/dg.h"
+#include "drag/DragPiece.h"
+#include "drag/TapToPlace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -52,8 +52,11 @@ void MiniGame1::SlideBasket(const PointerEvent& press) {
     if (pressed && (TapToPlace::IsDragPiece(*pressed) || pressed->GetComponent<RectTransform>() ||
                     pressed->GetComponent<Tk2dButton>()))
         return;
-    const float x = std::clamp(press.world.x, -dg::kBasketReach, dg::kBasketReach);
-    Tween::MoveTo(*basket, TweenArgs().X(x).Y(dg::kBasketY).Time(TapToPlace::kFlightSeconds).Ease(EaseType::easeOutQuad));
+    // The basket keeps to its drag's bounds (the defaults when it has none).
+    auto drag = basket->GetComponent<DragPiece>();
+    const float reach = drag ? drag->reach : DragPiece::kBasketReach;
+    const float x = std::clamp(press.world.x, -reach, reach);
+    Tween::MoveTo(*basket, TweenArgs().X(x).Y(drag ? drag->bottomY : DragPiece::kBasketY).Time(TapToPlace::kFlightSeconds).Ease(EaseType::easeOutQuad));
 }
 
 }  // namespace kg

@@ -1,19 +1,15 @@
 #include "game/Game.h"
-#include "minigames/Drag.h"
+#include "drag/RegisterDrag.h"
 #include "minigames/MiniGame1.h"
 #include "minigames/MiniGame2.h"
 #include "navigation/SceneFinish.h"
 #include "platform/physics/BoxCollider.h"
-#include "minigames/dg.h"
-#include "minigames/dg1.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
 
 void RegisterMinigames() {
-    Reflect<Drag>("Drag");
-    Reflect<dg>("dg");
-    Reflect<dg1>("dg1");
+    RegisterDragKit();
     SceneFinish::AddTrio(Reflect<MiniGame1>("MiniGame1")
                              .Field("AllFruit", &MiniGame1::AllFruit)
                              .Field("coll", &MiniGame1::coll)

@@ -1,10 +1,8 @@
-#include "minigames/TapToPlace.h"
+#include "drag/TapToPlace.h"
 
 #include <algorithm>
 
-#include "minigames/Drag.h"
-#include "minigames/dg.h"
-#include "minigames/dg1.h"
+#include "drag/DragPiece.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,7 +24,7 @@ void PlayPick() {
 }  // namespace
 
 bool TapToPlace::IsDragPiece(const GameObject& go) {
-    return go.GetComponent<Drag>() || go.GetComponent<dg>() || go.GetComponent<dg1>();
+    return static_cast<bool>(go.GetComponent<DragPiece>());
 }
 
 bool TapToPlace::IsChosen(const GameObject& go) {

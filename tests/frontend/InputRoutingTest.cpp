@@ -48,15 +48,17 @@ void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class PressTarget : public ::testing::TestWithParam<PressCase> {};
 
-TEST_P(PressTarget, TheTopmostObjectUnderThePointerGetsThePress) {
+// Loads the scene, presses at the case's point and checks who heard it.
+void ExpectPressReaches(const char* scene, const PressCase& c) {
     PointerWorld w;
-    w.LoadDocument(kScene);
-    const auto& c = GetParam();
+    w.LoadDocument(scene);
     const Vector2 s = PointerWorld::Screen(c.x, c.y);
     w.Press(s.x, s.y);
     const Trace expected = std::string(c.first).empty() ? Trace{} : Trace{c.first};
     EXPECT_EQ(PointerProbe::trace, expected) << c.name;
 }
+
+TEST_P(PressTarget, TheTopmostObjectUnderThePointerGetsThePress) { ExpectPressReaches(kScene, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Routing, PressTarget,
@@ -104,13 +106,7 @@ class TapTakers : public ::testing::TestWithParam<PressCase> {};
 
 TEST_P(TapTakers, TheTopmostItemThatTakesTapsGetsThePressAndOthersLetItThrough) {
     Reflect<TapPad>("TapPad");
-    PointerWorld w;
-    w.LoadDocument(kTapTakers);
-    const auto& c = GetParam();
-    const Vector2 s = PointerWorld::Screen(c.x, c.y);
-    w.Press(s.x, s.y);
-    const Trace expected = std::string(c.first).empty() ? Trace{} : Trace{c.first};
-    EXPECT_EQ(PointerProbe::trace, expected) << c.name;
+    ExpectPressReaches(kTapTakers, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,7 +22,7 @@ set(KG_WEB_CXX_FLAGS -fcoroutines-ts -Wno-deprecated-experimental-coroutine -isy
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
   src/platform/*.cpp src/progress/*.cpp src/navigation/*.cpp src/garden/*.cpp src/activities/*.cpp
-  src/ads/*.cpp src/minigames/*.cpp src/frames/*.cpp src/effects/*.cpp src/game/*.cpp)
+  src/ads/*.cpp src/drag/*.cpp src/minigames/*.cpp src/frames/*.cpp src/effects/*.cpp src/game/*.cpp)
 # Foo.web.cpp is the browser's realisation of what Foo.cpp does on the desktop: it takes its place.
 foreach(src ${WEB_SOURCES})
   if(src MATCHES "\\.web\\.cpp$")

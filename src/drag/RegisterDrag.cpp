@@ -7,7 +7,7 @@
 
 namespace kg {
 
-void RegisterDragKit() {
+void RegisterDrag() {
     Reflect<DragPiece>("DragPiece")
         .Field("follow", &DragPiece::follow)
         .Field("bottomY", &DragPiece::bottomY)

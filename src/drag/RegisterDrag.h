@@ -2,8 +2,8 @@
 
 namespace kg {
 
-// Registers the drag kit: "DragPiece" with all its settings, and the flavours "Drag", "dg" and
+// Registers the drag kit (called once by RegisterGame()): "DragPiece" with all its settings, and the flavours "Drag", "dg" and
 // "dg1" that scene files name (the same settings, other defaults).
-void RegisterDragKit();
+void RegisterDrag();
 
 }  // namespace kg

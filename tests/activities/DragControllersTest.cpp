@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Finger.h"
-#include "activities/ColliderHandler.h"
+#include "letters/DropTarget.h"
 #include "drag/DragPiece.h"
 #include "drag/TapToPlace.h"
 #include "platform/render/SpriteRenderer.h"
@@ -45,17 +45,17 @@ TEST_P(Flavours, FollowHoldAndLetGoAsTheirSettingsSay) {
     w.LoadDocument(SceneWith(c.controller, c.settings, c.sprite));
     auto go = w.Find("piece");
     auto at = [&] { return go->transform().Position(); };
-    ColliderHandler::MouseUp = true;  // a release before that placed nothing
+    DropTarget::MouseUp = true;  // a release before that placed nothing
     w.Press({-2, -1});
-    if (c.raisesFlag) EXPECT_FALSE(ColliderHandler::MouseUp.get()) << "a drag begins with the flag down";
+    if (c.raisesFlag) EXPECT_FALSE(DropTarget::MouseUp.get()) << "a drag begins with the flag down";
     for (int i = 1; i <= 5; ++i) w.MoveTo({-2 + 7.0f * i / 5, -1 + 4.0f * i / 5});
     EXPECT_NEAR(at().x, c.heldX, 1e-3f);
     EXPECT_NEAR(at().y, c.heldY, 1e-3f);
     EXPECT_NEAR(at().z, c.heldZ, 1e-3f);
     if (auto s = go->GetComponent<SpriteRenderer>()) EXPECT_EQ(s->GetSortingOrder(), c.heldOrder);
-    ColliderHandler::MouseUp = false;
+    DropTarget::MouseUp = false;
     w.Release({5, 3});
-    EXPECT_EQ(ColliderHandler::MouseUp.get(), c.raisesFlag);
+    EXPECT_EQ(DropTarget::MouseUp.get(), c.raisesFlag);
     if (auto s = go->GetComponent<SpriteRenderer>()) EXPECT_EQ(s->GetSortingOrder(), 3);
     w.Advance(1.2);
     EXPECT_NEAR(at().x, c.endX, 1e-3f);
@@ -100,7 +100,7 @@ TEST_P(TapThenTap, ATapOnThePieceAndATapWhereItBelongsCarryItThereAndLetItGo) {
     w.Tap({-2, -1});
     EXPECT_EQ(TapToPlace::IsChosen(*go), c.chosen);
     EXPECT_NEAR(go->transform().LocalScale().x, c.chosen ? 1.2f : 1, 1e-3f) << "the chosen piece grows";
-    ColliderHandler::MouseUp = false;
+    DropTarget::MouseUp = false;
     w.Tap({3, 2});
     EXPECT_FALSE(TapToPlace::IsChosen(*go));
     EXPECT_NEAR(go->transform().LocalScale().x, 1, 1e-3f);
@@ -110,7 +110,7 @@ TEST_P(TapThenTap, ATapOnThePieceAndATapWhereItBelongsCarryItThereAndLetItGo) {
     w.Advance(1.5);
     EXPECT_NEAR(go->transform().Position().x, c.endX, 1e-3f);
     EXPECT_NEAR(go->transform().Position().y, c.endY, 1e-3f);
-    EXPECT_EQ(ColliderHandler::MouseUp.get(), c.raisesFlag);
+    EXPECT_EQ(DropTarget::MouseUp.get(), c.raisesFlag);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,6 @@
 #include "fruit/DropSound.h"
 #include "effects/Pictures.h"
 #include "progress/CoinCounter.h"
-#include "garden/GardenManager.h"
 #include "effects/TapFeedback.h"
 #include "celebration/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
@@ -21,9 +20,7 @@
 
 namespace kg {
 
-void FruitBasket::Awake() {
-    if (auto manager = GardenManager::Instance()) manager->fruitcount = 0;
-}
+void FruitBasket::Awake() { caught = 0; }
 
 void FruitBasket::OnTriggerEnter(Collider* other) {
     if (!other || !other->Owner() || other->Owner()->tag != "fruit") return;
@@ -32,8 +29,7 @@ void FruitBasket::OnTriggerEnter(Collider* other) {
     DropSound::PlayRandom();
     if (auto star = FindObject("star"))
         if (auto burst = star->GetComponent<ParticleSystem>()) burst->Play();
-    auto manager = GardenManager::Instance();
-    const int count = manager ? ++manager->fruitcount : kBasketHolds + 1;
+    const int count = ++caught.get();
     if (CoinCounter::instance) CoinCounter::instance->AddScore(2);
     if (count <= kGoal)
         if (auto place = FindObject("Goal/" + std::to_string(count - 1))) {

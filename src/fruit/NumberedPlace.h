@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -9,6 +10,8 @@ namespace kg {
 class NumberedPlace : public Component {
 public:
     static constexpr int kPieces = 10;
+    // The pieces placed in this visit of the scene, by all places together.
+    static inline RunStatic<int> placed{0};
 
     void Awake() override;
     void OnTriggerEnter(Collider* other) override;

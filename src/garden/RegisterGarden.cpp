@@ -18,11 +18,13 @@
 #include "garden/TransitionScene.h"
 #include "garden/TutorialScript.h"
 #include "celebration/SceneFinish.h"
+#include "navigation/GrownUpsPage.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
 
 void RegisterGarden() {
+    GrownUpsPage::SetGardenReset([] { GardenManager::Instance()->ResetGarden(); });
     Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
     Reflect<GardenManager>("GameManager")
         .Field("levelType", &GardenManager::levelType)

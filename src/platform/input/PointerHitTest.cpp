@@ -51,7 +51,8 @@ std::unordered_set<const GameObject*> WorldUnder(const std::vector<RenderItem*>&
     for (auto& c : Physics2D::OverlapPointAll(world, Physics2D::kDefaultRaycastLayers, margin)) out.insert(c->Owner());
     for (RenderItem* item : targets) {
         const GameObject* go = item->Object();
-        if (item->Layer() != RenderLayer::World || !go || go->layer == Physics2D::kIgnoreRaycastLayer) continue;
+        const bool inWorld = item->Layer() == RenderLayer::World || item->Layer() == RenderLayer::Front;
+        if (!inWorld || !go || go->layer == Physics2D::kIgnoreRaycastLayer) continue;
         if (go->GetComponent<Collider>() || !HandlesPointer(*go)) continue;
         if (item->Taps()->Contains(world, margin)) out.insert(go);
     }

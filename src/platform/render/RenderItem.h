@@ -12,8 +12,10 @@ class GameObject;
 class RenderServer;
 struct DrawContext;
 
-// Where an item draws: the world under the camera, the canvas over it, then overlays (ads, toasts).
-enum class RenderLayer { World, Canvas, Overlay };
+// Where an item draws: the world under the camera, the canvas over it, world pictures lifted
+// over the canvas (the friend cheering beside a pop-up card, above its shade), then overlays
+// (ads, toasts).
+enum class RenderLayer { World, Canvas, Front, Overlay };
 
 // Where an item takes taps: the rectangle `rectMin`..`rectMax` of the frame `toWorld` (world units).
 struct TapArea {
@@ -59,6 +61,8 @@ public:
     void MarkDirty();
     // Its place among items of the same order may have changed (a new parent, say).
     void MarkOrderChanged();
+    // Moves the item to another layer (a world picture lifted over the canvas, or back).
+    void SetLayer(RenderLayer layer);
     // Leaves the server it is registered with (its area is redrawn without it).
     void Unregister();
     bool Dirty() const { return dirty_; }
@@ -97,6 +101,8 @@ private:
     std::optional<TapArea> taps_;
     bool orderChanged_ = true;
     bool ticks_ = false;  // its source wants RenderTick every frame
+    std::uint64_t changedAt_ = 0;  // the server's frame in which what it draws last changed
+    bool inLayer_ = false;         // the server's still layer holds its pixels
 };
 
 }  // namespace kg

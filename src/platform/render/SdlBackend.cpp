@@ -154,8 +154,8 @@ void SdlBackend::MakeFrameTexture() {
 #ifdef __EMSCRIPTEN__
     // In WebGL every switch to a texture target asks for the framebuffer's status, which waits
     // for the GPU to finish all the drawing queued before: the page's main thread stalled on it
-    // for most of each frame. Without a kept frame every change is drawn whole, straight into
-    // the canvas, which costs the main thread only the draw calls.
+    // for most of each frame. The canvas keeps the frame instead where the page let it
+    // (SetOutputKeepsPixels); elsewhere every change is drawn whole, straight into the canvas.
     return;
 #endif
     SDL_RendererInfo info;
@@ -203,7 +203,7 @@ void SdlBackend::DrawOver(const DrawList& list, const PixelRect& clip) { DrawAre
 void SdlBackend::DrawArea(const DrawList& list, const PixelRect* clip, bool over) {
     if (!renderer_ || !cache_) return;
     // Without a kept frame a window cannot build on the last picture: draw it all.
-    if (window_ && !windowSurface_ && !frame_) clip = nullptr;
+    if (window_ && !windowSurface_ && !frame_ && !outputKeepsPixels_) clip = nullptr;
     if (window_ && frame_) SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (clip) {
@@ -278,6 +278,7 @@ bool SdlBackend::Covers(const DrawItem& item, const SDL_Rect& r) {
 
 void SdlBackend::Present() {
     if (!renderer_) return;
+    if (cache_) cache_->NextFrame();
     if (windowSurface_) {
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurface(window_);
@@ -296,6 +297,7 @@ void SdlBackend::PresentAreas(const std::vector<PixelRect>& areas) {
         Present();
         return;
     }
+    if (cache_) cache_->NextFrame();
     SDL_RenderFlush(renderer_);
     std::vector<SDL_Rect> rects;
     for (const PixelRect& a : areas) {
@@ -381,7 +383,8 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         if (x1 <= x0 || y1 <= y0) return;
         if (DrawDirect(item, part, x1 - x0, y1 - y0, (x0 + x1) / 2.0f, (y0 + y1) / 2.0f, 0)) return;
         const bool same = x1 - x0 == part.w && y1 - y0 == part.h;
-        const TextureCache::Texture* use = same ? t : cache_->Scaled(item.image, part, x1 - x0, y1 - y0);
+        const TextureCache::Texture* use =
+            same ? cache_->ImageTexture(item.image) : cache_->Scaled(item.image, part, x1 - x0, y1 - y0);
         if (!use) return;
         const SDL_Rect src = same ? SDL_Rect{part.x, part.y, part.w, part.h} : SDL_Rect{0, 0, use->w, use->h};
         const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
@@ -484,7 +487,7 @@ bool SdlBackend::TargetIsXrgb() const {
 
 // A piece of a picture: SDL's geometry drawing maps the texture onto the triangle.
 void SdlBackend::DrawTriangle(const DrawItem& item) {
-    const TextureCache::Texture* t = cache_->Image(item.image);
+    const TextureCache::Texture* t = cache_->ImageTexture(item.image);
     if (!t) return;
     const SDL_Color tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
     SDL_Vertex v[3];
@@ -560,7 +563,8 @@ void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t
             if (part.w <= 0 || part.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             if (DrawDirect(item, part, dst.w, dst.h, dst.x + dst.w / 2.0f, dst.y + dst.h / 2.0f, 0)) continue;
             const bool same = part.w == dst.w && part.h == dst.h;
-            const TextureCache::Texture* use = same ? &t : cache_->Scaled(item.image, part, dst.w, dst.h);
+            const TextureCache::Texture* use =
+                same ? cache_->ImageTexture(item.image) : cache_->Scaled(item.image, part, dst.w, dst.h);
             if (!use) continue;
             const SDL_Rect src = same ? SDL_Rect{part.x, part.y, part.w, part.h} : SDL_Rect{0, 0, use->w, use->h};
             Blend(*use, item.color);

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +49,7 @@ struct Options {
     bool fullScreen = false;
     bool offline = false;
     bool stats = false;
+    bool countChanges = false;
     bool ignoreQuit = false;
     int width = 1280, height = 720;
     std::string dataDir;
@@ -87,6 +91,8 @@ const char* kDemoScreenshots = "screenshots";
 const char* kBootChainEnd = "Home";
 // How often --stats prints a line while the game runs.
 constexpr std::chrono::seconds kStatsEvery{30};
+// Blocks from this size up are mapped on their own (see main).
+constexpr int kMmapThreshold = 64 * 1024;
 constexpr int kScriptFailed = 1;
 constexpr int kBadScript = 2;
 
@@ -124,6 +130,8 @@ void PrintHelp() {
                  "  --screenshot-dir DIR  where script screenshots go (F12 in the window; headless: final.png at the end)\n"
                  "  --stats               print a line of what the run holds (objects, pictures, copies, texts, sounds,\n"
                  "                        fonts, memory) on stderr every 30 s of the clock on the wall and at the end\n"
+                 "  --count-changes       with --stats: also count the pixels each presented frame changed (changed_px;\n"
+                 "                        compares every redrawn area with what it showed before, at some cost)\n"
                  "  --ignore-quit         the game's own quit (an exit button) is logged and play goes on: long\n"
                  "                        unattended runs such as scripts/soak.sh (closing the window still ends it)\n"
                  "  --list-components     print every component type with its fields and operations\n"
@@ -170,6 +178,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.offline = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--count-changes") {
+            o.countChanges = true;
         } else if (a == "--ignore-quit") {
             o.ignoreQuit = true;
         } else if (a == "--data-dir") {
@@ -343,16 +353,24 @@ void Run::SetUpWindowServices() {
     });
 }
 
-// Resident memory (kB), open descriptors and threads of this process, from /proc.
+// Resident memory (kB), open descriptors and threads of this process, from /proc; and the
+// private (anonymous) resident memory with what the line's own figures do not explain of it
+// (the code's heap, libraries' buffers, the window's pixels): "private_other_bytes".
 void AddProcessStats(kg::StatsLine& line) {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word) {
-        if (word == "VmRSS:" || word == "Threads:") {
+        if (word == "VmRSS:" || word == "RssAnon:" || word == "Threads:") {
             long v = 0;
             status >> v;
-            line.Add(word == "VmRSS:" ? "rss_kb" : "threads", v);
+            line.Add(word == "VmRSS:" ? "rss_kb" : word == "RssAnon:" ? "rss_anon_kb" : "threads", v);
         }
+    }
+    if (const std::int64_t anon = line.Get("rss_anon_kb"); anon >= 0) {
+        std::int64_t known = 0;
+        for (const char* key : {"picture_bytes", "scaled_bytes", "turned_bytes", "text_bytes", "sound_bytes", "font_bytes"})
+            known += std::max<std::int64_t>(0, line.Get(key));
+        line.Add("private_other_bytes", anon * 1024 - known);
     }
     std::error_code ec;
     long fds = 0;
@@ -371,6 +389,7 @@ void Run::PrintStats() {
     const kg::Object::Counts objects = kg::Object::Live();
     line.Add("objects", objects.inMemory);
     line.Add("objects_destroyed_held", objects.destroyedHeld);
+    kg::RenderServer::Of(*engine_).AddStats(line);
     kg::RenderServer::Of(*engine_).Backend().AddStats(line);
     if (kg::AudioOutput* audio = engine_->AudioIfOpen()) audio->AddStats(line);
     if (runner_) {
@@ -498,6 +517,7 @@ int Run::Main() {
     std::string note;
     port_->AttachRenderer(*engine_, runner_ || !o_.screenshotDir.empty(), note);
     if (!note.empty()) std::cerr << "kidsgame: " << note << "\n";
+    if (o_.countChanges) kg::RenderServer::Of(*engine_).SetCountChanges(true);
     const kg::Status start = StartScenes();
     if (!start.ok()) {
         std::cerr << "kidsgame: " << start.error() << "\n";
@@ -517,6 +537,14 @@ int Run::Main() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures, scaled copies, texts and sounds are large blocks that come and go with scenes.
+    // Each gets a mapping of its own, given back to the system when it is freed. Left to itself
+    // glibc raises this threshold to the largest block freed so far and serves such blocks from
+    // the heap, where a freed block's pages stay resident: 20-25 MB of private memory.
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, 2 * kMmapThreshold);
+#endif
     Options o;
     if (int rc = ParseOptions(argc, argv, o); rc >= 0) return rc;
     kg::RegisterGame();

@@ -177,6 +177,8 @@ void FruitSliceGame::UnlockLevelIfEnoughPoints() {
     }
     if (auto menus = CanvasMenus()) menus->ShowPopUpMessage("CONGRATULATIONS!", "Level successfull!");
     SceneFinish::endscene(*this);
+    // The card's shade lies over the world: the friend and the burst stand above it.
+    SceneFinish::RaiseOverCanvas();
 }
 
 void FruitSliceGame::UnPause() {

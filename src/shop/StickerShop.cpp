@@ -1,5 +1,6 @@
 #include "shop/StickerShop.h"
 
+#include "celebration/Friend.h"
 #include "progress/CoinCounter.h"
 #include "navigation/SelectionScene.h"
 #include "platform/audio/AudioSource.h"
@@ -69,6 +70,8 @@ bool StickerShop::Place(int n) {
         if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
     if (auto fire = FindObject("fire"))
         if (auto burst = fire->GetComponent<ParticleSystem>()) burst->Play();
+    // A sticker on the board is a finish of its own: the friend cheers beside the shelf.
+    Friend::CheerAtFinish();
     return true;
 }
 

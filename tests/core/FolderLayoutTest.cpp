@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 
 namespace {
@@ -50,8 +49,6 @@ TEST(FolderLayout, TheAssemblyStandsAboveEveryGameFolderAndThePlatformKnowsNone)
 }
 
 TEST(FolderLayout, NoTwoGameFoldersIncludeEachOther) {
-    // The letter box and the drags still share the release flag both ways.
-    const std::set<std::pair<std::string, std::string>> known = {{"letters", "minigames"}};
     std::map<std::pair<std::string, std::string>, std::string> edges;
     for (const auto& i : ReadIncludes()) {
         const std::string from = FolderOf(i.file), to = FolderOf(i.target);
@@ -60,7 +57,7 @@ TEST(FolderLayout, NoTwoGameFoldersIncludeEachOther) {
     }
     for (const auto& [edge, example] : edges) {
         const auto& [a, b] = edge;
-        if (a > b || !edges.count({b, a}) || known.count({a, b})) continue;
+        if (a > b || !edges.count({b, a})) continue;
         ADD_FAILURE() << a << " and " << b << " include each other: " << example << "; " << edges.at({b, a});
     }
 }

@@ -15,12 +15,15 @@ struct MadeThing {
 
 // The garden's level-complete card ("PopUps/PopUpLevelCompleteGardenDecoration"). The level's
 // play puts what the child made on it before it opens (its children "Made/Thing0" ... each with
-// a child "Top"); when it opens, the scene-finish celebration plays, once per scene.
+// a child "Top"); when it opens, the scene-finish celebration plays, once per scene, with the
+// friend and the burst lifted above the card's shade while it shows.
 class GardenEndCard : public Component {
 public:
     static constexpr const char* kPath = "PopUps/PopUpLevelCompleteGardenDecoration";
 
     void OnEnable() override;
+    // The friend and the burst go back under the canvas with the card.
+    void OnDisable() override;
     // Shows the first things, one a slot, centred in the row; slots left over are hidden.
     void ShowMade(const std::vector<MadeThing>& made);
     // How many things the card shows.

@@ -39,14 +39,14 @@ void MainMenuButtons::Update() {
     // Where there is no rate-us panel (the title), back asks the exit question at once.
     if (PlayerPrefs::GetInt("rateus") == 0 && RateUs && AdsIds::Configured(AdsIds::rates_us)) {
         RateUs->SetActive(true);
-    } else if (ExistPanel) {
-        ExistPanel->SetActive(true);
+    } else if (ExitPanel) {
+        ExitPanel->SetActive(true);
     }
 }
 
 void MainMenuButtons::ClosePanel() {
     if (RateUs) RateUs->SetActive(false);
-    if (ExistPanel) ExistPanel->SetActive(false);
+    if (ExitPanel) ExitPanel->SetActive(false);
     ispanel = false;
 }
 
@@ -69,10 +69,6 @@ void MainMenuButtons::ShowSoundState() {
     const bool on = AudioListener::volume() > 0;
     if (auto sprite = button->GetComponent<Tk2dSprite>()) sprite->SetSprite(on ? soundon : soundoff);
     if (auto toolkit = button->GetComponent<Tk2dButton>()) toolkit->ObjectNumber = on ? 1 : 2;
-}
-
-void MainMenuButtons::ApplyStoredSound() {
-    AudioListener::SetVolume(PlayerPrefs::GetInt(kSoundKey, 1) != 0 ? 1.0f : 0.0f);
 }
 
 void MainMenuButtons::ExitApplication() { Application::Quit(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "progress/ProgressStore.h"
 
 namespace kg {
 
@@ -11,7 +12,7 @@ namespace kg {
 // only when their address is configured (no rate-us panel either without one).
 class MainMenuButtons : public Component {
 public:
-    Ref<GameObject> ExistPanel;
+    Ref<GameObject> ExitPanel;
     Ref<GameObject> RateUs;
     Ref<GameObject> GDPRPanel;
     // Shown only when their address is configured.
@@ -30,9 +31,7 @@ public:
     void SoundHandle(int no);
     // The sound button's picture and next number from the volume in force.
     void ShowSoundState();
-    // The stored sound choice (on when never chosen), applied at start-up.
-    static void ApplyStoredSound();
-    static constexpr const char* kSoundKey = "sound";
+    static constexpr const char* kSoundKey = ProgressStore::kSoundKey;
     void ExitApplication();
     void CloseGDPRPanel();
     void MoreGames();

@@ -5,8 +5,9 @@
 #include <climits>
 #include <string>
 
-#include "activities/ScoreHandling.h"
-#include "garden/GameManager.h"
+#include "progress/CoinCounter.h"
+#include "fruit/FruitBasket.h"
+#include "fruit/NumberedPlace.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -58,7 +59,7 @@ struct Catching : ::testing::Test {
         w.Find(name)->transform().SetPosition(at);
         w.Advance(0.05);
     }
-    int Coins() { return ScoreHandling::instance->MainScore(); }
+    int Coins() { return CoinCounter::instance->MainScore(); }
     int Stars() { return w.Find("baskit/star")->GetComponent<ParticleSystem>()->PlayCount(); }
 };
 
@@ -70,7 +71,7 @@ TEST(CatchingAtTheMaximum, AFruitCaughtWithTheMostCoinsThereAreKeepsTheTotal) {
     w.Advance(0.05);
     EXPECT_EQ(w.Find("baskit")->Children().size(), 2u) << "the fruit was caught";
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), INT_MAX);
-    EXPECT_EQ(w.Find("CoinText")->GetComponent<ScoreHandling>()->MainScore(), INT_MAX);
+    EXPECT_EQ(w.Find("CoinText")->GetComponent<CoinCounter>()->MainScore(), INT_MAX);
 }
 
 TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
@@ -98,7 +99,7 @@ TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
     EXPECT_EQ(Stars(), 10);
     EXPECT_FALSE(tenth);
     EXPECT_EQ(w.CountLogged("Objcollect"), 10);
-    EXPECT_EQ(GameManager::Instance()->fruitcount, 10);
+    EXPECT_EQ(FruitBasket::caught.get(), 10);
     // The goal reached: praise and the celebration, once; the game plays on.
     EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying()) << "the goal is praised";
     EXPECT_EQ(w.Find("subpar")->GetComponent<ParticleSystem>()->PlayCount(), 1);
@@ -126,9 +127,9 @@ TEST_F(Catching, MissedFruitIsGoneAtOnceWithoutCoinsAndOtherObjectsAreIgnored) {
 
 TEST(CatchingAgain, TheCatchCountStartsAtZeroWithEachVisitSoTheBasketFillsAgain) {
     TestWorld w;
-    GameManager::Instance()->fruitcount = 25;  // a long earlier visit in this run
+    FruitBasket::caught.get() = 25;  // a long earlier visit in this run
     w.LoadDocument(CatchDocument());
-    EXPECT_EQ(GameManager::Instance()->fruitcount, 0);
+    EXPECT_EQ(FruitBasket::caught.get(), 0);
     w.Find("f0")->transform().SetPosition({0, 0, 0});
     w.Advance(0.05);
     EXPECT_TRUE(w.Find("baskit/f0"));
@@ -157,10 +158,10 @@ struct Places : ::testing::Test {
 };
 
 TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterOnce) {
-    GameManager::Instance()->noCount = 9;
+    NumberedPlace::placed.get() = 9;
     Ref<GameObject> piece = w.Find("Pieces/3");
     Enter("3");
-    EXPECT_EQ(GameManager::Instance()->noCount, 10);
+    EXPECT_EQ(NumberedPlace::placed.get(), 10);
     EXPECT_EQ(w.Find("3")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_3.png");
     w.Advance(0.1);
     EXPECT_FALSE(piece) << "the placed piece is gone 0.1 s later";
@@ -172,14 +173,14 @@ TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterOnce) {
     w.Advance(0.6);
     EXPECT_EQ(w.CountLogged("LevelComplete"), 1);
     EXPECT_EQ(Bursts(), 1);
-    EXPECT_EQ(GameManager::Instance()->noCount, 10);
+    EXPECT_EQ(NumberedPlace::placed.get(), 10);
 }
 
 TEST_F(Places, AWrongNumberChangesNothingBeforeTen) {
-    GameManager::Instance()->noCount = 9;
+    NumberedPlace::placed.get() = 9;
     Enter("5");
     w.Advance(1);
-    EXPECT_EQ(GameManager::Instance()->noCount, 9);
+    EXPECT_EQ(NumberedPlace::placed.get(), 9);
     EXPECT_TRUE(w.Find("Pieces/5"));
     EXPECT_EQ(w.Find("3")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_place_3.png");
     EXPECT_FALSE(w.Logged("LevelComplete"));
@@ -187,9 +188,9 @@ TEST_F(Places, AWrongNumberChangesNothingBeforeTen) {
 
 TEST(PlacesAgain, TheMatchCountStartsAtZeroWithEachVisit) {
     TestWorld w;
-    GameManager::Instance()->noCount = 10;  // the game was finished earlier in this run
+    NumberedPlace::placed.get() = 10;  // the game was finished earlier in this run
     w.LoadDocument(kPlacesDocument);
-    EXPECT_EQ(GameManager::Instance()->noCount, 0);
+    EXPECT_EQ(NumberedPlace::placed.get(), 0);
 }
 
 }  // namespace

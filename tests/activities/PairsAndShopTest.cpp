@@ -1,19 +1,22 @@
 // Alphabet pairs and the sticker shop, on their real scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Finger.h"
-#include "activities/Level6.h"
-#include "activities/ScoreHandling.h"
-#include "activities/ToyScene.h"
+#include "letters/AlphabetPairs.h"
+#include "progress/CoinCounter.h"
+#include "shop/StickerShop.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 #include "platform/render/Tk2dButton.h"
 
@@ -22,10 +25,10 @@ namespace {
 
 struct Pairs : ::testing::Test {
     FingerWorld w;
-    Ref<Level6> level;
+    Ref<AlphabetPairs> level;
     void SetUp() override {
         w.Load("AlphabetPairs");
-        level = w.engine().FindObjectOfType<Level6>();
+        level = w.engine().FindObjectOfType<AlphabetPairs>();
         ASSERT_TRUE(level);
     }
 };
@@ -77,6 +80,44 @@ TEST_F(Pairs, ThePairNeverStandsSideBySideMovesAndAPickedTileStandsOut) {
     EXPECT_GT(tile->transform().LocalScale().x, 1.1f) << "the picked tile stands out";
 }
 
+// WCAG relative luminance and contrast ratio.
+double Luminance(const Color& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double Contrast(const Color& a, const Color& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The letters are tinted per deal: every tile of a deal has its own colour, none keeps the one
+// it had, so the pair never shares a colour; every colour stands out from the white card (WCAG
+// AA for large text, 3:1); the palette gives each letter of the alphabet its own colour.
+TEST_F(Pairs, EachDealTintsEveryLetterAnotherReadableColour) {
+    const Color card = Color::White();
+    ASSERT_GE(level->letterColours.size(), 26u);
+    for (size_t i = 0; i < level->letterColours.size(); ++i) {
+        EXPECT_GE(Contrast(level->letterColours[i], card), 3.0) << "colour " << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(level->letterColours[i], level->letterColours[j]) << i << ", " << j;
+    }
+    auto tint = [&](size_t tile) { return level->_AlphaPos[tile]->GetComponent<SpriteRenderer>()->GetColor(); };
+    auto cardOf = [&](size_t tile) { return level->_AlphaPos[tile]->FindChild("Card"); };
+    std::vector<Color> before;
+    for (int deal = 0; deal < 30; ++deal) {
+        std::vector<Color> now;
+        for (size_t t = 0; t < level->_AlphaPos.size(); ++t) {
+            now.push_back(tint(t));
+            EXPECT_NE(std::find(level->letterColours.begin(), level->letterColours.end(), now.back()), level->letterColours.end());
+            for (size_t u = 0; u < t; ++u) EXPECT_NE(now[t], now[u]) << "deal " << deal << ": tiles " << u << " and " << t;
+            if (!before.empty()) EXPECT_NE(now[t], before[t]) << "deal " << deal << ": tile " << t << " kept its colour";
+            ASSERT_TRUE(cardOf(t));
+            EXPECT_EQ(cardOf(t)->GetComponent<SpriteRenderer>()->GetColor(), card) << "the card stays white";
+        }
+        before = now;
+        level->GenerateAlpha();
+    }
+}
+
 TEST_F(Pairs, TappingATileSaysItsLetterAndReportsItsNumber) {
     auto tile = w.Find("Tiles/Tile1");
     w.Tap(FingerWorld::At(*tile));
@@ -87,11 +128,11 @@ TEST_F(Pairs, TappingATileSaysItsLetterAndReportsItsNumber) {
 
 struct Shop : ::testing::Test {
     FingerWorld w;
-    Ref<ToyScene> shop;
+    Ref<StickerShop> shop;
     void Open(int coins) {
         w.prefs().SetInt("TotalScore", coins);
         w.Load("ToyStikerScene");
-        shop = w.engine().FindObjectOfType<ToyScene>();
+        shop = w.engine().FindObjectOfType<StickerShop>();
         ASSERT_TRUE(shop);
     }
     Sprite SlotPicture(int slot) { return shop->AllSticker[slot]->GetComponent<Image>()->GetSprite(); }
@@ -100,8 +141,8 @@ struct Shop : ::testing::Test {
 
 TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
     Open(50);
-    shop->SelectStiker(3);
-    shop->SelectStiker(0);
+    shop->SelectSticker(3);
+    shop->SelectSticker(0);
     EXPECT_TRUE(shop->AllSticker[0]->activeSelf());
     EXPECT_EQ(SlotPicture(0), ButtonPicture(3));
     EXPECT_EQ(SlotPicture(1), ButtonPicture(0));
@@ -113,7 +154,7 @@ TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
 
 TEST_F(Shop, TooFewCoinsChangeNothingButTheCounterShakesAndAVoiceSaysHowToEarnMore) {
     Open(24);
-    shop->SelectStiker(0);
+    shop->SelectSticker(0);
     EXPECT_TRUE(w.Logged("not enough coin earn more"));
     EXPECT_FALSE(shop->AllSticker[0]->activeSelf());
     EXPECT_EQ(shop->FilledSlots(), 0);
@@ -143,11 +184,11 @@ TEST_F(Shop, CoinStickersShowTheirPriceAndBoughtOnesATick) {
     Open(25);
     for (int n = 0; n < static_cast<int>(shop->AllBtn.size()); ++n) {
         auto price = shop->AllBtn[n]->FindChild("Price");
-        EXPECT_EQ(static_cast<bool>(price), !ToyScene::IsVideoSticker(n)) << n;
-        if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(ToyScene::kPrice));
+        EXPECT_EQ(static_cast<bool>(price), !StickerShop::IsVideoSticker(n)) << n;
+        if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(StickerShop::kPrice));
         EXPECT_FALSE(shop->AllBtn[n]->FindChild("Owned")->activeSelf()) << n;
     }
-    shop->SelectStiker(2);
+    shop->SelectSticker(2);
     EXPECT_FALSE(shop->AllBtn[2]->FindChild("Price")->activeSelf());
     EXPECT_TRUE(shop->AllBtn[2]->FindChild("Owned")->activeSelf());
 }
@@ -157,13 +198,13 @@ TEST_F(Shop, AVideoStickerAfterItsUnlockIsPlacedFreeAndOtherNumbersAreNotVideoSt
     Open(30);
     EXPECT_FALSE(w.FindAny("Canvas/Sticker8/StickerLock8"));
     EXPECT_TRUE(w.FindAny("Canvas/Sticker5/StickerLock5"));
-    shop->SelectStiker2(6);
+    shop->SelectSticker2(6);
     EXPECT_EQ(shop->FilledSlots(), 0);
-    shop->SelectStiker2(8);
+    shop->SelectSticker2(8);
     EXPECT_EQ(SlotPicture(0), ButtonPicture(8));
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 30);
-    for (int n : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32}) EXPECT_TRUE(ToyScene::IsVideoSticker(n)) << n;
-    for (int n : {0, 4, 6, 7, 33}) EXPECT_FALSE(ToyScene::IsVideoSticker(n)) << n;
+    for (int n : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32}) EXPECT_TRUE(StickerShop::IsVideoSticker(n)) << n;
+    for (int n : {0, 4, 6, 7, 33}) EXPECT_FALSE(StickerShop::IsVideoSticker(n)) << n;
 }
 
 TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
@@ -177,9 +218,9 @@ TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
         {"name": "A", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/cat.png"}, {"type": "Button"}]},
         {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/dog.png"}, {"type": "Button"}]}]}
     ]})");
-    auto shop = w.engine().FindObjectOfType<ToyScene>();
-    shop->SelectStiker(0);
-    shop->SelectStiker(1);
+    auto shop = w.engine().FindObjectOfType<StickerShop>();
+    shop->SelectSticker(0);
+    shop->SelectSticker(1);
     EXPECT_TRUE(w.Logged("sticker board is full"));
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 75);
     EXPECT_TRUE(w.FindAny("Canvas/B")->GetComponent<Button>()->enabled());
@@ -199,7 +240,7 @@ TEST(ShopHome, WithoutTheSelectionScreenItGoesBackToWhereTheShopWasEntered) {
 TEST(ShopBack, BackClosesTheWatchVideoPopUpFirst) {
     FingerWorld w;
     w.Load("ToyStikerScene");
-    auto shop = w.engine().FindObjectOfType<ToyScene>();
+    auto shop = w.engine().FindObjectOfType<StickerShop>();
     shop->WatchAdsPopOpen(w.FindAny("Canvas/Sticker5/StickerLock5"));
     EXPECT_TRUE(w.FindAny("Canvas/WatchAdsPop")->activeSelf());
     w.Back();

@@ -7,8 +7,8 @@
 
 #include "AdsTest.h"
 #include "UnlockFixtureController.h"
-#include "ads/AdmobIntilization.h"
-#include "ads/ConsumeAbleAds.h"
+#include "ads/PrimaryAdManager.h"
+#include "ads/WatchVideoButton.h"
 #include "ads/ToastMessage.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "ads/WatchVideo.h"
@@ -24,7 +24,6 @@ const char* kEntry = "Canvas/MiniGameEntry";
 const char* kOverlay = "Canvas/MiniGameEntry/LockFruitSlice";
 const char* kPopUp = "Canvas/WatchAdsPop";
 const char* kWatch = "Canvas/WatchAdsPop/Watch";
-const char* kSticker = "Canvas/StickerLock";
 
 class UnlockFlowTest : public AdsTest {
 protected:
@@ -38,23 +37,21 @@ protected:
     }
 };
 
-TEST_F(UnlockFlowTest, StoredValueDecidesTheLockOfOverlayAndSelfLockingButton) {
+TEST_F(UnlockFlowTest, StoredValueDecidesTheLockOfTheOverlay) {
     struct Case {
         std::optional<int> stored;
         bool overlayUnlocked;  // overlay gone, entry's buttons on
-        bool stickerUnlocked;  // self-locking button gone
     } cases[] = {
-        {std::nullopt, false, false},
-        {0, false, false},
-        {1, true, true},
-        {2, true, false},  // not 0 unlocks an overlay; only 1 unlocks the self-locking button
+        {std::nullopt, false},
+        {0, false},
+        {1, true},
+        {2, true},  // not 0 unlocks
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
         Start();
         if (c.stored) {
             w->prefs().SetInt("LockFruitSlice", *c.stored);
-            w->prefs().SetInt("StickerLock", *c.stored);
         }
         LoadSelection();
         w->Frame();
@@ -64,11 +61,6 @@ TEST_F(UnlockFlowTest, StoredValueDecidesTheLockOfOverlayAndSelfLockingButton) {
         if (c.overlayUnlocked) {
             EXPECT_TRUE(w->Logged("Rewarded Ad Showed Give RewardWatchVedioBtnName::" + std::to_string(*c.stored)));
             EXPECT_EQ(w->prefs().GetInt("LockFruitSlice"), 1);
-        }
-        EXPECT_EQ(!w->FindAny(kSticker), c.stickerUnlocked);
-        EXPECT_EQ(w->Logged("Rewarded Ad Showed Give Reward"), c.stickerUnlocked);
-        if (!c.stickerUnlocked) {
-            EXPECT_FALSE(Get<Button>(kSticker)->enabled());
         }
     }
 }
@@ -86,7 +78,7 @@ TEST_F(UnlockFlowTest, APaidOutVideoOnEitherNetworkUnlocksTheRecordedOverlayAndC
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        AdmobIntilization::EnableAds = c.adsOn;
+        PrimaryAdManager::EnableAds = c.adsOn;
         LoadSelection();
         w->Advance(0.6);
         EXPECT_FALSE(EntryButtonsOn());
@@ -135,9 +127,8 @@ TEST_F(UnlockFlowTest, WithoutInternetTheButtonsToastAndLeaveTheReceiverAlone) {
     auto earlier = w->Find("Controller");
     WatchVideo::callBackObject = earlier;
     TapOverlayThenWatch();
-    w->FindAny(kSticker)->SendMessage("WatchRewardedVideo");  // the self-locking button behaves the same
     w->Frame();
-    EXPECT_EQ(Toasts("No, Network Available"), 2);
+    EXPECT_EQ(Toasts("No, Network Available"), 1);
     EXPECT_TRUE(WatchVideo::callBackObject == earlier);
     EXPECT_EQ(Calls("show"), 0u);
 }
@@ -169,7 +160,7 @@ TEST_F(UnlockFlowTest, ToastsShowOnAndroidAndTheDesktopOnALaterFrameOfTheUiThrea
         LoadSelection();
         w->Advance(0.6);
         online = false;
-        Get<ConsumeAbleAds>(kWatch)->WatchRewardedVideo();
+        Get<WatchVideoButton>(kWatch)->WatchRewardedVideo();
         WatchVideo::instance->CallRewardedAd();  // reachability lost between the two checks
         online = true;
         WatchVideo::instance->CallRewardedAd();  // no video anywhere
@@ -209,7 +200,7 @@ TEST_F(UnlockFlowTest, EachToastShowsItsPictureAndSaysItsLine) {
         LoadSelection();
         w->Advance(0.6);
         online = c.online;
-        if (c.fromButton) Get<ConsumeAbleAds>(kWatch)->WatchRewardedVideo();
+        if (c.fromButton) Get<WatchVideoButton>(kWatch)->WatchRewardedVideo();
         else WatchVideo::instance->CallRewardedAd();
         w->Frame();
         ASSERT_EQ(Toasts(c.text), 1);
@@ -246,14 +237,15 @@ TEST_F(UnlockFlowTest, PayoutWithoutALiveReceiverGrantsNothing) {
         w->ClearLog();
         WatchVideo::callBackObject.get().Reset();
         if (destroyedReceiver) {
-            WatchVideo::callBackObject = w->Find("Canvas/StickerLock");
+            Get<Button>(kOverlay)->Click();  // the pop-up's watch button is the receiver
+            WatchVideo::callBackObject = w->FindAny(kWatch);
             w->engine().Destroy(WatchVideo::callBackObject.get().get());
             w->Frame();
         }
         WatchVideo::AdCallbackhanler(ShowResult::Finished);
         EXPECT_TRUE(w->Logged("Ad Finished. Rewarding player..."));
         EXPECT_TRUE(w->Logged("Ad Finished, but no receiver is registered: nothing granted"));
-        EXPECT_FALSE(w->prefs().HasKey("StickerLock"));
+        EXPECT_FALSE(w->prefs().HasKey("LockFruitSlice"));
     }
 }
 
@@ -263,7 +255,7 @@ TEST_F(UnlockFlowTest, OverlaysOfOtherScenesShareTheKeyButOnlyAnUnlockSceneUnloc
     // A payout in a scene without a controller of the protocol unlocks nothing, even with a
     // live overlay recorded.
     UnlockFixtureController::_refAdsPopObj = w->Find("LockFruitSlice");
-    Get<ConsumeAbleAds>("Watch")->VideoWatches();
+    Get<WatchVideoButton>("Watch")->VideoWatches();
     w->Frame();
     EXPECT_TRUE(w->Find("LockFruitSlice"));
     EXPECT_FALSE(w->prefs().HasKey("LockFruitSlice"));

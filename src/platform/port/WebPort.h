@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     static void PageHidden(bool hidden);
     // The page entered or left full screen (also by the browser's own controls).
     static void FullScreenChanged(bool on);
+    // Runs before each frame, outside its timing (a benchmark's load, WebPortBench.web.cpp).
+    static void SetBeforeFrame(std::function<void(Engine&)> hook);
 
 private:
     explicit WebPort(const PortOptions& options) : options_(options) {}

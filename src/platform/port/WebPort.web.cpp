@@ -28,6 +28,7 @@ namespace {
 // The one port of the page, for the page's calls.
 WebPort* current = nullptr;
 std::vector<float> frameTimes;
+std::function<void(Engine&)> beforeFrame;
 constexpr std::size_t kMaxFrameTimes = 20000;
 
 double SecondsSince(std::chrono::steady_clock::time_point t) {
@@ -82,7 +83,18 @@ void WebPort::AttachRenderer(Engine& engine, bool, std::string& note) {
     // frame) when the browser gives no WebGL.
     bool gpu = options_.renderer != RendererChoice::Software;
     std::unique_ptr<SdlBackend> backend;
+    // A canvas asked for first with preserveDrawingBuffer keeps its pixels between frames, and
+    // the renderer's own request gets that same context: partial redraws then go straight into
+    // the canvas. Where the browser will not, every change is drawn whole.
+    const bool keeps = gpu && EM_ASM_INT({
+        var canvas = Module['canvas'];
+        if (!canvas) return 0;
+        var gl = canvas.getContext('webgl', {alpha: false, depth: false, stencil: false, antialias: false,
+                                             preserveDrawingBuffer: true});
+        return gl && gl.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+    });
     if (gpu) backend = SdlBackend::CreateWindow(window_, assets, error);
+    if (backend) backend->SetOutputKeepsPixels(keeps);
     if (!backend) {
         if (gpu) note = error + "; drawing in software instead. ";
         gpu = false;
@@ -92,7 +104,7 @@ void WebPort::AttachRenderer(Engine& engine, bool, std::string& note) {
         note += error;
         return;
     }
-    note += std::string("drawing: ") + (gpu ? "WebGL" : "software into the canvas");
+    note += std::string("drawing: ") + (gpu ? (keeps ? "WebGL, the canvas kept between frames" : "WebGL") : "software into the canvas");
     Viewport::Current().SetOutputSize(backend->Width(), backend->Height());
     RenderServer::Of(engine).SetBackend(std::move(backend), RenderServer::Mode::EveryChange);
 }
@@ -181,6 +193,7 @@ void WebPort::Frame() {
                   << " ms\n";
         EM_ASM(if (Module.onFirstPicture) Module.onFirstPicture(););
     }
+    if (beforeFrame) beforeFrame(engine);
     const auto start = std::chrono::steady_clock::now();
     // Decorations alone keep to 30 Hz: an animation frame before the next is due is skipped,
     // unless input came.
@@ -298,6 +311,8 @@ std::vector<float> WebPort::TakeFrameTimes() {
     out.swap(frameTimes);
     return out;
 }
+
+void WebPort::SetBeforeFrame(std::function<void(Engine&)> hook) { beforeFrame = std::move(hook); }
 
 void WebPort::PageHidden(bool hidden) {
     if (current) current->SetPaused(hidden);

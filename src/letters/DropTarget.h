@@ -1,4 +1,5 @@
 #pragma once
+#include "drag/DragPiece.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -10,9 +11,9 @@ namespace kg {
 // the next puzzle; another piece let go over it goes back with a gentle wobble and a soft sound. "TrainImg": takes an object whose first child shows the same picture.
 class DropTarget : public Component {
 public:
-    // Raised by the drag controllers on every release, lowered by a box that took or lost its
-    // piece and by every drag that begins.
-    static inline RunStatic<bool> MouseUp{false};
+    // The drag kit's release flag: raised by the drags on every release, lowered by a box that
+    // took or lost its piece and by every drag that begins.
+    static inline RunStatic<bool>& MouseUp = DragPiece::ReleaseFlag;
     bool _IsExit = false;
 
     void OnTriggerEnter(Collider* other) override;

@@ -334,14 +334,17 @@ std::optional<int> RenderServer::SortingOrderOf(const GameObject& object) {
     return items_[static_cast<size_t>(rank)]->order_;
 }
 
-RenderItem* RenderServer::HitTest(Vector2 p) {
+std::vector<RenderItem*> RenderServer::TapTargets() {
     const auto& items = Items();
-    for (size_t i = items.size(); i-- > 0;) {
-        RenderItem* item = items[i];
-        if (!item->hitTarget_) continue;
-        for (const PixelRect& r : item->primitiveBounds_)
-            if (r.Contains(p.x, p.y)) return item;
-    }
+    std::vector<RenderItem*> out;
+    for (size_t i = items.size(); i-- > 0;)
+        if (items[i]->taps_) out.push_back(items[i]);
+    return out;
+}
+
+RenderItem* RenderServer::HitTest(Vector2 world) {
+    for (RenderItem* item : TapTargets())
+        if (item->taps_->Contains(world)) return item;
     return nullptr;
 }
 
@@ -430,7 +433,7 @@ void RenderServer::RefreshItem(RenderItem& item) {
     item.order_ = fill.sortingOrder;
     item.z_ = z;
     item.animating_ = fill.animating;
-    item.hitTarget_ = fill.hitTarget;
+    item.taps_ = fill.taps;
     item.dirty_ = false;
     item.orderChanged_ = false;
     if (keyChanged) needsSort_ = true;

@@ -450,11 +450,17 @@ void RenderServer::RefreshItem(RenderItem& item) {
     // the same in the same place is drawn the same again (unless the item moved in the order).
     const std::size_t n = std::max(primitives.size(), item.primitives_.size());
     bool changed = false;
+    std::vector<PixelRect> moved;
     for (std::size_t i = 0; i < n; ++i) {
         const DrawItem* was = i < item.primitives_.size() ? &item.primitives_[i] : nullptr;
         const DrawItem* now = i < primitives.size() ? &primitives[i] : nullptr;
         if (!keyChanged && was && now && backend_->DrawsAlike(*was, *now)) continue;
         changed = true;
+        moved.clear();
+        if (!keyChanged && was && now && backend_->MovedAreas(*was, *now, moved)) {
+            for (const PixelRect& r : moved) AddDamage(r);
+            continue;
+        }
         if (was) AddShape(*was, item.primitiveBounds_[i]);
         if (now) AddShape(*now, primitiveBounds[i]);
     }
@@ -478,11 +484,18 @@ PixelRect RenderServer::PrimitiveBounds(const DrawItem& p) {
 }
 
 void RenderServer::AddShape(const DrawItem& p, const PixelRect& bounds) {
-    if (!TurnedShape(p)) {
-        AddDamage(bounds);
+    if (TurnedShape(p)) {
+        for (const PixelRect& band : Bands(p.quad, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
         return;
     }
-    for (const PixelRect& band : Bands(p.quad, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
+    DrawQuad text;
+    if (p.kind == DrawItem::Kind::Text && backend_->TurnedTextOutline(p, text) && std::isfinite(text.cx) &&
+        std::isfinite(text.cy) && text.w > 0 && text.h > 0 && text.w <= 8192 && text.h <= 8192) {
+        // Turned letters are smoothed a pixel or two past their box.
+        for (const PixelRect& band : Bands(text, TurnedMargin(text) + 1)) AddDamage(Intersection(band, bounds));
+        return;
+    }
+    AddDamage(bounds);
 }
 
 void RenderServer::Sort() {

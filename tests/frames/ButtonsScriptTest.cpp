@@ -98,6 +98,29 @@ TEST_F(ButtonsScriptTest, PausedButtonsCannotBeHitButUntaggedObjectsStillWork) {
     EXPECT_TRUE(w.Logged("Scene 'Test' is not in the build; the load is refused"));
 }
 
+// The buttons find what lies under the finger through the pointer's own hit test, so a UI panel
+// over a physical button takes the tap: nothing beneath it is pressed through the panel.
+TEST(ButtonsScriptHits, APanelOverAButtonKeepsTheTapFromIt) {
+    RegisterFrameTestTypes();
+    TestWorld w{0.01};
+    GoOffline(w);
+    std::string doc = kButtons;
+    doc.insert(doc.rfind("\n]}"), R"(,
+  {"name": "Canvas", "children": [{"name": "Panel", "components": [
+    {"type": "RectTransform", "offsetMin": [-5, -1], "offsetMax": [-3, 1]}, {"type": "Image", "color": "#ffffff"}]}]})");
+    w.LoadDocument(doc);
+    auto buttons = w.Find("Buttons")->GetComponent<ButtonsScript>();
+    w.Frame();
+    PressAt(w, {-4, 0, 0});  // PauseScreenButton, under the panel
+    EXPECT_EQ(buttons->mouseDownObject.get(), w.Find("Panel").get());
+    EXPECT_FLOAT_EQ(w.Find("PauseScreenButton")->transform().LocalScale().x, 1.0f);
+    ReleaseAt(w, {-4, 0, 0});
+    EXPECT_FALSE(w.FindAny("PausePopUpHolder")->activeSelf());
+    TapAt(w, {-2, 0, 0});  // beside the panel the row still works
+    w.Frame();
+    EXPECT_TRUE(w.Logged("Scene 'Test' is not in the build; the load is refused"));
+}
+
 TEST_F(ButtonsScriptTest, WhilePausedAnUntaggedObjectStillActs) {
     buttons->PauseGame();
     TapAt(w, {-4, 0, 0});  // the tagged pause button: not hit

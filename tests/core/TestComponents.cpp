@@ -23,6 +23,10 @@ void RegisterTestComponents() {
             .Method("Say", &Probe::Say)
             .Method("Wait", &Probe::Wait);
         Reflect<Echo>("Echo").Method("Ping", &Echo::Ping);
+        Reflect<Aim>("Aim")
+            .Reference("target", &Aim::target, "Target", Need::Required)
+            .Reference("star", &Aim::star, "Star")
+            .Reference("probe", &Aim::probe);
         return true;
     }();
     (void)registered;

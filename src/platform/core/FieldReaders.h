@@ -1,10 +1,12 @@
 #pragma once
 // Reading designer field values from scene files, one overload per value type.
 // Each returns ok when the value was taken, or the reason it was refused.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -51,6 +53,45 @@ Status ReadValue(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
         if (!go) return Status::Error("no object at path '" + path + "'");
         *target = go->template GetComponent<T>();
         if (!*target) return Status::Error("object '" + path + "' has no component of the referenced type");
+        return Status::Ok();
+    });
+    return Status::Ok();
+}
+
+// Whether a scene must hold the object a reference field names.
+enum class Need { Optional, Required };
+
+// Resolves a reference field once the whole file exists: `nameOrPath` is an object's name (the
+// file's first object of that name) or its path. A missing object is refused when it was named
+// in the file or is required; an optional default that is missing leaves the field empty.
+void DeferReference(LoadContext& ctx, const std::string& nameOrPath, Need need, bool isDefault,
+                    std::function<Status(const std::shared_ptr<GameObject>&)> set);
+
+// A reference field's value in a file: a name or path, or null for none (refused when required).
+template <class T>
+Status ReadReference(const nlohmann::json* j, Ref<T>& out, const std::string& defaultName, Need need,
+                     LoadContext& ctx) {
+    std::string nameOrPath = defaultName;
+    if (j) {
+        if (j->is_null()) {
+            out = {};
+            return need == Need::Required ? Status::Error("needs an object; null names none") : Status::Ok();
+        }
+        if (!j->is_string() || j->get<std::string>().empty()) return Status::Error("expected an object's name or path");
+        nameOrPath = j->get<std::string>();
+    } else if (defaultName.empty()) {
+        return need == Need::Required ? Status::Error("needs an object; the file names none") : Status::Ok();
+    }
+    DeferReference(ctx, nameOrPath, need, j == nullptr, [target = &out, nameOrPath](const std::shared_ptr<GameObject>& go) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            *target = Ref<GameObject>(go);
+        } else {
+            *target = go->template GetComponent<T>();
+            if (!*target) {
+                const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(T)));
+                return Status::Error("object '" + nameOrPath + "' has no " + (type ? type->name : "component of the referenced type"));
+            }
+        }
         return Status::Ok();
     });
     return Status::Ok();

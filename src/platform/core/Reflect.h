@@ -87,6 +87,30 @@ public:
         return *this;
     }
 
+    // A reference the scene hands in: an object (Ref<GameObject>) or a component on it (Ref<X>),
+    // named in the file by the object's name or path. A file that leaves it out gets the object
+    // named `defaultName`; a missing object is refused at load, naming file, object and field,
+    // except an optional field's missing default, which stays empty.
+    template <class R, class C>
+    Reflect& Reference(const std::string& name, Ref<R> C::*member, std::string defaultName = "",
+                       Need need = Need::Optional) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.typeName = std::string(std::is_same_v<R, GameObject> ? "object" : "component") +
+                     (defaultName.empty() ? "" : " = \"" + defaultName + "\"") +
+                     (need == Need::Required ? " (required)" : "");
+        f.read = [member, defaultName, need](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            return ReadReference(&j, static_cast<T&>(c).*member, defaultName, need, ctx);
+        };
+        if (!defaultName.empty() || need == Need::Required)
+            f.unset = [member, defaultName, need](Component& c, LoadContext& ctx) {
+                return ReadReference(nullptr, static_cast<T&>(c).*member, defaultName, need, ctx);
+            };
+        Place(info_->fields, std::move(f), "field");
+        return *this;
+    }
+
     template <class R, class C, class... A>
     Reflect& Method(const std::string& name, R (C::*m)(A...)) {
         static_assert(std::is_base_of_v<C, T>);

@@ -143,7 +143,7 @@ TEST_F(FruitSlice, TheGoalReadsASlashABlankAnd2000AndFruitScore100Each) {
     Play();
     Touch({-4, 0});
     EXPECT_EQ(TextAt("Canvas/Score"), "100");
-    EXPECT_TRUE(W().Logged("Destroyed: Fruits"));
+    EXPECT_TRUE(Named("Apple").empty()) << "the cut fruit is gone";
     EXPECT_EQ(Named("SplashRed").size(), 1u) << "a juice splash where the fruit was";
     Touch({4, 0});
     EXPECT_EQ(TextAt("Canvas/Score"), "200");
@@ -158,7 +158,7 @@ TEST_F(FruitSlice, ABombAt2500PointsStillEndsWithTheTimeUpPopUp) {
     Play();
     Manager::score = 2500;
     Touch({0, 0});
-    EXPECT_TRUE(W().Logged("Destroyed: Bomb"));
+    EXPECT_TRUE(Named("Bomb").empty()) << "the cut bomb is gone";
     EXPECT_TRUE(Active("Canvas/PopUps/PopUpTimeUp"));
     EXPECT_FALSE(Active("Canvas/PopUps/PopUpMessage"));
     EXPECT_FALSE(W().FindAny("FruitSpawner")->GetComponent<FruitSpawner>()->enabled());
@@ -177,8 +177,6 @@ TEST_F(FruitSlice, ATouchCutsEverythingUnderTheFingerAndABombAmongThemEndsTheGam
     Load("," + Fruit("Apple", "Fruits", -0.5f, 0, kCircle) + "," + Fruit("Bomb", "Bomb", 0.5f, 0, kCircle));
     Play();
     Touch({0, 0});
-    EXPECT_TRUE(W().Logged("Destroyed: Fruits"));
-    EXPECT_TRUE(W().Logged("Destroyed: Bomb"));
     EXPECT_TRUE(Named("Apple").empty());
     EXPECT_TRUE(Named("Bomb").empty());
     EXPECT_EQ(TextAt("Canvas/Score"), "100");

@@ -2,7 +2,6 @@
 
 #include "ads/AdmobIntilization.h"
 #include "ads/WatchVideo.h"
-#include "frames/MiniGameManager.h"
 #include "platform/Services.h"
 #include "platform/ads/SecondaryAdNetwork.h"
 #include "platform/core/Engine.h"
@@ -19,14 +18,14 @@ bool DoubleMoneyOffer::CanShowVideo() {
 
 void DoubleMoneyOffer::WatchRewardedVideo() {
     if (!CanShowVideo()) {
-        if (auto manager = MiniGameManager::Instance()) manager->WatchVideoAvailability(false);
+        if (frame) frame->WatchVideoAvailability(false);
         return;
     }
     WatchVideo::WatchFor(gameObject());
 }
 
 void DoubleMoneyOffer::VideoWatches() {
-    if (auto manager = MiniGameManager::Instance()) manager->DoubleMoney();
+    if (frame) frame->DoubleMoney();
     else Log::Write("Double money: no mini-game frame in this scene");
 }
 

@@ -111,7 +111,6 @@ void MiniGameManager::SetOrientationByScene(const std::string& scene) {
 }
 
 Ref<GameObject> MiniGameManager::CanvasChild(const std::string& path) const {
-    auto canvas = Engine::Current().Find("Canvas");
     auto found = canvas ? canvas->FindChild(path) : Ref<GameObject>();
     if (!found) Log::Write("MiniGameManager: no Canvas/" + path + " in this scene");
     return found;
@@ -272,7 +271,6 @@ bool MiniGameManager::HandleBack() {
         CloseNoWatchVideoPopup();
         return true;
     }
-    auto canvas = Engine::Current().Find("Canvas");
     auto tutorial = canvas ? canvas->FindChild(kTutorial) : Ref<GameObject>();
     if (tutorial && tutorial->activeInHierarchy()) {
         // Closing the tutorial starts the game, as its close button does.

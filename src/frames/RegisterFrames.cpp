@@ -33,6 +33,7 @@ void RegisterFrames() {
 
     Reflect<MiniGameManager>("MiniGameManager")
         .Field("PopUpNoVideo", &MiniGameManager::PopUpNoVideo)
+        .Reference("canvas", &MiniGameManager::canvas, "Canvas")
         .Method("OpenTutorial", &MiniGameManager::OpenTutorial)
         .Method("CloseTutorial", &MiniGameManager::CloseTutorial)
         .Method("TapScreenToStart", &MiniGameManager::TapScreenToStart)
@@ -52,6 +53,7 @@ void RegisterFrames() {
         .Method("HideNoVideoPopUp", &MiniGameManager::HideNoVideoPopUp);
 
     Reflect<DoubleMoneyOffer>("DoubleMoneyOffer")
+        .Reference("frame", &DoubleMoneyOffer::frame, "Frame")
         .Method("WatchRewardedVideo", &DoubleMoneyOffer::WatchRewardedVideo)
         .Method("VideoWatches", &DoubleMoneyOffer::VideoWatches);
 
@@ -67,6 +69,9 @@ void RegisterFrames() {
         .Field("blockTemplate", &TowerGame::blockTemplate)
         .Field("coinTemplate", &TowerGame::coinTemplate)
         .Field("tower", &TowerGame::tower)
+        .Reference("buttons", &TowerGame::buttons, "Buttons")
+        .Reference("frame", &TowerGame::frame, "Frame")
+        .Reference("canvas", &TowerGame::canvas, "Canvas")
         .Field("lifeIcons", &TowerGame::lifeIcons)
         .Field("perfectLabel", &TowerGame::perfectLabel)
         .Field("scoreLabel", &TowerGame::scoreLabel)

@@ -13,22 +13,17 @@ struct MadeThing {
     Sprite top;
 };
 
-// The garden's level-complete card ("PopUps/PopUpLevelCompleteGardenDecoration"). The level's
-// play puts what the child made on it before it opens (its children "Made/Thing0" ... each with
+// The garden's level-complete card (GardenPaths::kLevelCompletePopUp), handed to the level's
+// play, which puts what the child made on it before it opens (its children "Made/Thing0" ... each with
 // a child "Top"); when it opens, the scene-finish celebration plays, once per scene.
 class GardenEndCard : public Component {
 public:
-    static constexpr const char* kPath = "PopUps/PopUpLevelCompleteGardenDecoration";
-
     void OnEnable() override;
     // Shows the first things, one a slot, centred in the row; slots left over are hidden.
     void ShowMade(const std::vector<MadeThing>& made);
     // How many things the card shows.
     int MadeShown() const;
     bool Celebrated() const { return celebrated_; }
-
-    // The card of the current scene, or none.
-    static Ref<GardenEndCard> InScene();
 
 private:
     bool celebrated_ = false;

@@ -12,6 +12,7 @@
 #include "garden/MapLevelButton.h"
 #include "garden/TutorialHandMotion.h"
 #include "garden/GardenRecordReaders.h"
+#include "garden/GardenScenePaths.h"
 #include "garden/TimeLeftPicture.h"
 #include "garden/TimerScript.h"
 #include "garden/TutorialScript.h"
@@ -21,6 +22,8 @@
 namespace kg {
 
 void RegisterGarden() {
+    using GardenPaths::InCanvas;
+    const std::string endCard = InCanvas(GardenPaths::kLevelCompletePopUp);
     Reflect<GameManager>("GameManager")
         .Field("levelType", &GameManager::levelType)
         .Field("levelNumber", &GameManager::levelNumber)
@@ -65,6 +68,7 @@ void RegisterGarden() {
     Reflect<TutorialScript>("TutorialScript")
         .Field("animationTriggersCleaningGarden", &TutorialScript::animationTriggersCleaningGarden)
         .Field("animationTriggersGardeningFlowers", &TutorialScript::animationTriggersGardeningFlowers)
+        .Reference("made", &TutorialScript::made, InCanvas(GardenPaths::kMadeType1))
         .Method("PlayAnimation", static_cast<void (TutorialScript::*)(const std::string&)>(&TutorialScript::PlayAnimation))
         .Method("StopAnimation", &TutorialScript::StopAnimation)
         .Method("FSCheckMissing", &TutorialScript::FSCheckMissing);
@@ -89,6 +93,8 @@ void RegisterGarden() {
     Reflect<CleaningPlay>("CleaningPlay")
         .Field("tools", &CleaningPlay::tools)
         .Field("mess", &CleaningPlay::mess)
+        .Reference("tutorialHand", &CleaningPlay::tutorialHand, InCanvas(GardenPaths::kCGTutorial))
+        .Reference("hintCloud", &CleaningPlay::hintCloud, InCanvas(GardenPaths::kCGHintCloud))
         .Method("SelectTool", &CleaningPlay::SelectTool)
         .Method("CleanUp", &CleaningPlay::CleanUp)
         .Method("Finish", &CleaningPlay::Finish);
@@ -96,6 +102,8 @@ void RegisterGarden() {
         .Field("lots", &GardeningPlay::lots)
         .Field("seedPanel", &GardeningPlay::seedPanel)
         .Field("sprout", &GardeningPlay::sprout)
+        .Reference("tutorial", &GardeningPlay::tutorial, InCanvas(GardenPaths::kGFTutorial))
+        .Reference("endCard", &GardeningPlay::endCard, endCard)
         .Method("TapLot", &GardeningPlay::TapLot)
         .Method("PlantSeed", &GardeningPlay::PlantSeed)
         .Method("Finish", &GardeningPlay::Finish);
@@ -105,12 +113,17 @@ void RegisterGarden() {
         .Field("picture", &DecorationSlot::picture)
         .Method("Show", &DecorationSlot::Show)
         .Method("Change", &DecorationSlot::Change);
-    Reflect<DecorationPlay>("DecorationPlay").Method("ShowSlots", &DecorationPlay::ShowSlots).Method("Done", &DecorationPlay::Done);
+    Reflect<DecorationPlay>("DecorationPlay")
+        .Reference("endCard", &DecorationPlay::endCard, endCard)
+        .Method("ShowSlots", &DecorationPlay::ShowSlots)
+        .Method("Done", &DecorationPlay::Done);
     Reflect<FlowerShopPlay>("FlowerShopPlay")
         .Field("wrapSprites", &FlowerShopPlay::wrapSprites)
         .Field("flowerSprites", &FlowerShopPlay::flowerSprites)
         .Field("ribbonSprites", &FlowerShopPlay::ribbonSprites)
         .Field("cardSprite", &FlowerShopPlay::cardSprite)
+        .Reference("shop", &FlowerShopPlay::shop, InCanvas("FlowerShop/AnimationHolder/Body"))
+        .Reference("endCard", &FlowerShopPlay::endCard, endCard)
         .Method("NewOrder", &FlowerShopPlay::NewOrder)
         .Method("PickWrap", &FlowerShopPlay::PickWrap)
         .Method("PickFlowers", &FlowerShopPlay::PickFlowers)

@@ -82,12 +82,14 @@ Status ReadReference(const nlohmann::json* j, Ref<T>& out, const std::string& de
     } else if (defaultName.empty()) {
         return need == Need::Required ? Status::Error("needs an object; the file names none") : Status::Ok();
     }
-    DeferReference(ctx, nameOrPath, need, j == nullptr, [target = &out, nameOrPath](const std::shared_ptr<GameObject>& go) {
+    // An optional default object without the component counts as missing: the field stays empty.
+    const bool tolerant = j == nullptr && need == Need::Optional;
+    DeferReference(ctx, nameOrPath, need, j == nullptr, [target = &out, nameOrPath, tolerant](const std::shared_ptr<GameObject>& go) {
         if constexpr (std::is_same_v<T, GameObject>) {
             *target = Ref<GameObject>(go);
         } else {
             *target = go->template GetComponent<T>();
-            if (!*target) {
+            if (!*target && !tolerant) {
                 const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(T)));
                 return Status::Error("object '" + nameOrPath + "' has no " + (type ? type->name : "component of the referenced type"));
             }

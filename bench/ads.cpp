@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ClosedPort.h"
-#include "ads/AdmobIntilization.h"
+#include "ads/PrimaryAdManager.h"
 #include "game/Game.h"
 #include "platform/Services.h"
 #include "platform/core/Engine.h"
@@ -53,7 +53,7 @@ double TimeToSplash(const std::string& url, bool& adsOn) {
         engine.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
     }
-    adsOn = kg::AdmobIntilization::EnableAds;
+    adsOn = kg::PrimaryAdManager::EnableAds;
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 

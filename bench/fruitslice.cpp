@@ -12,9 +12,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "minigames/FruitSpawner.h"
-#include "minigames/SpriteSlicer2DDemoManager.h"
-#include "minigames/StopwatchScript.h"
+#include "fruitslice/FruitSpawner.h"
+#include "fruitslice/FruitSliceGame.h"
+#include "fruitslice/SliceStopwatch.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Button.h"
@@ -91,7 +91,7 @@ struct Bench {
 
     void BusiestFrame() {
         engine->Find("FruitSpawner")->GetComponent<kg::FruitSpawner>()->SetEnabled(false);
-        engine->Find("Stopwatch")->GetComponent<kg::StopwatchScript>()->startingTime = 1e6f;
+        engine->Find("Stopwatch")->GetComponent<kg::SliceStopwatch>()->startingTime = 1e6f;
         std::vector<kg::Ref<kg::GameObject>> fruit, pieces;
         for (int i = 0; i < 30; ++i) fruit.push_back(Throw(kFruit[i % 12]));
         std::vector<kg::SlicedSpriteInfo> records;

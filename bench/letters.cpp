@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/Level7.h"
-#include "activities/ScoreHandling.h"
+#include "letters/LetterPuzzle.h"
+#include "progress/CoinCounter.h"
 #include "platform/core/GameObject.h"
 #include "support/HeadlessGame.h"
 #include "support/Timing.h"
@@ -21,13 +21,13 @@ constexpr int kPuzzleEvery = 150;  // frames: a puzzle grows in over about 2.5 s
 
 // A fresh puzzle: the old pieces go, the boxes start from nothing, and five coins are earned.
 void NextPuzzle(kg::Engine& engine) {
-    auto level = engine.FindObjectOfType<kg::Level7>();
+    auto level = engine.FindObjectOfType<kg::LetterPuzzle>();
     if (!level) return;
     if (auto pieces = engine.Find("Pieces"))
         for (auto& p : pieces->Children()) engine.Destroy(p.get());
     for (auto& box : level->_Box) box->transform().SetLocalScale({0, 0, 1});
     level->CreateStartPuzzle();
-    if (kg::ScoreHandling::instance) kg::ScoreHandling::instance->AddScore(5);
+    if (kg::CoinCounter::instance) kg::CoinCounter::instance->AddScore(5);
 }
 
 std::vector<double> Frames(HeadlessGame& game, bool full) {

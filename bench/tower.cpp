@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "frames/CameraTouchRay.h"
-#include "frames/MiniGameManager.h"
-#include "frames/TowerGame.h"
+#include "tower/CameraTouchRay.h"
+#include "minigames/MiniGameFrame.h"
+#include "tower/TowerGame.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Viewport.h"
 #include "support/HeadlessGame.h"
@@ -67,7 +67,7 @@ int main() {
     }
     engine.Frame(0);
     for (int i = 0; i < 60; ++i) engine.Frame(kStep);
-    kg::MiniGameManager::Instance()->TapScreenToStart();
+    kg::MiniGameFrame::Instance()->TapScreenToStart();
     std::printf("ClimbTheTower, software rendering at %dx%d (portrait view), %d frames while stacking\n",
                 HeadlessGame::kWidth, HeadlessGame::kHeight, kFrames);
     kg::bench::PrintMedianAndP99("every frame drawn in full:", Frames(*game, true));

@@ -20,9 +20,9 @@ set(KG_WEB_FLAGS -fwasm-exceptions)
 # its <experimental/coroutine> available under C++20.
 set(KG_WEB_CXX_FLAGS -fcoroutines-ts -Wno-deprecated-experimental-coroutine -isystem ${CMAKE_SOURCE_DIR}/cmake/web/include)
 
-file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
-  src/platform/*.cpp src/progress/*.cpp src/navigation/*.cpp src/garden/*.cpp src/activities/*.cpp
-  src/ads/*.cpp src/minigames/*.cpp src/frames/*.cpp src/effects/*.cpp src/game/*.cpp)
+# Every folder of src/ but the program's own main (added on its own).
+file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS src/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/app/")
 # Foo.web.cpp is the browser's realisation of what Foo.cpp does on the desktop: it takes its place.
 foreach(src ${WEB_SOURCES})
   if(src MATCHES "\\.web\\.cpp$")

@@ -8,23 +8,23 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "garden/GameManager.h"
-#include "progress/GlobalVariables.h"
+#include "garden/GardenManager.h"
+#include "progress/ProgressStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (kg::Log::Disable(), true);
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<int> list;
-    kg::GlobalVariables::AppendListFromText("fuzz", text, list);
+    kg::ProgressStore::AppendListFromText("fuzz", text, list);
     std::vector<int> again;
-    kg::GlobalVariables::AppendListFromText("fuzz", kg::GlobalVariables::ListToText(list), again);
+    kg::ProgressStore::AppendListFromText("fuzz", kg::ProgressStore::ListToText(list), again);
     if (again != list) std::abort();
 
     // The decoration choices, written back the way the level saves them.
-    const std::vector<int> choices = kg::GameManager::ParseDecorationText("GD1", text);
+    const std::vector<int> choices = kg::GardenManager::ParseDecorationText("GD1", text);
     std::string written;
     for (int index : choices) written += std::to_string(index) + ",";
-    if (kg::GameManager::ParseDecorationText("GD1", written) != choices) std::abort();
+    if (kg::GardenManager::ParseDecorationText("GD1", written) != choices) std::abort();
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "ads/AdCaller.h"
 
-#include "ads/AdmobIntilization.h"
+#include "ads/PrimaryAdManager.h"
 #include "platform/ads/SecondaryAdNetwork.h"
 #include "platform/core/Engine.h"
 
@@ -10,21 +10,21 @@ SecondaryAdNetwork& VideoNetwork() { return Engine::Current().SecondaryAds(); }
 }  // namespace
 
 void AdCaller::OnEnable() {
-    if (!AdmobIntilization::EnableAds) return;
-    if (preference == Adspref::admob) AdmobAd();
-    else if (preference == Adspref::videonetwork) VideoNetworkAd();
+    if (!PrimaryAdManager::EnableAds) return;
+    if (preference == FirstAdNetwork::admob) AdmobAd();
+    else if (preference == FirstAdNetwork::videonetwork) VideoNetworkAd();
 }
 
 void AdCaller::AdmobAd() {
-    if (AdmobIntilization::CheckAdmob()) {
-        AdmobIntilization::ShowAbMobAd();
+    if (PrimaryAdManager::CheckAdmob()) {
+        PrimaryAdManager::ShowAdmobAd();
         return;
     }
-    if (AdmobIntilization::HasRewardedAvaiable()) {
-        AdmobIntilization::ShowRewardedAds();
+    if (PrimaryAdManager::HasRewardedAvailable()) {
+        PrimaryAdManager::ShowRewardedAds();
         return;
     }
-    AdmobIntilization::RequestRewardBasedVideo();
+    PrimaryAdManager::RequestRewardBasedVideo();
     if (VideoNetwork().IsReady()) VideoNetwork().Show();
 }
 
@@ -33,12 +33,12 @@ void AdCaller::VideoNetworkAd() {
         VideoNetwork().Show();
         return;
     }
-    if (AdmobIntilization::HasAdmobInterstialAvaible()) AdmobIntilization::ShowInterstialAd();
+    if (PrimaryAdManager::HasInterstitialAvailable()) PrimaryAdManager::ShowInterstitialAd();
 }
 
 void AdCaller::IronSourceAd() {
-    if (AdmobIntilization::HasAdmobInterstialAvaible()) {
-        AdmobIntilization::ShowInterstialAd();
+    if (PrimaryAdManager::HasInterstitialAvailable()) {
+        PrimaryAdManager::ShowInterstitialAd();
         return;
     }
     if (VideoNetwork().IsReady()) VideoNetwork().Show();

@@ -1,5 +1,5 @@
 #pragma once
-#include "ads/Adspref.h"
+#include "ads/FirstAdNetwork.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -8,7 +8,7 @@ namespace kg {
 // full-screen ad from its preferred network, falling back to the other one.
 class AdCaller : public Component {
 public:
-    Adspref preference = Adspref::none;
+    FirstAdNetwork preference = FirstAdNetwork::none;
 
     void OnEnable() override;
     // Primary interstitial, else primary rewarded video, else the secondary network.

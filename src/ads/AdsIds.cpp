@@ -32,7 +32,7 @@ void AdsIds::Awake() {
     primary.SetRequestConfiguration(config);
     DontDestroyOnLoad(Owner());
     admobBan = OrSetting(admobBanner, settings.bannerAdUnit);
-    admobInter = OrSetting(admobInterstial, settings.interstitialAdUnit);
+    admobInter = OrSetting(admobInterstitial, settings.interstitialAdUnit);
     admobReward = OrSetting(admobRewarded, settings.rewardedAdUnit);
     _adsposition = adsPosition;
     services.Secondary().Initialize(OrSetting(videoNetworkId, settings.videoNetworkGameId), /*testMode=*/false);

@@ -17,7 +17,7 @@ namespace kg {
 class AdsIds : public Component {
 public:
     std::string admobBanner;
-    std::string admobInterstial;
+    std::string admobInterstitial;
     std::string admobRewarded;
     AdPosition adsPosition = AdPosition::Bottom;
     std::string videoNetworkId;

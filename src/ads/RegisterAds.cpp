@@ -1,13 +1,14 @@
+#include "ads/RegisterAds.h"
+
 #include "ads/AdCaller.h"
-#include "ads/AdmobIntilization.h"
+#include "ads/PrimaryAdManager.h"
 #include "ads/AdsIds.h"
-#include "ads/ConsumeAbleAds.h"
-#include "ads/FetchRemoteSetting.h"
+#include "ads/WatchVideoButton.h"
+#include "ads/RemoteAdsSwitch.h"
 #include "ads/RewardedVideoAdCaller.h"
 #include "ads/ToastMessage.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "ads/WatchVideo.h"
-#include "game/Game.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -15,26 +16,26 @@ namespace kg {
 void RegisterAds() {
     Reflect<AdsIds>("AdsIds")
         .Field("admobBanner", &AdsIds::admobBanner)
-        .Field("admobInterstial", &AdsIds::admobInterstial)
+        .Field("admobInterstial", &AdsIds::admobInterstitial)
         .Field("admobRewarded", &AdsIds::admobRewarded)
         .Field("adsPosition", &AdsIds::adsPosition)
         .Field("videoNetworkId", &AdsIds::videoNetworkId)
         .Field("moreGames", &AdsIds::moreGames)
         .Field("privacypolicy", &AdsIds::privacypolicy);
 
-    Reflect<AdmobIntilization>("AdmobIntilization")
-        .Method("RequestBanner", &AdmobIntilization::RequestBanner)
-        .Method("ShowBanner", &AdmobIntilization::ShowBanner)
-        .Method("HideBanner", &AdmobIntilization::HideBanner)
-        .Method("DestoryBanner", &AdmobIntilization::DestoryBanner)
-        .Method("RequestInterstitial", &AdmobIntilization::RequestInterstitial)
-        .Method("CheckAdmob", &AdmobIntilization::CheckAdmob)
-        .Method("ShowAbMobAd", &AdmobIntilization::ShowAbMobAd)
-        .Method("HasAdmobInterstialAvaible", &AdmobIntilization::HasAdmobInterstialAvaible)
-        .Method("ShowInterstialAd", &AdmobIntilization::ShowInterstialAd)
-        .Method("RequestRewardBasedVideo", &AdmobIntilization::RequestRewardBasedVideo)
-        .Method("HasRewardedAvaiable", &AdmobIntilization::HasRewardedAvaiable)
-        .Method("ShowRewardedAds", &AdmobIntilization::ShowRewardedAds);
+    Reflect<PrimaryAdManager>("AdmobIntilization")
+        .Method("RequestBanner", &PrimaryAdManager::RequestBanner)
+        .Method("ShowBanner", &PrimaryAdManager::ShowBanner)
+        .Method("HideBanner", &PrimaryAdManager::HideBanner)
+        .Method("DestoryBanner", &PrimaryAdManager::DestroyBanner)
+        .Method("RequestInterstitial", &PrimaryAdManager::RequestInterstitial)
+        .Method("CheckAdmob", &PrimaryAdManager::CheckAdmob)
+        .Method("ShowAbMobAd", &PrimaryAdManager::ShowAdmobAd)
+        .Method("HasAdmobInterstialAvaible", &PrimaryAdManager::HasInterstitialAvailable)
+        .Method("ShowInterstialAd", &PrimaryAdManager::ShowInterstitialAd)
+        .Method("RequestRewardBasedVideo", &PrimaryAdManager::RequestRewardBasedVideo)
+        .Method("HasRewardedAvaiable", &PrimaryAdManager::HasRewardedAvailable)
+        .Method("ShowRewardedAds", &PrimaryAdManager::ShowRewardedAds);
 
     Reflect<AdCaller>("AdCaller")
         .Field("preference", &AdCaller::preference)
@@ -48,10 +49,10 @@ void RegisterAds() {
     Reflect<WatchAdsPopHandle>("WatchAdsPopHandle")
         .Field("useOnUnlock", &WatchAdsPopHandle::useOnUnlock)
         .Method("OnCompleteVideoWatches", &WatchAdsPopHandle::OnCompleteVideoWatches);
-    Reflect<ConsumeAbleAds>("ConsumeAbleAds")
-        .Method("WatchRewardedVideo", &ConsumeAbleAds::WatchRewardedVideo)
-        .Method("VideoWatches", &ConsumeAbleAds::VideoWatches)
-        .Method("CloseAdsPopUp", &ConsumeAbleAds::CloseAdsPopUp);
+    Reflect<WatchVideoButton>("ConsumeAbleAds")
+        .Method("WatchRewardedVideo", &WatchVideoButton::WatchRewardedVideo)
+        .Method("VideoWatches", &WatchVideoButton::VideoWatches)
+        .Method("CloseAdsPopUp", &WatchVideoButton::CloseAdsPopUp);
     Reflect<RewardedVideoAdCaller>("RewardedVideoAdCaller")
         .Method("WatchRewardedVideo", &RewardedVideoAdCaller::WatchRewardedVideo)
         .Method("VideoWatches", &RewardedVideoAdCaller::VideoWatches);
@@ -61,9 +62,9 @@ void RegisterAds() {
         .Method("showToastOnUiThread", &ToastMessage::showToastOnUiThread)
         .Method("showToast", &ToastMessage::showToast);
 
-    Reflect<FetchRemoteSetting>("FetchRemoteSetting")
-        .Field("dataFetchDone", &FetchRemoteSetting::dataFetchDone)
-        .Method("FetchAndContinue", &FetchRemoteSetting::FetchAndContinue);
+    Reflect<RemoteAdsSwitch>("FetchRemoteSetting")
+        .Field("dataFetchDone", &RemoteAdsSwitch::dataFetchDone)
+        .Method("FetchAndContinue", &RemoteAdsSwitch::FetchAndContinue);
 }
 
 }  // namespace kg

@@ -1,6 +1,6 @@
 #include "ads/WatchAdsPopHandle.h"
 
-#include "navigation/Friend.h"
+#include "celebration/Friend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
 #include "ads/WatchVideo.h"
 
-#include "ads/AdmobIntilization.h"
+#include "ads/PrimaryAdManager.h"
 #include "ads/ToastMessage.h"
 #include "platform/ads/SecondaryAdNetwork.h"
 #include "platform/core/Engine.h"
@@ -33,11 +33,11 @@ void WatchVideo::CallRewardedAd() {
         ToastMessage::Show("Sorry,No Internet Connection");
         return;
     }
-    if (AdmobIntilization::HasRewardedAvaiable()) {
-        AdmobIntilization::ShowRewardedAds();
+    if (PrimaryAdManager::HasRewardedAvailable()) {
+        PrimaryAdManager::ShowRewardedAds();
         return;
     }
-    AdmobIntilization::RequestRewardBasedVideo();
+    PrimaryAdManager::RequestRewardBasedVideo();
     SecondaryAdNetwork& network = Engine::Current().SecondaryAds();
     if (network.IsReady(kRewardedPlacement)) {
         network.Show(kRewardedPlacement, &WatchVideo::AdCallbackhanler);

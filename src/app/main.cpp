@@ -223,6 +223,7 @@ int ParseOptions(int argc, char** argv, Options& o) {
 void ListComponents() {
     for (const kg::TypeInfo* t : kg::TypeRegistry::Global().All()) {
         std::cout << t->name << "\n";
+        std::cout << "  class " << t->ClassName() << "\n";
         for (auto& f : t->fields) std::cout << "  field " << f.name << ": " << f.typeName << "\n";
         for (auto& m : t->methods) std::cout << "  operation " << m.Signature() << "\n";
     }

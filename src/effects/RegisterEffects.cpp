@@ -1,3 +1,5 @@
+#include "effects/RegisterEffects.h"
+
 #include "effects/ArrowEffect.h"
 #include "effects/BlinkEffect.h"
 #include "effects/ButtonEffect.h"
@@ -6,28 +8,27 @@
 #include "effects/LoopRotate.h"
 #include "effects/Rotation.h"
 #include "effects/ScaleBtnEffect.h"
-#include "effects/arrowneweffect.h"
+#include "effects/DownLeftArrowEffect.h"
 #include "effects/bgScrollling.h"
-#include "effects/jellyeffect.h"
-#include "effects/niddle.h"
-#include "effects/rightarrow.h"
-#include "game/Game.h"
+#include "effects/JellyEffect.h"
+#include "effects/NeedleWobble.h"
+#include "effects/RightArrowEffect.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
 
 void RegisterEffects() {
     Reflect<ArrowEffect>("ArrowEffect");
-    Reflect<arrowneweffect>("arrowneweffect");
+    Reflect<DownLeftArrowEffect>("arrowneweffect");
     Reflect<DownArrowEffect>("DownArrowEffect");
     Reflect<LeftArrowEffect>("LeftArrowEffect");
-    Reflect<rightarrow>("rightarrow");
+    Reflect<RightArrowEffect>("rightarrow");
     Reflect<ButtonEffect>("ButtonEffect");
     Reflect<ScaleBtnEffect>("ScaleBtnEffect");
-    Reflect<jellyeffect>("jellyeffect").Method("scaleeffect", &jellyeffect::scaleeffect);
+    Reflect<JellyEffect>("jellyeffect").Method("scaleeffect", &JellyEffect::scaleeffect);
     Reflect<LoopRotate>("LoopRotate");
     Reflect<Rotation>("Rotation");
-    Reflect<niddle>("niddle");
+    Reflect<NeedleWobble>("niddle");
     Reflect<BlinkEffect>("BlinkEffect").Method("Blink", &BlinkEffect::Blink);
     Reflect<bgScrollling>("bgScrollling").Field("speed", &bgScrollling::speed);
 }

@@ -1,6 +1,6 @@
 #include "garden/CharacterReaction.h"
 
-#include "garden/GardenFeedback.h"
+#include "effects/TapFeedback.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/tween/Tween.h"
@@ -25,16 +25,16 @@ void CharacterReaction::React(const std::string& state) {
     auto& go = *Owner();
     Tween::Stop(go);
     if (state == "CharacterArriving") {
-        if (waitingSprite) GardenFeedback::SetPicture(go, waitingSprite);
+        if (waitingSprite) TapFeedback::SetPicture(go, waitingSprite);
         transform().SetLocalPosition({home_.x - leaveDistance, home_.y, home_.z});
         Tween::MoveTo(go, TweenArgs().Position(home_).Time(0.6f).IsLocal().Ease(EaseType::easeOutBack));
     } else if (state == "CharacterHappyDeparting" || state == "CharacterMadDeparting") {
         const bool happy = state == "CharacterHappyDeparting";
-        GardenFeedback::SetPicture(go, happy ? happySprite : madSprite);
+        TapFeedback::SetPicture(go, happy ? happySprite : madSprite);
         if (happy) Tween::Jump(go, {home_.x + leaveDistance, home_.y, home_.z}, 0.6f, 2, 1.0f, /*local*/ true);
         else
             Tween::MoveTo(go, TweenArgs().Position({home_.x + leaveDistance, home_.y, home_.z}).Time(1.6f).Delay(0.6f).IsLocal());
-        if (!happy) GardenFeedback::Wobble(go);
+        if (!happy) TapFeedback::Wobble(go);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "garden/CleaningPlay.h"
 
-#include "garden/GameManager.h"
-#include "garden/GardenFeedback.h"
+#include "garden/GardenManager.h"
+#include "effects/TapFeedback.h"
 #include "garden/TutorialHandMotion.h"
 #include "garden/TutorialScript.h"
 #include "platform/render/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "progress/GlobalVariables.h"
+#include "progress/ProgressStore.h"
 
 namespace kg {
 
@@ -15,7 +15,7 @@ void CleaningPlay::SelectTool(int tool) {
     if (!tools || tool < 1 || tool > static_cast<int>(tools->Children().size())) return;
     const std::string kind = tools->Children()[tool - 1]->name();
     selectedTool = kind;
-    if (!GardenFeedback::Speak(*tools->Children()[tool - 1])) GardenFeedback::Sound("Click");
+    if (!TapFeedback::Speak(*tools->Children()[tool - 1])) TapFeedback::Sound("Click");
     for (auto& tool : tools->Children()) {
         const bool chosen = tool->name() == kind;
         // The chosen tool stands lifted above the bar, in its glow, until another is picked.
@@ -24,10 +24,10 @@ void CleaningPlay::SelectTool(int tool) {
         tool->transform().SetLocalPosition({home.x, home.y + (chosen ? kLift : 0), home.z});
         tool->transform().SetLocalScale(chosen ? Vector3{1.2f, 1.2f, 1} : Vector3{1, 1, 1});
         if (auto glow = tool->FindChild("Glow")) glow->SetActive(chosen);
-        if (chosen) GardenFeedback::Pop(*tool);
+        if (chosen) TapFeedback::Pop(*tool);
     }
     // The tutorial's second step: from the tool to a mess it cleans.
-    if (!GlobalVariables::CGTutorialPassed) PointHandAtMessFor(kind);
+    if (!ProgressStore::CGTutorialPassed) PointHandAtMessFor(kind);
 }
 
 void CleaningPlay::PointHandAtMessFor(const std::string& kind) {
@@ -49,12 +49,12 @@ void CleaningPlay::CleanUp(int number) {
     auto& thing = mess->Children()[number - 1];
     if (!thing->activeSelf() || thing->tag == "Cleaned") return;
     if (thing->tag != selectedTool) {
-        GardenFeedback::Sound("Boing");
-        GardenFeedback::Wobble(*thing);
+        TapFeedback::Sound("Boing");
+        TapFeedback::Wobble(*thing);
         return;
     }
-    GardenFeedback::Sound("Pop");
-    GardenFeedback::Vanish(*thing);
+    TapFeedback::Sound("Pop");
+    TapFeedback::Vanish(*thing);
     thing->tag = "Cleaned";
     if (tutorialHand)  // the child has done it once: the hand goes
         if (auto script = tutorialHand->GetComponent<TutorialScript>()) script->StopAnimation();
@@ -74,8 +74,8 @@ int CleaningPlay::ThingsLeft() const {
 void CleaningPlay::Finish() {
     // The hint has done its work: the end card stands alone.
     if (hintCloud) hintCloud->SetActive(false);
-    GlobalVariables::CGTutorialPass();
-    GameManager::Instance()->FinishLevel(true);
+    ProgressStore::CGTutorialPass();
+    GardenManager::Instance()->FinishLevel(true);
 }
 
 }  // namespace kg

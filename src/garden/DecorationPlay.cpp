@@ -1,9 +1,9 @@
 #include "garden/DecorationPlay.h"
 
 #include "garden/DecorationSlot.h"
-#include "garden/GameManager.h"
+#include "garden/GardenManager.h"
 #include "garden/GardenEndCard.h"
-#include "garden/GardenFeedback.h"
+#include "effects/TapFeedback.h"
 #include <algorithm>
 
 #include "platform/core/Engine.h"
@@ -32,8 +32,8 @@ std::vector<MadeThing> DecorationPlay::ChoiceMade() const {
 void DecorationPlay::Done() {
     if (done_) return;
     done_ = true;
-    GardenFeedback::Sound("Click");
-    auto manager = GameManager::Instance();
+    TapFeedback::Sound("Click");
+    auto manager = GardenManager::Instance();
     manager->FlagDecorated();
     manager->SaveDecorationToPrefs();
     if (endCard) endCard->ShowMade(ChoiceMade());

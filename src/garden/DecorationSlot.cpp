@@ -1,7 +1,7 @@
 #include "garden/DecorationSlot.h"
 
-#include "garden/GameManager.h"
-#include "garden/GardenFeedback.h"
+#include "garden/GardenManager.h"
+#include "effects/TapFeedback.h"
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -11,7 +11,7 @@ namespace kg {
 
 namespace {
 
-bool HasSlot(GameManager& manager, int slot) {
+bool HasSlot(GardenManager& manager, int slot) {
     return slot >= 0 && slot < static_cast<int>(manager.CurrentGDLevel().indexesOfSprites.size());
 }
 
@@ -19,18 +19,18 @@ bool HasSlot(GameManager& manager, int slot) {
 
 void DecorationSlot::Show() {
     if (!picture || sprites.empty()) return;
-    auto manager = GameManager::Instance();
+    auto manager = GardenManager::Instance();
     if (!HasSlot(*manager, slotIndex)) return;
     const int index = manager->GetDecorationData(slotIndex);
     const int count = static_cast<int>(sprites.size());
-    if (index >= 0 && index < count) GardenFeedback::SetPicture(*picture, sprites[index]);
+    if (index >= 0 && index < count) TapFeedback::SetPicture(*picture, sprites[index]);
     else Log::Write("Decoration slot " + std::to_string(slotIndex) + ": picture " + std::to_string(index) +
                     " is not one of its " + std::to_string(count) + "; its arrow starts again from the first");
 }
 
 void DecorationSlot::Change() {
     if (sprites.empty()) return;
-    auto manager = GameManager::Instance();
+    auto manager = GardenManager::Instance();
     if (!HasSlot(*manager, slotIndex)) return;  // not a slot of this level
     // A choice outside the slot's pictures (a damaged store, a table value) counts as none yet:
     // the arrow goes to the first picture, and no sum can leave the int range.
@@ -41,8 +41,8 @@ void DecorationSlot::Change() {
     manager->FlagDecorated();
     manager->SaveDecorationToPrefs();
     Show();
-    GardenFeedback::Sound("Pop");
-    if (picture) GardenFeedback::Pop(*picture);
+    TapFeedback::Sound("Pop");
+    if (picture) TapFeedback::Pop(*picture);
 }
 
 }  // namespace kg

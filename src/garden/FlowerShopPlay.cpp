@@ -1,15 +1,15 @@
 #include "garden/FlowerShopPlay.h"
 
-#include "garden/GameManager.h"
+#include "garden/GardenManager.h"
 #include "garden/GardenEndCard.h"
-#include "garden/GardenFeedback.h"
+#include "effects/TapFeedback.h"
 #include "garden/TutorialHandMotion.h"
 #include "garden/TutorialScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Animator.h"
-#include "progress/GlobalVariables.h"
+#include "progress/ProgressStore.h"
 
 namespace kg {
 namespace {
@@ -30,14 +30,14 @@ Ref<GameObject> FlowerShopPlay::ShopPart(const std::string& path) const {
 
 void FlowerShopPlay::ShowOrderPart(const std::string& part, const Sprite& sprite) {
     if (auto go = ShopPart("Order/Type1/" + part)) {
-        GardenFeedback::SetPicture(*go, sprite);
+        TapFeedback::SetPicture(*go, sprite);
         go->SetActive(true);
     }
 }
 
 void FlowerShopPlay::NewOrder() {
     serving_ = false;
-    auto manager = GameManager::Instance();
+    auto manager = GardenManager::Instance();
     if (manager->numberOfFlowerShopOrders <= 0) return;
     wantedWrap = Draw(wrapSprites);
     wantedFlowers = Draw(flowerSprites);
@@ -49,7 +49,7 @@ void FlowerShopPlay::NewOrder() {
     AimHand();
     if (auto holder = ShopPart("Order/Type1")) {
         holder->SetActive(true);
-        GardenFeedback::Pop(*holder);
+        TapFeedback::Pop(*holder);
     }
     if (auto customer = ShopPart("CharacterHolder/AnimationHolder"))
         if (auto anim = customer->GetComponent<Animator>()) anim->Play("CharacterArriving");
@@ -73,7 +73,7 @@ void FlowerShopPlay::AimHand() {
 }
 
 void FlowerShopPlay::Hint() {
-    if (GlobalVariables::FSTutorialPassed) return;
+    if (ProgressStore::FSTutorialPassed) return;
     auto hand = ShopPart("Tutorial");
     if (!hand) return;
     if (auto script = hand->GetComponent<TutorialScript>()) script->FSCheckMissing();
@@ -91,22 +91,22 @@ void FlowerShopPlay::Pick(const std::string& part, const std::vector<Sprite>& sp
     if (index < 0 || index >= static_cast<int>(sprites.size())) return;
     // A part that is not wanted, or any part while the next customer is still coming.
     if (serving_ || index != wanted) {
-        GardenFeedback::Sound("Boing");
-        if (auto go = ShopPart("Parts/" + button)) GardenFeedback::Wobble(*go);
+        TapFeedback::Sound("Boing");
+        if (auto go = ShopPart("Parts/" + button)) TapFeedback::Wobble(*go);
         return;
     }
     auto go = ShopPart("Made/Type1/" + part);
     if (!go) return;
-    GardenFeedback::SetPicture(*go, sprites[index]);
+    TapFeedback::SetPicture(*go, sprites[index]);
     const bool wasShown = go->activeSelf();
     go->SetActive(true);
-    GardenFeedback::Pop(*go);
-    GardenFeedback::Sound("Pop");
+    TapFeedback::Pop(*go);
+    TapFeedback::Sound("Pop");
     Hint();
     if (!wasShown && CreationComplete()) {
-        GameManager::Instance()->CheckIfCreationDone();
-        GardenFeedback::Sound("Star");
-        if (auto check = ShopPart("CheckButton")) GardenFeedback::Pulse(*check);  // "hand it over"
+        GardenManager::Instance()->CheckIfCreationDone();
+        TapFeedback::Sound("Star");
+        if (auto check = ShopPart("CheckButton")) TapFeedback::Pulse(*check);  // "hand it over"
     }
 }
 
@@ -130,8 +130,8 @@ void FlowerShopPlay::PickCard() { Pick("Card", std::vector<Sprite>{cardSprite}, 
 void FlowerShopPlay::Serve() {
     if (serving_ || !CreationComplete()) return;
     serving_ = true;
-    GardenFeedback::Sound("Star");
-    auto manager = GameManager::Instance();
+    TapFeedback::Sound("Star");
+    auto manager = GardenManager::Instance();
     served_.push_back({Part(wrapSprites, wantedWrap), Part(flowerSprites, wantedFlowers)});
     if (manager->numberOfFlowerShopOrders <= 1)  // the last order: the card opens as it is served
         if (endCard) endCard->ShowMade(served_);

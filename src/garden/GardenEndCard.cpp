@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "garden/GardenFeedback.h"
-#include "navigation/SceneFinish.h"
+#include "effects/TapFeedback.h"
+#include "celebration/SceneFinish.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 
@@ -30,12 +30,12 @@ void GardenEndCard::ShowMade(const std::vector<MadeThing>& made) {
         auto& slot = *slots[i];
         slot.SetActive(i < shown);
         if (i >= shown) continue;
-        GardenFeedback::SetPicture(slot, made[i].picture);
+        TapFeedback::SetPicture(slot, made[i].picture);
         // Slots stand kSlotStep apart; a shorter row is moved so it stays centred.
         slot.transform().SetLocalPosition({(i - (shown - 1) / 2.0f) * kSlotStep, 0, 0});
         if (auto top = slot.FindChild("Top")) {
             top->SetActive(static_cast<bool>(made[i].top));
-            if (made[i].top) GardenFeedback::SetPicture(*top, made[i].top);
+            if (made[i].top) TapFeedback::SetPicture(*top, made[i].top);
         }
     }
 }

@@ -1,16 +1,16 @@
 #include "garden/GardenLevelView.h"
 
-#include "garden/GameManager.h"
-#include "garden/GardenFeedback.h"
+#include "garden/GardenManager.h"
+#include "effects/TapFeedback.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 
 namespace kg {
 
-void GardenLevelView::Awake() { loadsAtAwake_ = GameManager::Instance()->LoadCount(); }
+void GardenLevelView::Awake() { loadsAtAwake_ = GardenManager::Instance()->LoadCount(); }
 
 void GardenLevelView::Start() {
-    auto manager = GameManager::Instance();
+    auto manager = GardenManager::Instance();
     if (manager->LoadCount() == loadsAtAwake_) {
         manager->mapLevelNumber = mapLevelNumber;
         switch (levelType) {
@@ -29,12 +29,12 @@ void GardenLevelView::Update() {
 }
 
 void GardenLevelView::BackToMap() {
-    GardenFeedback::Sound("Click");
+    TapFeedback::Sound("Click");
     SceneManager::LoadScene(kMapScene);
 }
 
 void GardenLevelView::TryAgain() {
-    GardenFeedback::Sound("Click");
+    TapFeedback::Sound("Click");
     SceneManager::LoadScene(SceneManager::GetActiveScene().name());
 }
 

@@ -1,7 +1,7 @@
 #include "garden/GardenMap.h"
 
-#include "garden/GameManager.h"
-#include "garden/GardenFeedback.h"
+#include "garden/GardenManager.h"
+#include "effects/TapFeedback.h"
 #include "garden/MapLevelButton.h"
 #include <algorithm>
 #include <string>
@@ -13,13 +13,13 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
-#include "progress/GlobalVariables.h"
+#include "progress/ProgressStore.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 
 namespace kg {
 
-void GardenMap::Awake() { GameManager::Instance(); }
+void GardenMap::Awake() { GardenManager::Instance(); }
 
 void GardenMap::Start() {
     for (auto& level : Engine::Current().FindObjectsOfType<MapLevelButton>()) level->Refresh();
@@ -27,7 +27,7 @@ void GardenMap::Start() {
 }
 
 bool GardenMap::AllFinished() {
-    const auto& finished = GlobalVariables::finishedLevels;
+    const auto& finished = ProgressStore::finishedLevels;
     if (!finished) return false;
     for (int level = 1; level <= kLevels; ++level)
         if (std::find(finished->begin(), finished->end(), level) == finished->end()) return false;
@@ -60,7 +60,7 @@ void GardenMap::Update() {
 }
 
 void GardenMap::Home() {
-    GardenFeedback::Sound("Click");
+    TapFeedback::Sound("Click");
     SceneManager::LoadScene(kHomeScene);
 }
 

@@ -1,14 +1,14 @@
 #include "garden/GardeningPlay.h"
 
-#include "garden/GameManager.h"
+#include "garden/GardenManager.h"
 #include "garden/GardenEndCard.h"
-#include "garden/GardenFeedback.h"
+#include "effects/TapFeedback.h"
 #include "garden/TutorialScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Image.h"
 #include "platform/render/SpriteRenderer.h"
-#include "progress/GlobalVariables.h"
+#include "progress/ProgressStore.h"
 
 namespace kg {
 
@@ -17,7 +17,7 @@ GardeningPlay::LotState GardeningPlay::StateOf(int lot) const {
 }
 
 bool GardeningPlay::TimeIsUp() const {
-    auto manager = GameManager::Instance();
+    auto manager = GardenManager::Instance();
     return manager->timer <= 0 && !manager->TimerRunning();
 }
 
@@ -39,16 +39,16 @@ void GardeningPlay::TapLot(int lotNumber) {
     if (!lots || lot < 0 || lot >= static_cast<int>(lots->Children().size()) || TimeIsUp()) return;
     auto& lotObject = *lots->Children()[lot];
     if (StateOf(lot) != LotState::Empty) {
-        GardenFeedback::Sound("Boing");
-        GardenFeedback::Wobble(lotObject);
+        TapFeedback::Sound("Boing");
+        TapFeedback::Wobble(lotObject);
         return;
     }
     chosenLot_ = lot;
     MarkChosenLot();
-    GardenFeedback::Sound("Click");
-    GardenFeedback::Pop(lotObject);
+    TapFeedback::Sound("Click");
+    TapFeedback::Pop(lotObject);
     if (seedPanel) seedPanel->SetActive(true);
-    if (!GlobalVariables::GFTutorialPassed) Hand("seed");
+    if (!ProgressStore::GFTutorialPassed) Hand("seed");
 }
 
 void GardeningPlay::MarkChosenLot() {
@@ -71,33 +71,33 @@ void GardeningPlay::PlantSeed(int seedNumber) {
     if (seedPanel) seedPanel->SetActive(false);
     if (static_cast<int>(states_.size()) <= lot) states_.resize(lot + 1, LotState::Empty);
     states_[lot] = LotState::Growing;
-    GardenFeedback::Sound("Pop");
+    TapFeedback::Sound("Pop");
     if (seedPanel && seed >= 0 && seed < static_cast<int>(seedPanel->Children().size()))
-        GardenFeedback::Speak(*seedPanel->Children()[seed]);
+        TapFeedback::Speak(*seedPanel->Children()[seed]);
     Hand("none");
     StartCoroutine(Grow(lot, seed));
 }
 
 Routine GardeningPlay::Grow(int lot, int seed) {
     auto plant = lots ? lots->Children()[lot]->FindChild("Plant") : Ref<GameObject>();
-    if (plant) GardenFeedback::SetPicture(*plant, sprout);
+    if (plant) TapFeedback::SetPicture(*plant, sprout);
     if (plant) {
         plant->SetActive(true);
-        GardenFeedback::Pop(*plant);
+        TapFeedback::Pop(*plant);
     }
-    const auto& level = GameManager::Instance()->CurrentGFLevel();
+    const auto& level = GardenManager::Instance()->CurrentGFLevel();
     const int growSeconds = seed >= 0 && seed < static_cast<int>(level.timesToGrowFlowers.size())
                                 ? level.timesToGrowFlowers[seed]
                                 : 2;
     co_await WaitForSeconds(growSeconds);
     if (plant && seed >= 0 && seed < static_cast<int>(level.flowersToGrow.size()))
-        GardenFeedback::SetPicture(*plant, level.flowersToGrow[seed]);
-    if (plant) GardenFeedback::Pop(*plant);
-    GardenFeedback::Sound("Star");
+        TapFeedback::SetPicture(*plant, level.flowersToGrow[seed]);
+    if (plant) TapFeedback::Pop(*plant);
+    TapFeedback::Sound("Star");
     states_[lot] = LotState::Grown;
     if (!finishing_ && FlowersGrown() >= OpenLots() && !TimeIsUp()) {
         finishing_ = true;
-        GameManager::Instance()->StopTimerRoutine();  // the garden is full: the clock stops at once
+        GardenManager::Instance()->StopTimerRoutine();  // the garden is full: the clock stops at once
         Invoke("Finish", 0.8);
     }
 }
@@ -116,8 +116,8 @@ std::vector<MadeThing> GardeningPlay::FlowersMade() const {
 
 void GardeningPlay::Finish() {
     if (endCard) endCard->ShowMade(FlowersMade());
-    GlobalVariables::GFTutorialPass();
-    GameManager::Instance()->FinishLevel(true);
+    ProgressStore::GFTutorialPass();
+    GardenManager::Instance()->FinishLevel(true);
 }
 
 }  // namespace kg

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "garden/GameManager.h"
-#include "garden/GardenFeedback.h"
+#include "garden/GardenManager.h"
+#include "effects/TapFeedback.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/SpriteRenderer.h"
-#include "progress/GlobalVariables.h"
+#include "progress/ProgressStore.h"
 
 namespace kg {
 namespace {
@@ -20,8 +20,8 @@ bool Has(List& list, int value) {
 }  // namespace
 
 MapLevelButton::State MapLevelButton::Current() const {
-    if (Has(GlobalVariables::finishedLevels, mapLevelNumber)) return State::Finished;
-    if (Has(GlobalVariables::unlockedLevels, mapLevelNumber)) return State::Open;
+    if (Has(ProgressStore::finishedLevels, mapLevelNumber)) return State::Finished;
+    if (Has(ProgressStore::unlockedLevels, mapLevelNumber)) return State::Open;
     return State::Locked;
 }
 
@@ -31,24 +31,24 @@ void MapLevelButton::Refresh() {
     if (auto done = Owner()->FindChild("Done")) done->SetActive(state == State::Finished);
     if (auto picture = GetComponent<SpriteRenderer>())
         picture->SetColor(state == State::Locked ? Color{0.55f, 0.55f, 0.6f, 1} : Color::White());
-    if (state == State::Open) GardenFeedback::Pulse(*Owner());
+    if (state == State::Open) TapFeedback::Pulse(*Owner());
 }
 
 void MapLevelButton::Tap() {
     if (Current() == State::Locked) {
-        GardenFeedback::Sound("Boing");
-        GardenFeedback::Wobble(*Owner());
+        TapFeedback::Sound("Boing");
+        TapFeedback::Wobble(*Owner());
         return;
     }
-    GardenFeedback::Sound("Click");
-    GardenFeedback::Pop(*Owner());
-    auto manager = GameManager::Instance();
+    TapFeedback::Sound("Click");
+    TapFeedback::Pop(*Owner());
+    auto manager = GardenManager::Instance();
     manager->levelType = levelType;
     manager->levelNumber = levelNumber;
     manager->mapLevelNumber = mapLevelNumber;
-    GlobalVariables::SceneToLoad = sceneToLoad;
-    GlobalVariables::levelLoad = true;
-    GlobalVariables::showCheckInterstitial = checkInterstitial;
+    ProgressStore::SceneToLoad = sceneToLoad;
+    ProgressStore::levelLoad = true;
+    ProgressStore::showCheckInterstitial = checkInterstitial;
     SceneManager::LoadScene(kTransitionScene);
 }
 

@@ -1,10 +1,11 @@
-#include "game/Game.h"
+#include "garden/RegisterGarden.h"
+
 #include "garden/CharacterReaction.h"
 #include "garden/CleaningPlay.h"
 #include "garden/DecorationPlay.h"
 #include "garden/DecorationSlot.h"
 #include "garden/FlowerShopPlay.h"
-#include "garden/GameManager.h"
+#include "garden/GardenManager.h"
 #include "garden/GardenEndCard.h"
 #include "garden/GardenLevelView.h"
 #include "garden/GardenMap.h"
@@ -14,9 +15,10 @@
 #include "garden/GardenRecordReaders.h"
 #include "garden/GardenScenePaths.h"
 #include "garden/TimeLeftPicture.h"
-#include "garden/TimerScript.h"
+#include "garden/PauseControls.h"
+#include "garden/TransitionScene.h"
 #include "garden/TutorialScript.h"
-#include "navigation/SceneFinish.h"
+#include "celebration/SceneFinish.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -24,47 +26,48 @@ namespace kg {
 void RegisterGarden() {
     using GardenPaths::InCanvas;
     const std::string endCard = InCanvas(GardenPaths::kLevelCompletePopUp);
-    Reflect<GameManager>("GameManager")
-        .Field("levelType", &GameManager::levelType)
-        .Field("levelNumber", &GameManager::levelNumber)
-        .Field("mapLevelNumber", &GameManager::mapLevelNumber)
-        .Field("timer", &GameManager::timer)
-        .Field("cleaningGardenLevels", &GameManager::cleaningGardenLevels)
-        .Field("gardeningFlowersLevels", &GameManager::gardeningFlowersLevels)
-        .Field("gardeningFlowersTimes", &GameManager::gardeningFlowersTimes)
-        .Field("gardenDecorationLevels", &GameManager::gardenDecorationLevels)
-        .Field("flowerShopLevels", &GameManager::flowerShopLevels)
-        .Field("miniGamesLevelUnlock", &GameManager::miniGamesLevelUnlock)
-        .Method("StartTimer", &GameManager::StartTimer)
-        .Method("StopTimerRoutine", &GameManager::StopTimerRoutine)
-        .Method("TimerCountdown", &GameManager::TimerCountdown)
-        .Method("UpdateTimerText", &GameManager::UpdateTimerText)
-        .Method("FinishLevel", &GameManager::FinishLevel)
-        .Method("UnlockLevel", &GameManager::UnlockLevel)
-        .Method("ResetMap", &GameManager::ResetMap)
-        .Method("ResetGarden", &GameManager::ResetGarden)
-        .Method("LoadCleaningGardenLevel", &GameManager::LoadCleaningGardenLevel)
-        .Method("UpdateInstructionText", &GameManager::UpdateInstructionText)
-        .Method("RestartCleaningGardenLevel", &GameManager::RestartCleaningGardenLevel)
-        .Method("LoadGardeningFlowersLevel", &GameManager::LoadGardeningFlowersLevel)
-        .Method("ResetSeedPanels", &GameManager::ResetSeedPanels)
-        .Method("ResetGardeningFlowersLevel", &GameManager::ResetGardeningFlowersLevel)
-        .Method("LoadGardenDecorationLevel", &GameManager::LoadGardenDecorationLevel)
-        .Method("LoadDecorationFromPrefs", &GameManager::LoadDecorationFromPrefs)
-        .Method("SaveDecorationToPrefs", &GameManager::SaveDecorationToPrefs)
-        .Method("FlagDecorated", &GameManager::FlagDecorated)
-        .Method("LoadFlowerShopLevel", &GameManager::LoadFlowerShopLevel)
-        .Method("ResetOrder", &GameManager::ResetOrder)
-        .Method("ResetCreation", &GameManager::ResetCreation)
-        .Method("UpdateOrderIcon", &GameManager::UpdateOrderIcon)
-        .Method("CheckIfCreationDone", &GameManager::CheckIfCreationDone)
-        .Method("CheckButtonClick", &GameManager::CheckButtonClick)
-        .Method("CheckIfLevelDone", &GameManager::CheckIfLevelDone)
-        .Method("GenerateOrder", &GameManager::GenerateOrder)
-        .Method("ResetBasket", &GameManager::ResetBasket)
-        .Method("ChangeBasketOfCreation", &GameManager::ChangeBasketOfCreation)
-        .Method("onSceneLoaded", &GameManager::onSceneLoaded)
-        .Method("RestartLevel", &GameManager::RestartLevel);
+    Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
+    Reflect<GardenManager>("GameManager")
+        .Field("levelType", &GardenManager::levelType)
+        .Field("levelNumber", &GardenManager::levelNumber)
+        .Field("mapLevelNumber", &GardenManager::mapLevelNumber)
+        .Field("timer", &GardenManager::timer)
+        .Field("cleaningGardenLevels", &GardenManager::cleaningGardenLevels)
+        .Field("gardeningFlowersLevels", &GardenManager::gardeningFlowersLevels)
+        .Field("gardeningFlowersTimes", &GardenManager::gardeningFlowersTimes)
+        .Field("gardenDecorationLevels", &GardenManager::gardenDecorationLevels)
+        .Field("flowerShopLevels", &GardenManager::flowerShopLevels)
+        .Field("miniGamesLevelUnlock", &GardenManager::miniGamesLevelUnlock)
+        .Method("StartTimer", &GardenManager::StartTimer)
+        .Method("StopTimerRoutine", &GardenManager::StopTimerRoutine)
+        .Method("TimerCountdown", &GardenManager::TimerCountdown)
+        .Method("UpdateTimerText", &GardenManager::UpdateTimerText)
+        .Method("FinishLevel", &GardenManager::FinishLevel)
+        .Method("UnlockLevel", &GardenManager::UnlockLevel)
+        .Method("ResetMap", &GardenManager::ResetMap)
+        .Method("ResetGarden", &GardenManager::ResetGarden)
+        .Method("LoadCleaningGardenLevel", &GardenManager::LoadCleaningGardenLevel)
+        .Method("UpdateInstructionText", &GardenManager::UpdateInstructionText)
+        .Method("RestartCleaningGardenLevel", &GardenManager::RestartCleaningGardenLevel)
+        .Method("LoadGardeningFlowersLevel", &GardenManager::LoadGardeningFlowersLevel)
+        .Method("ResetSeedPanels", &GardenManager::ResetSeedPanels)
+        .Method("ResetGardeningFlowersLevel", &GardenManager::ResetGardeningFlowersLevel)
+        .Method("LoadGardenDecorationLevel", &GardenManager::LoadGardenDecorationLevel)
+        .Method("LoadDecorationFromPrefs", &GardenManager::LoadDecorationFromPrefs)
+        .Method("SaveDecorationToPrefs", &GardenManager::SaveDecorationToPrefs)
+        .Method("FlagDecorated", &GardenManager::FlagDecorated)
+        .Method("LoadFlowerShopLevel", &GardenManager::LoadFlowerShopLevel)
+        .Method("ResetOrder", &GardenManager::ResetOrder)
+        .Method("ResetCreation", &GardenManager::ResetCreation)
+        .Method("UpdateOrderIcon", &GardenManager::UpdateOrderIcon)
+        .Method("CheckIfCreationDone", &GardenManager::CheckIfCreationDone)
+        .Method("CheckButtonClick", &GardenManager::CheckButtonClick)
+        .Method("CheckIfLevelDone", &GardenManager::CheckIfLevelDone)
+        .Method("GenerateOrder", &GardenManager::GenerateOrder)
+        .Method("ResetBasket", &GardenManager::ResetBasket)
+        .Method("ChangeBasketOfCreation", &GardenManager::ChangeBasketOfCreation)
+        .Method("onSceneLoaded", &GardenManager::onSceneLoaded)
+        .Method("RestartLevel", &GardenManager::RestartLevel);
     Reflect<TutorialScript>("TutorialScript")
         .Field("animationTriggersCleaningGarden", &TutorialScript::animationTriggersCleaningGarden)
         .Field("animationTriggersGardeningFlowers", &TutorialScript::animationTriggersGardeningFlowers)
@@ -72,7 +75,7 @@ void RegisterGarden() {
         .Method("PlayAnimation", static_cast<void (TutorialScript::*)(const std::string&)>(&TutorialScript::PlayAnimation))
         .Method("StopAnimation", &TutorialScript::StopAnimation)
         .Method("FSCheckMissing", &TutorialScript::FSCheckMissing);
-    Reflect<TimerScript>("TimerScript").Method("StopTimer", &TimerScript::StopTimer).Method("Continue", &TimerScript::Continue);
+    Reflect<PauseControls>("TimerScript").Method("StopTimer", &PauseControls::StopTimer).Method("Continue", &PauseControls::Continue);
 
     // The garden's own scene controls.
     Reflect<GardenMap>("GardenMap").Method("Home", &GardenMap::Home);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "garden/GameManager.h"
+#include "garden/GardenManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Image.h"
 
 namespace kg {
 
 float TimeLeftPicture::ShareLeft() {
-    auto manager = GameManager::instance.get();
+    auto manager = GardenManager::instance.get();
     if (!manager) return 1;
     int full = 0;
     if (manager->levelType == LevelType::FlowerShop) full = manager->CurrentFSLevel().time;

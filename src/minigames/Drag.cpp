@@ -1,6 +1,6 @@
 #include "minigames/Drag.h"
 
-#include "activities/ColliderHandler.h"
+#include "letters/DropTarget.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -20,7 +20,7 @@ void Drag::OnMouseDown() {
 void Drag::Hold(Vector3 p) {
     // A new drag starts with the flag down: a release that placed nothing earlier must not
     // let this piece be taken before its own release.
-    ColliderHandler::MouseUp = false;
+    DropTarget::MouseUp = false;
     offset = transform().Position() - p;
     ActionDownEvent.Raise();
     _old_position = transform().Position();
@@ -47,7 +47,7 @@ void Drag::OnMouseUp() {
 void Drag::Let() {
     if (auto drop = FindObject("DropSound"))
         if (auto audio = drop->GetComponent<AudioSource>()) audio->Play();
-    ColliderHandler::MouseUp = true;
+    DropTarget::MouseUp = true;
     if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetSortingOrder(_MyOldLayer);
     transform().SetPosition(_old_position);
     ActionUpEvent.Raise();

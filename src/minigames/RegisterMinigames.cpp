@@ -1,11 +1,13 @@
-#include "game/Game.h"
+#include "minigames/RegisterMinigames.h"
+
 #include "minigames/Drag.h"
-#include "minigames/MiniGame1.h"
-#include "minigames/MiniGame2.h"
-#include "navigation/SceneFinish.h"
-#include "platform/physics/BoxCollider.h"
+#include "celebration/SceneFinish.h"
 #include "minigames/dg.h"
 #include "minigames/dg1.h"
+#include "minigames/DoubleMoneyOffer.h"
+#include "minigames/MiniGameDoor.h"
+#include "minigames/MiniGameFrame.h"
+#include "minigames/MiniGameReturn.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -14,14 +16,36 @@ void RegisterMinigames() {
     Reflect<Drag>("Drag");
     Reflect<dg>("dg");
     Reflect<dg1>("dg1");
-    SceneFinish::AddTrio(Reflect<MiniGame1>("MiniGame1")
-                             .Field("AllFruit", &MiniGame1::AllFruit)
-                             .Field("coll", &MiniGame1::coll)
-                             .Field("x1", &MiniGame1::x1)
-                             .Field("x2", &MiniGame1::x2)
-                             .Method("MiniGame", &MiniGame1::MiniGame));
-    SceneFinish::AddTrio(Reflect<MiniGame2>("MiniGame2").Method("home", &MiniGame2::home));
-    RegisterFruitSlice();
+
+    Reflect<MiniGameFrame>("MiniGameManager")
+        .Field("PopUpNoVideo", &MiniGameFrame::PopUpNoVideo)
+        .Reference("canvas", &MiniGameFrame::canvas, "Canvas")
+        .Method("OpenTutorial", &MiniGameFrame::OpenTutorial)
+        .Method("CloseTutorial", &MiniGameFrame::CloseTutorial)
+        .Method("TapScreenToStart", &MiniGameFrame::TapScreenToStart)
+        .Method("FinalScore", &MiniGameFrame::FinalScore)
+        .Method("StartMeasureTime", &MiniGameFrame::StartMeasureTime)
+        .Method("StopMeasureTime", &MiniGameFrame::StopMeasureTime)
+        .Method("AddMoney", &MiniGameFrame::AddMoney)
+        .Method("IncreaseMoney", &MiniGameFrame::IncreaseMoney)
+        .Method("DoubleMoney", &MiniGameFrame::DoubleMoney)
+        .Method("WatchVideoAvailability", &MiniGameFrame::WatchVideoAvailability)
+        .Method("ShowNoWatchVideoPopup", &MiniGameFrame::ShowNoWatchVideoPopup)
+        .Method("CloseNoWatchVideoPopup", &MiniGameFrame::CloseNoWatchVideoPopup)
+        .Method("DisableNoWatchVideoPopup", &MiniGameFrame::DisableNoWatchVideoPopup)
+        .Method("ExitMiniGame", &MiniGameFrame::ExitMiniGame)
+        .Method("LoadMainScene", &MiniGameFrame::LoadMainScene)
+        .Method("HideTutorialPopUp", &MiniGameFrame::HideTutorialPopUp)
+        .Method("HideNoVideoPopUp", &MiniGameFrame::HideNoVideoPopUp);
+
+    Reflect<DoubleMoneyOffer>("DoubleMoneyOffer")
+        .Reference("frame", &DoubleMoneyOffer::frame, "Frame")
+        .Method("WatchRewardedVideo", &DoubleMoneyOffer::WatchRewardedVideo)
+        .Method("VideoWatches", &DoubleMoneyOffer::VideoWatches);
+
+    Reflect<MiniGameDoor>("MiniGameDoor").Field("startScene", &MiniGameDoor::startScene).Method("Enter", &MiniGameDoor::Enter);
+
+    Reflect<MiniGameReturn>("MiniGameReturn").Field("delay", &MiniGameReturn::delay);
 }
 
 }  // namespace kg

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "activities/ColliderHandler.h"
+#include "letters/DropTarget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,7 +25,7 @@ void dg1::OnMouseDown() {
 }
 
 void dg1::Hold(Vector3 p) {
-    ColliderHandler::MouseUp = false;  // a new drag starts with the flag down
+    DropTarget::MouseUp = false;  // a new drag starts with the flag down
     offset = transform().Position() - p;
     if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetSortingOrder(50);
     Tween::Pause(*Owner());
@@ -62,7 +62,7 @@ void dg1::Let() {
     if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetSortingOrder(Sortorder);
     Tween::Resume(*Owner());
     Tween::MoveTo(*Owner(), TweenArgs().X(myPos.x).Y(myPos.y).Time(1).Ease(EaseType::easeOutBounce));
-    ColliderHandler::MouseUp = true;
+    DropTarget::MouseUp = true;
     ActionUpEvent.Raise();
 }
 

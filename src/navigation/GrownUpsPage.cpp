@@ -1,7 +1,7 @@
 #include "navigation/GrownUpsPage.h"
 
-#include "garden/GameManager.h"
-#include "garden/GardenFeedback.h"
+#include "garden/GardenManager.h"
+#include "effects/TapFeedback.h"
 #include "navigation/BgSoundController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -35,16 +35,16 @@ void GrownUpsPage::Update() {
 }
 
 void GrownUpsPage::ShowSwitches() {
-    if (soundSwitch) GardenFeedback::SetPicture(*soundSwitch, SoundOn() ? onSprite : offSprite);
+    if (soundSwitch) TapFeedback::SetPicture(*soundSwitch, SoundOn() ? onSprite : offSprite);
     if (musicSwitch) {
         const Sprite& on = musicOnSprite ? musicOnSprite : onSprite;
         const Sprite& off = musicOffSprite ? musicOffSprite : offSprite;
-        GardenFeedback::SetPicture(*musicSwitch, MusicOn() ? on : off);
+        TapFeedback::SetPicture(*musicSwitch, MusicOn() ? on : off);
     }
 }
 
 void GrownUpsPage::Ask(Asked what) {
-    GardenFeedback::Sound("Click");
+    TapFeedback::Sound("Click");
     asked_ = what;
     if (doneNote) doneNote->SetActive(false);
     if (confirmQuestion)
@@ -57,7 +57,7 @@ void GrownUpsPage::AskReset() { Ask(Asked::Garden); }
 void GrownUpsPage::AskEraseAll() { Ask(Asked::Everything); }
 
 void GrownUpsPage::CancelReset() {
-    GardenFeedback::Sound("Click");
+    TapFeedback::Sound("Click");
     asked_ = Asked::Nothing;
     if (confirmPanel) confirmPanel->SetActive(false);
 }
@@ -65,16 +65,16 @@ void GrownUpsPage::CancelReset() {
 void GrownUpsPage::ConfirmReset() {
     const Asked what = asked_;
     asked_ = Asked::Nothing;
-    GardenFeedback::Sound("Click");
+    TapFeedback::Sound("Click");
     if (confirmPanel) confirmPanel->SetActive(false);
     if (what == Asked::Garden) {
-        GameManager::Instance()->ResetGarden();
+        GardenManager::Instance()->ResetGarden();
         Log::Write("Garden started again");
         ShowDone(kGardenDone);
     } else if (what == Asked::Everything) {
         // Every stored value goes; the grown-up's sound choices are settings, not progress.
         const bool sound = SoundOn(), music = MusicOn();
-        GameManager::Instance()->ResetMap();
+        GardenManager::Instance()->ResetMap();
         PlayerPrefs::SetInt(kSoundKey, sound ? 1 : 0);
         PlayerPrefs::SetInt(kMusicKey, music ? 1 : 0);
         PlayerPrefs::Save();
@@ -87,7 +87,7 @@ void GrownUpsPage::ShowDone(const char* words) {
     if (!doneNote) return;
     if (auto text = doneNote->GetComponent<Text>()) text->SetText(words);
     doneNote->SetActive(true);
-    GardenFeedback::Pop(*doneNote);
+    TapFeedback::Pop(*doneNote);
 }
 
 void GrownUpsPage::ToggleSound() {
@@ -95,9 +95,9 @@ void GrownUpsPage::ToggleSound() {
     PlayerPrefs::SetInt(kSoundKey, on ? 1 : 0);
     PlayerPrefs::Save();
     AudioListener::SetVolume(on ? 1.0f : 0.0f);
-    GardenFeedback::Sound("Click");
+    TapFeedback::Sound("Click");
     ShowSwitches();
-    if (soundSwitch) GardenFeedback::Pop(*soundSwitch);
+    if (soundSwitch) TapFeedback::Pop(*soundSwitch);
 }
 
 void GrownUpsPage::ToggleMusic() {
@@ -105,9 +105,9 @@ void GrownUpsPage::ToggleMusic() {
     PlayerPrefs::SetInt(kMusicKey, on ? 1 : 0);
     PlayerPrefs::Save();
     ApplyStoredMusic();
-    GardenFeedback::Sound("Click");
+    TapFeedback::Sound("Click");
     ShowSwitches();
-    if (musicSwitch) GardenFeedback::Pop(*musicSwitch);
+    if (musicSwitch) TapFeedback::Pop(*musicSwitch);
 }
 
 void GrownUpsPage::Home() {

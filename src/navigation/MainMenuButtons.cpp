@@ -39,14 +39,14 @@ void MainMenuButtons::Update() {
     // Where there is no rate-us panel (the title), back asks the exit question at once.
     if (PlayerPrefs::GetInt("rateus") == 0 && RateUs && AdsIds::Configured(AdsIds::rates_us)) {
         RateUs->SetActive(true);
-    } else if (ExistPanel) {
-        ExistPanel->SetActive(true);
+    } else if (ExitPanel) {
+        ExitPanel->SetActive(true);
     }
 }
 
 void MainMenuButtons::ClosePanel() {
     if (RateUs) RateUs->SetActive(false);
-    if (ExistPanel) ExistPanel->SetActive(false);
+    if (ExitPanel) ExitPanel->SetActive(false);
     ispanel = false;
 }
 

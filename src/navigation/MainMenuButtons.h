@@ -11,7 +11,7 @@ namespace kg {
 // only when their address is configured (no rate-us panel either without one).
 class MainMenuButtons : public Component {
 public:
-    Ref<GameObject> ExistPanel;
+    Ref<GameObject> ExitPanel;
     Ref<GameObject> RateUs;
     Ref<GameObject> GDPRPanel;
     // Shown only when their address is configured.

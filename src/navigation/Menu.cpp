@@ -7,17 +7,17 @@
 namespace kg {
 
 void Menu::Awake() {
-    _animtor = GetComponent<Animator>();
+    _animator = GetComponent<Animator>();
     if (auto rect = GetComponent<RectTransform>()) {
         rect->SetOffsetMin({0, 0});
         rect->SetOffsetMax({0, 0});
     }
 }
 
-bool Menu::IsOpen() const { return _animtor && _animtor->GetBool("IsOpen"); }
+bool Menu::IsOpen() const { return _animator && _animator->GetBool("IsOpen"); }
 
 void Menu::SetIsOpen(bool open) {
-    if (_animtor) _animtor->SetBool("IsOpen", open);
+    if (_animator) _animator->SetBool("IsOpen", open);
 }
 
 void Menu::ResetObject() { Owner()->SetActive(false); }

@@ -9,7 +9,7 @@ namespace kg {
 // An animated panel (menu or pop-up) whose open/close animation follows the animator flag "IsOpen".
 class Menu : public Component {
 public:
-    Ref<Animator> _animtor;
+    Ref<Animator> _animator;
 
     void Awake() override;
     bool IsOpen() const;

@@ -1,20 +1,19 @@
-#include "game/Game.h"
+#include "navigation/RegisterNavigation.h"
+
 #include "ads/UnlockScenes.h"
 #include "navigation/BgSoundController.h"
 #include "navigation/EarButton.h"
-#include "navigation/Friend.h"
 #include "navigation/GrownUpsPage.h"
-#include "navigation/HomeBtn.h"
+#include "navigation/HomeButton.h"
 #include "navigation/MainMenu.h"
 #include "navigation/MainMenuButtons.h"
 #include "navigation/Menu.h"
 #include "navigation/MenuManager.h"
-#include "navigation/SceneFinish.h"
+#include "celebration/SceneFinish.h"
 #include "navigation/SceneDoor.h"
 #include "navigation/SelectionScene.h"
-#include "navigation/TransitionScene.h"
-#include "navigation/more_game.h"
-#include "navigation/s1.h"
+#include "navigation/RateUsPrompt.h"
+#include "navigation/TitleScreen.h"
 #include "platform/core/Reflect.h"
 #include "platform/device/Screen.h"
 
@@ -45,8 +44,6 @@ void RegisterNavigation() {
         .Method("ShowPopUpMessageCustomMessageText", &MenuManager::ShowPopUpMessageCustomMessageText)
         .Method("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText)
         .Method("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
-    RegisterCelebration();
-    Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
     Reflect<SceneDoor>("SceneDoor")
         .Field("sceneName", &SceneDoor::sceneName)
         .Field("grownUpsOnly", &SceneDoor::grownUpsOnly)
@@ -69,15 +66,15 @@ void RegisterNavigation() {
         .Method("ToggleMusic", &GrownUpsPage::ToggleMusic)
         .Method("Home", &GrownUpsPage::Home);
 
-    Reflect<s1>("s1")
-        .Method("play", &s1::play)
-        .Method("rateus", &s1::rateus)
-        .Method("StartMenuObjects", &s1::StartMenuObjects)
-        .Method("nameefect", &s1::nameefect)
-        .Method("btneffect", &s1::btneffect);
+    Reflect<TitleScreen>("s1")
+        .Method("play", &TitleScreen::play)
+        .Method("rateus", &TitleScreen::rateus)
+        .Method("StartMenuObjects", &TitleScreen::StartMenuObjects)
+        .Method("nameefect", &TitleScreen::NameEffect)
+        .Method("btneffect", &TitleScreen::ButtonsEffect);
     SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu").Method("OnClickPlay", &MainMenu::OnClickPlay));
     Reflect<MainMenuButtons>("MainMenuButtons")
-        .Field("ExistPanel", &MainMenuButtons::ExistPanel)
+        .Field("ExistPanel", &MainMenuButtons::ExitPanel)
         .Field("RateUs", &MainMenuButtons::RateUs)
         .Field("GDPRPanel", &MainMenuButtons::GDPRPanel)
         .Field("moreGamesButton", &MainMenuButtons::moreGamesButton)
@@ -93,20 +90,12 @@ void RegisterNavigation() {
         .Method("MoreGames", &MainMenuButtons::MoreGames)
         .Method("RateUsLink", &MainMenuButtons::RateUsLink)
         .Method("PrivacyPolicyLink", &MainMenuButtons::PrivacyPolicyLink);
-    Reflect<more_game>("more_game")
-        .Field("RateusObj", &more_game::RateusObj)
-        .Field("TransLayer", &more_game::TransLayer)
-        .Method("Rate", &more_game::Rate)
-        .Method("Later", &more_game::Later);
-    Reflect<HomeBtn>("HomeBtn").Method("LoadSelection", &HomeBtn::LoadSelection);
-    Reflect<Friend>("Friend")
-        .Field("idle", &Friend::idle)
-        .Field("cheer", &Friend::cheer)
-        .Field("shrug", &Friend::shrug)
-        .Field("greetOnStart", &Friend::greetOnStart)
-        .Method("Cheer", &Friend::Cheer)
-        .Method("Shrug", &Friend::Shrug)
-        .Method("Greet", &Friend::Greet);
+    Reflect<RateUsPrompt>("more_game")
+        .Field("RateusObj", &RateUsPrompt::RateusObj)
+        .Field("TransLayer", &RateUsPrompt::TransLayer)
+        .Method("Rate", &RateUsPrompt::Rate)
+        .Method("Later", &RateUsPrompt::Later);
+    Reflect<HomeButton>("HomeBtn").Method("LoadSelection", &HomeButton::LoadSelection);
     Reflect<EarButton>("EarButton").Field("sayOnArrival", &EarButton::sayOnArrival).Method("SayAgain", &EarButton::SayAgain);
     Reflect<BgSoundController>("BgSoundController");
 

@@ -1,14 +1,14 @@
 #include "navigation/SceneDoor.h"
 
-#include "garden/GardenFeedback.h"
+#include "effects/TapFeedback.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Application.h"
 
 namespace kg {
 
 void SceneDoor::Open() {
-    GardenFeedback::Sound("Click");
-    GardenFeedback::Pop(*Owner());
+    TapFeedback::Sound("Click");
+    TapFeedback::Pop(*Owner());
     if (grownUpsOnly) Application::OpenSceneBehindGate(sceneName);
     else SceneManager::LoadScene(sceneName);
 }

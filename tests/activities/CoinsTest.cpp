@@ -1,7 +1,7 @@
 // The coin counter: the total shown and saved, the refusal below a sticker's price, the flight.
 #include <gtest/gtest.h>
 
-#include "activities/ScoreHandling.h"
+#include "progress/CoinCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Tk2dTextMesh.h"
 #include "support/TestWorld.h"
@@ -23,7 +23,7 @@ TEST(Coins, AFirstRunShowsZero) {
     TestWorld w;
     w.LoadDocument(kCounter);
     EXPECT_EQ(Shown(w), "0");
-    EXPECT_EQ(ScoreHandling::instance->MainScore(), 0);
+    EXPECT_EQ(CoinCounter::instance->MainScore(), 0);
 }
 
 TEST(Coins, EarningSavesAtOnceFliesOneCoinEveryTenthOfASecondAndCountsUpAsEachLands) {
@@ -31,7 +31,7 @@ TEST(Coins, EarningSavesAtOnceFliesOneCoinEveryTenthOfASecondAndCountsUpAsEachLa
     w.prefs().SetInt("TotalScore", 10);
     w.LoadDocument(kCounter);
     const double start = w.Now();
-    ScoreHandling::instance->AddScore(5);
+    CoinCounter::instance->AddScore(5);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 15) << "stored at once";
     auto flying = w.Find("Flying");
     std::vector<size_t> counts;
@@ -62,8 +62,8 @@ TEST_P(Spending, OnlyATotalOfAtLeastAStickersPriceIsSpent) {
     TestWorld w;
     w.prefs().SetInt("TotalScore", GetParam().total);
     w.LoadDocument(kCounter);
-    ScoreHandling::instance->DeductScore(25);
-    EXPECT_EQ(ScoreHandling::instance->MainScore(), GetParam().after);
+    CoinCounter::instance->DeductScore(25);
+    EXPECT_EQ(CoinCounter::instance->MainScore(), GetParam().after);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), GetParam().after);
     EXPECT_EQ(Shown(w), std::to_string(GetParam().after));
 }
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, Spending,
 TEST(Coins, ANewSceneShowsTheTotalSavedByThePreviousOne) {
     TestWorld w;
     w.LoadDocument(kCounter);
-    ScoreHandling::instance->AddScore(7);
+    CoinCounter::instance->AddScore(7);
     w.Advance(0.2);  // leaving while coins fly
     w.LoadDocument(kCounter, "Again");
     EXPECT_EQ(Shown(w), "7");

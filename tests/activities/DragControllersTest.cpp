@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Finger.h"
-#include "activities/ColliderHandler.h"
+#include "letters/DropTarget.h"
 #include "minigames/Drag.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -41,7 +41,7 @@ TEST_P(Controllers, FollowHoldAndLetGoAsTheyShould) {
     FingerWorld w;
     w.LoadDocument(SceneWith(c.controller, c.name, c.sprite), c.scene);
     auto go = w.Find(c.name);
-    ColliderHandler::MouseUp = false;
+    DropTarget::MouseUp = false;
     w.Press({-2, -1});
     for (int i = 1; i <= 5; ++i) w.MoveTo({-2 + 7.0f * i / 5, -1 + 4.0f * i / 5});
     EXPECT_NEAR(go->transform().Position().x, c.heldX, 1e-3f);
@@ -50,7 +50,7 @@ TEST_P(Controllers, FollowHoldAndLetGoAsTheyShould) {
         EXPECT_EQ(s->GetSortingOrder(), c.heldOrder);
     }
     w.Release({5, 3});
-    EXPECT_EQ(ColliderHandler::MouseUp.get(), c.raisesFlag);
+    EXPECT_EQ(DropTarget::MouseUp.get(), c.raisesFlag);
     if (auto s = go->GetComponent<SpriteRenderer>()) {
         EXPECT_EQ(s->GetSortingOrder(), 3);
     }

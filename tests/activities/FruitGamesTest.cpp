@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Finger.h"
-#include "activities/FruiteScene.h"
-#include "minigames/MiniGame1.h"
-#include "minigames/MiniGame2.h"
+#include "fruit/FruitHub.h"
+#include "fruit/FruitDropper.h"
+#include "fruit/NumberedPieces.h"
 #include "navigation/SelectionScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -76,7 +76,7 @@ int CountFruit(TestWorld& w) {
 TEST(Dropper, DropsAcrossItsColliderOnRealTimeEvenWithTimeStopped) {
     TestWorld w;
     w.LoadDocument(kDropperDocument);
-    auto dropper = w.engine().FindObjectOfType<MiniGame1>();
+    auto dropper = w.engine().FindObjectOfType<FruitDropper>();
     EXPECT_FLOAT_EQ(dropper->x1, -5);
     EXPECT_FLOAT_EQ(dropper->x2, 5);
     Time::SetTimeScale(0);

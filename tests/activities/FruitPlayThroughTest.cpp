@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Finger.h"
-#include "activities/ScoreHandling.h"
-#include "effects/rightarrow.h"
+#include "progress/CoinCounter.h"
+#include "effects/RightArrowEffect.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/core/Engine.h"
@@ -80,7 +80,7 @@ TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHom
     w.Advance(1.2);
     // Came in from off the screen (x 11.5) and shows whole: 16:9 ends at x 8.89, the arrow is 1.8 wide.
     EXPECT_NEAR(w.Find("next")->transform().Position().x, 7.6f, 0.3f) << "the celebration's arrow came in";
-    EXPECT_EQ(w.Find("next")->GetComponents<rightarrow>().size(), 1u) << "one celebration";
+    EXPECT_EQ(w.Find("next")->GetComponents<RightArrowEffect>().size(), 1u) << "one celebration";
     w.Advance(2);
     EXPECT_EQ(finishes(), 1) << "the arrow landed clear of every place: the finish is celebrated once";
     w.TapObject(*w.Find("Home"));

@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
-#include "activities/ScoreHandling.h"
-#include "garden/GameManager.h"
+#include "progress/CoinCounter.h"
+#include "garden/GardenManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -58,7 +58,7 @@ struct Catching : ::testing::Test {
         w.Find(name)->transform().SetPosition(at);
         w.Advance(0.05);
     }
-    int Coins() { return ScoreHandling::instance->MainScore(); }
+    int Coins() { return CoinCounter::instance->MainScore(); }
     int Stars() { return w.Find("baskit/star")->GetComponent<ParticleSystem>()->PlayCount(); }
 };
 
@@ -70,7 +70,7 @@ TEST(CatchingAtTheMaximum, AFruitCaughtWithTheMostCoinsThereAreKeepsTheTotal) {
     w.Advance(0.05);
     EXPECT_EQ(w.Find("baskit")->Children().size(), 2u) << "the fruit was caught";
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), INT_MAX);
-    EXPECT_EQ(w.Find("CoinText")->GetComponent<ScoreHandling>()->MainScore(), INT_MAX);
+    EXPECT_EQ(w.Find("CoinText")->GetComponent<CoinCounter>()->MainScore(), INT_MAX);
 }
 
 TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
@@ -97,7 +97,7 @@ TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(Stars(), 10);
     EXPECT_FALSE(tenth);
-    EXPECT_EQ(GameManager::Instance()->fruitcount, 10);
+    EXPECT_EQ(GardenManager::Instance()->fruitcount, 10);
     // The goal reached: praise and the celebration, once; the game plays on.
     EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying()) << "the goal is praised";
     EXPECT_EQ(w.Find("subpar")->GetComponent<ParticleSystem>()->PlayCount(), 1);
@@ -118,15 +118,15 @@ TEST_F(Catching, MissedFruitIsGoneAtOnceWithoutCoinsAndOtherObjectsAreIgnored) {
     Drop("rock", {0, -10, 0});
     EXPECT_TRUE(w.Find("rock"));
     EXPECT_EQ(Coins(), 0);
-    EXPECT_EQ(GameManager::Instance()->fruitcount, 0) << "nothing was caught";
+    EXPECT_EQ(GardenManager::Instance()->fruitcount, 0) << "nothing was caught";
     EXPECT_EQ(Stars(), 0);
 }
 
 TEST(CatchingAgain, TheCatchCountStartsAtZeroWithEachVisitSoTheBasketFillsAgain) {
     TestWorld w;
-    GameManager::Instance()->fruitcount = 25;  // a long earlier visit in this run
+    GardenManager::Instance()->fruitcount = 25;  // a long earlier visit in this run
     w.LoadDocument(CatchDocument());
-    EXPECT_EQ(GameManager::Instance()->fruitcount, 0);
+    EXPECT_EQ(GardenManager::Instance()->fruitcount, 0);
     w.Find("f0")->transform().SetPosition({0, 0, 0});
     w.Advance(0.05);
     EXPECT_TRUE(w.Find("baskit/f0"));
@@ -155,10 +155,10 @@ struct Places : ::testing::Test {
 };
 
 TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterOnce) {
-    GameManager::Instance()->noCount = 9;
+    GardenManager::Instance()->noCount = 9;
     Ref<GameObject> piece = w.Find("Pieces/3");
     Enter("3");
-    EXPECT_EQ(GameManager::Instance()->noCount, 10);
+    EXPECT_EQ(GardenManager::Instance()->noCount, 10);
     EXPECT_EQ(w.Find("3")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_3.png");
     w.Advance(0.1);
     EXPECT_FALSE(piece) << "the placed piece is gone 0.1 s later";
@@ -168,14 +168,14 @@ TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterOnce) {
     Enter("4");  // another number over the place at ten (the arrow, say): the finish is not said again
     w.Advance(0.6);
     EXPECT_EQ(Bursts(), 1);
-    EXPECT_EQ(GameManager::Instance()->noCount, 10);
+    EXPECT_EQ(GardenManager::Instance()->noCount, 10);
 }
 
 TEST_F(Places, AWrongNumberChangesNothingBeforeTen) {
-    GameManager::Instance()->noCount = 9;
+    GardenManager::Instance()->noCount = 9;
     Enter("5");
     w.Advance(1);
-    EXPECT_EQ(GameManager::Instance()->noCount, 9);
+    EXPECT_EQ(GardenManager::Instance()->noCount, 9);
     EXPECT_TRUE(w.Find("Pieces/5"));
     EXPECT_EQ(w.Find("3")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_place_3.png");
     EXPECT_EQ(Bursts(), 0);
@@ -183,9 +183,9 @@ TEST_F(Places, AWrongNumberChangesNothingBeforeTen) {
 
 TEST(PlacesAgain, TheMatchCountStartsAtZeroWithEachVisit) {
     TestWorld w;
-    GameManager::Instance()->noCount = 10;  // the game was finished earlier in this run
+    GardenManager::Instance()->noCount = 10;  // the game was finished earlier in this run
     w.LoadDocument(kPlacesDocument);
-    EXPECT_EQ(GameManager::Instance()->noCount, 0);
+    EXPECT_EQ(GardenManager::Instance()->noCount, 0);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Finger.h"
-#include "activities/Level6.h"
-#include "activities/ScoreHandling.h"
-#include "activities/ToyScene.h"
+#include "letters/AlphabetPairs.h"
+#include "progress/CoinCounter.h"
+#include "shop/StickerShop.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -22,16 +22,16 @@ namespace {
 
 struct Pairs : ::testing::Test {
     FingerWorld w;
-    Ref<Level6> level;
+    Ref<AlphabetPairs> level;
     void SetUp() override {
         w.Load("AlphabetPairs");
-        level = w.engine().FindObjectOfType<Level6>();
+        level = w.engine().FindObjectOfType<AlphabetPairs>();
         ASSERT_TRUE(level);
     }
 };
 
 // The board as dealt: the number on each tile (the pair's places change with every deal).
-std::vector<int> Board(const Level6& level) {
+std::vector<int> Board(const AlphabetPairs& level) {
     std::vector<int> numbers;
     for (auto& tile : level._AlphaPos) numbers.push_back(tile->GetComponent<Tk2dButton>()->ObjectNumber);
     return numbers;
@@ -93,11 +93,11 @@ TEST_F(Pairs, TappingATileAnswersItRightOrWrong) {
 
 struct Shop : ::testing::Test {
     FingerWorld w;
-    Ref<ToyScene> shop;
+    Ref<StickerShop> shop;
     void Open(int coins) {
         w.prefs().SetInt("TotalScore", coins);
         w.Load("ToyStikerScene");
-        shop = w.engine().FindObjectOfType<ToyScene>();
+        shop = w.engine().FindObjectOfType<StickerShop>();
         ASSERT_TRUE(shop);
     }
     Sprite SlotPicture(int slot) { return shop->AllSticker[slot]->GetComponent<Image>()->GetSprite(); }
@@ -106,8 +106,8 @@ struct Shop : ::testing::Test {
 
 TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
     Open(50);
-    shop->SelectStiker(3);
-    shop->SelectStiker(0);
+    shop->SelectSticker(3);
+    shop->SelectSticker(0);
     EXPECT_TRUE(shop->AllSticker[0]->activeSelf());
     EXPECT_EQ(SlotPicture(0), ButtonPicture(3));
     EXPECT_EQ(SlotPicture(1), ButtonPicture(0));
@@ -119,7 +119,7 @@ TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
 
 TEST_F(Shop, TooFewCoinsChangeNothingButTheCounterShakesAndAVoiceSaysHowToEarnMore) {
     Open(24);
-    shop->SelectStiker(0);
+    shop->SelectSticker(0);
     EXPECT_FALSE(shop->AllSticker[0]->activeSelf());
     EXPECT_EQ(shop->FilledSlots(), 0);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 24);
@@ -148,11 +148,11 @@ TEST_F(Shop, CoinStickersShowTheirPriceAndBoughtOnesATick) {
     Open(25);
     for (int n = 0; n < static_cast<int>(shop->AllBtn.size()); ++n) {
         auto price = shop->AllBtn[n]->FindChild("Price");
-        EXPECT_EQ(static_cast<bool>(price), !ToyScene::IsVideoSticker(n)) << n;
-        if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(ToyScene::kPrice));
+        EXPECT_EQ(static_cast<bool>(price), !StickerShop::IsVideoSticker(n)) << n;
+        if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(StickerShop::kPrice));
         EXPECT_FALSE(shop->AllBtn[n]->FindChild("Owned")->activeSelf()) << n;
     }
-    shop->SelectStiker(2);
+    shop->SelectSticker(2);
     EXPECT_FALSE(shop->AllBtn[2]->FindChild("Price")->activeSelf());
     EXPECT_TRUE(shop->AllBtn[2]->FindChild("Owned")->activeSelf());
 }
@@ -162,13 +162,13 @@ TEST_F(Shop, AVideoStickerAfterItsUnlockIsPlacedFreeAndOtherNumbersAreNotVideoSt
     Open(30);
     EXPECT_FALSE(w.FindAny("Canvas/Sticker8/StickerLock8"));
     EXPECT_TRUE(w.FindAny("Canvas/Sticker5/StickerLock5"));
-    shop->SelectStiker2(6);
+    shop->SelectSticker2(6);
     EXPECT_EQ(shop->FilledSlots(), 0);
-    shop->SelectStiker2(8);
+    shop->SelectSticker2(8);
     EXPECT_EQ(SlotPicture(0), ButtonPicture(8));
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 30);
-    for (int n : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32}) EXPECT_TRUE(ToyScene::IsVideoSticker(n)) << n;
-    for (int n : {0, 4, 6, 7, 33}) EXPECT_FALSE(ToyScene::IsVideoSticker(n)) << n;
+    for (int n : {5, 8, 11, 14, 17, 20, 23, 26, 29, 32}) EXPECT_TRUE(StickerShop::IsVideoSticker(n)) << n;
+    for (int n : {0, 4, 6, 7, 33}) EXPECT_FALSE(StickerShop::IsVideoSticker(n)) << n;
 }
 
 TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
@@ -182,9 +182,9 @@ TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
         {"name": "A", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/cat.png"}, {"type": "Button"}]},
         {"name": "B", "components": [{"type": "RectTransform"}, {"type": "Image", "sprite": "sprites/dog.png"}, {"type": "Button"}]}]}
     ]})");
-    auto shop = w.engine().FindObjectOfType<ToyScene>();
-    shop->SelectStiker(0);
-    shop->SelectStiker(1);
+    auto shop = w.engine().FindObjectOfType<StickerShop>();
+    shop->SelectSticker(0);
+    shop->SelectSticker(1);
     EXPECT_EQ(shop->FilledSlots(), 1) << "the board is full";
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 75);
     EXPECT_TRUE(w.FindAny("Canvas/B")->GetComponent<Button>()->enabled());
@@ -204,7 +204,7 @@ TEST(ShopHome, WithoutTheSelectionScreenItGoesBackToWhereTheShopWasEntered) {
 TEST(ShopBack, BackClosesTheWatchVideoPopUpFirst) {
     FingerWorld w;
     w.Load("ToyStikerScene");
-    auto shop = w.engine().FindObjectOfType<ToyScene>();
+    auto shop = w.engine().FindObjectOfType<StickerShop>();
     shop->WatchAdsPopOpen(w.FindAny("Canvas/Sticker5/StickerLock5"));
     EXPECT_TRUE(w.FindAny("Canvas/WatchAdsPop")->activeSelf());
     w.Back();

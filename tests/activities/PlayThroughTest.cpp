@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "Finger.h"
-#include "activities/Level7.h"
-#include "activities/ScoreHandling.h"
-#include "activities/ToyScene.h"
+#include "letters/LetterPuzzle.h"
+#include "progress/CoinCounter.h"
+#include "shop/StickerShop.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Image.h"
 
 namespace kg::test {
 namespace {
 
-Ref<GameObject> BoxFor(Level7& level, const std::string& letter) {
+Ref<GameObject> BoxFor(LetterPuzzle& level, const std::string& letter) {
     for (auto& box : level._Box)
         if (box->Children().front()->name() == letter) return box;
     return {};
@@ -30,7 +30,7 @@ TEST_P(PlayThrough, TitlePuzzleCoinsNextPuzzleShopStickerAndBack) {
     w.Advance(0.1);
     ASSERT_EQ(w.SceneName(), "Scene7");
     w.Advance(3.2);
-    auto level = w.engine().FindObjectOfType<Level7>();
+    auto level = w.engine().FindObjectOfType<LetterPuzzle>();
     std::vector<Ref<GameObject>> pieces;
     for (auto& c : w.Find("Pieces")->Children()) pieces.emplace_back(c);
     ASSERT_EQ(pieces.size(), 3u);
@@ -45,7 +45,7 @@ TEST_P(PlayThrough, TitlePuzzleCoinsNextPuzzleShopStickerAndBack) {
     ASSERT_EQ(w.SceneName(), "ToyStikerScene");
     auto first = w.Find("Canvas/Sticker0");
     w.TapObject(*first);
-    EXPECT_EQ(w.engine().FindObjectOfType<ToyScene>()->FilledSlots(), 1);
+    EXPECT_EQ(w.engine().FindObjectOfType<StickerShop>()->FilledSlots(), 1);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 0);
     EXPECT_TRUE(w.Find("Canvas/SlotBack0/Sticker"));
     w.Back();

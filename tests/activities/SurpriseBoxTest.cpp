@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Finger.h"
-#include "activities/ColliderHandler.h"
-#include "activities/Level7.h"
-#include "activities/ScoreHandling.h"
+#include "letters/DropTarget.h"
+#include "letters/LetterPuzzle.h"
+#include "progress/CoinCounter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -21,11 +21,11 @@ namespace {
 
 struct Puzzle : ::testing::Test {
     FingerWorld w;
-    Ref<Level7> level;
+    Ref<LetterPuzzle> level;
 
     void SetUp() override {
         w.Load("Scene7");
-        level = w.engine().FindObjectOfType<Level7>();
+        level = w.engine().FindObjectOfType<LetterPuzzle>();
         ASSERT_TRUE(level);
         w.Advance(3.2);  // boxes and pieces have grown in
     }
@@ -122,7 +122,7 @@ TEST_F(Puzzle, APieceDroppedOnItsBoxIsTakenSpokenAndGone) {
     EXPECT_EQ(FingerWorld::At(*w.Find("star")), FingerWorld::At(*box));
     w.Advance(0.12);
     EXPECT_FALSE(piece);
-    EXPECT_FALSE(ColliderHandler::MouseUp.get());
+    EXPECT_FALSE(DropTarget::MouseUp.get());
 }
 
 struct MissCase {
@@ -187,11 +187,11 @@ INSTANTIATE_TEST_SUITE_P(Drops, Misses, ::testing::Values(MissCase{"OtherBox", M
 TEST_F(Puzzle, ADragStartLowersTheFlagSoAHeldPieceWaitsForItsOwnRelease) {
     auto pieces = Pieces();
     w.Drag(FingerWorld::At(*pieces[1]), {0, -4.5f});
-    EXPECT_TRUE(ColliderHandler::MouseUp.get());
+    EXPECT_TRUE(DropTarget::MouseUp.get());
     auto piece = pieces[0];
     const Vector2 box = FingerWorld::At(*BoxFor(piece->name()));
     w.Press(FingerWorld::At(*piece));
-    EXPECT_FALSE(ColliderHandler::MouseUp.get());
+    EXPECT_FALSE(DropTarget::MouseUp.get());
     w.MoveTo(box);
     w.Advance(0.5);
     EXPECT_EQ(level->CountImg, 0) << "held over its box, not yet placed";
@@ -223,7 +223,7 @@ TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
     for (auto& p : pieces) w.Drag(FingerWorld::At(*p), FingerWorld::At(*BoxFor(p->name())));
     w.Frame();
     const double dropped = w.Now();
-    EXPECT_EQ(ScoreHandling::instance->MainScore(), 5);
+    EXPECT_EQ(CoinCounter::instance->MainScore(), 5);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 5);
     EXPECT_EQ(level->CountImg, 0);
     w.AdvanceUntil(dropped + 1.0);
@@ -250,7 +250,7 @@ TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
 
 TEST(Reshuffle, AListOfOneStaysAsItIs) {
     TestWorld w;
-    Level7 level;
+    LetterPuzzle level;
     std::vector<int> one{7};
     level.reshuffle(one);
     EXPECT_EQ(one, std::vector<int>{7});

@@ -2,7 +2,7 @@
 
 #include "AdsTest.h"
 #include "ads/AdCaller.h"
-#include "ads/AdmobIntilization.h"
+#include "ads/PrimaryAdManager.h"
 
 namespace kg::test {
 namespace {
@@ -23,7 +23,7 @@ protected:
     // Loads the placement scene and lets every ad load; the call record starts empty.
     void Ready(bool adsOn, int preference, ServiceSettings settings = FastAds()) {
         Start(std::move(settings));
-        AdmobIntilization::EnableAds = adsOn;
+        PrimaryAdManager::EnableAds = adsOn;
         w->LoadDocument(PlacementScene(preference));
         w->Advance(0.6);
         Server().ClearCalls();

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "ConfigServer.h"
-#include "ads/AdmobIntilization.h"
-#include "ads/FetchRemoteSetting.h"
+#include "ads/PrimaryAdManager.h"
+#include "ads/RemoteAdsSwitch.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdServer.h"
 #include "support/TestWorld.h"
@@ -102,7 +102,7 @@ TEST_F(RemoteSwitchTest, OnlyAFreshAnswerSayingTrueTurnsAdsOnAndSplashFollowsEve
         SCOPED_TRACE(c.name);
         Boot(c.url(), 0.5, c.cached);
         ASSERT_TRUE(RunUntilSplash());
-        EXPECT_EQ(AdmobIntilization::EnableAds, c.adsOn);
+        EXPECT_EQ(PrimaryAdManager::EnableAds, c.adsOn);
         EXPECT_EQ(StatusLines(), c.statusLine ? 1 : 0);
         if (c.statusLine) {
             EXPECT_TRUE(world->Logged(c.statusLine));
@@ -118,9 +118,9 @@ TEST_F(RemoteSwitchTest, StartUpWaitsForTheAnswerAndGoesOnOnceTheTimeoutHasPasse
     Boot(silent.Url(), 1.0, std::nullopt);
     for (int i = 0; i < 5; ++i) world->Frame();
     EXPECT_EQ(world->SceneName(), "Boot");
-    EXPECT_FALSE(world->Find("FetchRemoteSetting")->GetComponent<FetchRemoteSetting>()->dataFetchDone);
+    EXPECT_FALSE(world->Find("FetchRemoteSetting")->GetComponent<RemoteAdsSwitch>()->dataFetchDone);
     ASSERT_TRUE(RunUntilSplash());
-    EXPECT_FALSE(AdmobIntilization::EnableAds);
+    EXPECT_FALSE(PrimaryAdManager::EnableAds);
     EXPECT_EQ(StatusLines(), 0);
 }
 
@@ -130,7 +130,7 @@ TEST_F(RemoteSwitchTest, OfflineFetchesNothingAndKeepsAdsOff) {
     Boot(server.Url(), 0.5, std::nullopt, /*offline=*/true);
     ASSERT_TRUE(RunUntilSplash());
     EXPECT_EQ(server.Requests(), 0);
-    EXPECT_FALSE(AdmobIntilization::EnableAds);
+    EXPECT_FALSE(PrimaryAdManager::EnableAds);
 }
 
 }  // namespace

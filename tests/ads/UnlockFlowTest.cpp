@@ -7,8 +7,8 @@
 
 #include "AdsTest.h"
 #include "UnlockFixtureController.h"
-#include "ads/AdmobIntilization.h"
-#include "ads/ConsumeAbleAds.h"
+#include "ads/PrimaryAdManager.h"
+#include "ads/WatchVideoButton.h"
 #include "ads/ToastMessage.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "ads/WatchVideo.h"
@@ -85,7 +85,7 @@ TEST_F(UnlockFlowTest, APaidOutVideoOnEitherNetworkUnlocksTheRecordedOverlayAndC
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
-        AdmobIntilization::EnableAds = c.adsOn;
+        PrimaryAdManager::EnableAds = c.adsOn;
         LoadSelection();
         w->Advance(0.6);
         EXPECT_FALSE(EntryButtonsOn());
@@ -168,7 +168,7 @@ TEST_F(UnlockFlowTest, ToastsShowOnAndroidAndTheDesktopOnALaterFrameOfTheUiThrea
         LoadSelection();
         w->Advance(0.6);
         online = false;
-        Get<ConsumeAbleAds>(kWatch)->WatchRewardedVideo();
+        Get<WatchVideoButton>(kWatch)->WatchRewardedVideo();
         WatchVideo::instance->CallRewardedAd();  // reachability lost between the two checks
         online = true;
         WatchVideo::instance->CallRewardedAd();  // no video anywhere
@@ -208,7 +208,7 @@ TEST_F(UnlockFlowTest, EachToastShowsItsPictureAndSaysItsLine) {
         LoadSelection();
         w->Advance(0.6);
         online = c.online;
-        if (c.fromButton) Get<ConsumeAbleAds>(kWatch)->WatchRewardedVideo();
+        if (c.fromButton) Get<WatchVideoButton>(kWatch)->WatchRewardedVideo();
         else WatchVideo::instance->CallRewardedAd();
         w->Frame();
         ASSERT_EQ(Toasts(c.text), 1);
@@ -262,7 +262,7 @@ TEST_F(UnlockFlowTest, OverlaysOfOtherScenesShareTheKeyButOnlyAnUnlockSceneUnloc
     // A payout in a scene without a controller of the protocol unlocks nothing, even with a
     // live overlay recorded.
     UnlockFixtureController::_refAdsPopObj = w->Find("LockFruitSlice");
-    Get<ConsumeAbleAds>("Watch")->VideoWatches();
+    Get<WatchVideoButton>("Watch")->VideoWatches();
     w->Frame();
     EXPECT_TRUE(w->Find("LockFruitSlice"));
     EXPECT_FALSE(w->prefs().HasKey("LockFruitSlice"));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ads/AdmobIntilization.h"
+#include "ads/PrimaryAdManager.h"
 #include "ads/AdsIds.h"
 #include "navigation/SelectionScene.h"
-#include "navigation/more_game.h"
+#include "navigation/RateUsPrompt.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Screen.h"
@@ -11,7 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Material.h"
 #include "platform/render/Viewport.h"
-#include "progress/GlobalVariables.h"
+#include "progress/ProgressStore.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {
@@ -25,12 +25,12 @@ TEST(PerRunState, ASecondEngineStartsCleanAfterARunThatChangedEverything) {
         first.LoadDocument(R"({"objects": [
           {"name": "Store", "components": [{"type": "GlobalVariables"}]},
           {"name": "Beep", "components": [{"type": "AudioSource"}]}]})");
-        GlobalVariables::SceneToLoad = "Selection";
-        GlobalVariables::nextToPlay = 6;
-        GlobalVariables::unlockedLevels->push_back(9);
+        ProgressStore::SceneToLoad = "Selection";
+        ProgressStore::nextToPlay = 6;
+        ProgressStore::unlockedLevels->push_back(9);
         SelectionScene::_refAdsPopObj = first.Find("Store");
-        more_game::counter = 4;
-        AdmobIntilization::EnableAds = true;
+        RateUsPrompt::counter = 4;
+        PrimaryAdManager::EnableAds = true;
         AdsIds::admobBan = std::string("banner-id");
         Input::mousePosition = {10, 20, 0};
         Screen::SetOrientation(ScreenOrientation::Portrait);
@@ -43,12 +43,12 @@ TEST(PerRunState, ASecondEngineStartsCleanAfterARunThatChangedEverything) {
         first.engine().Find("Beep")->GetComponent<AudioSource>()->Play();
     }
     TestWorld second;
-    EXPECT_EQ(GlobalVariables::SceneToLoad.get(), "");
-    EXPECT_EQ(GlobalVariables::nextToPlay, 1);
-    EXPECT_FALSE(GlobalVariables::unlockedLevels.get().has_value());
+    EXPECT_EQ(ProgressStore::SceneToLoad.get(), "");
+    EXPECT_EQ(ProgressStore::nextToPlay, 1);
+    EXPECT_FALSE(ProgressStore::unlockedLevels.get().has_value());
     EXPECT_FALSE(SelectionScene::_refAdsPopObj);
-    EXPECT_EQ(more_game::counter, 1);
-    EXPECT_FALSE(AdmobIntilization::EnableAds);
+    EXPECT_EQ(RateUsPrompt::counter, 1);
+    EXPECT_FALSE(PrimaryAdManager::EnableAds);
     EXPECT_FALSE(AdsIds::admobBan.get().has_value());
     EXPECT_EQ(Input::mousePosition->x, 0);
     EXPECT_EQ(Screen::orientation(), ScreenOrientation::LandscapeLeft);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "effects/rightarrow.h"
-#include "minigames/SpriteSlicer2DDemoManager.h"
-#include "navigation/SceneFinish.h"
+#include "effects/RightArrowEffect.h"
+#include "fruitslice/FruitSliceGame.h"
+#include "celebration/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -58,7 +58,7 @@ protected:
         next = w->Find("next");
     }
     void Call(const std::string& method) { host->SendMessage(method); }
-    int Arrows() { return static_cast<int>(next->GetComponents<rightarrow>().size()); }
+    int Arrows() { return static_cast<int>(next->GetComponents<RightArrowEffect>().size()); }
     bool Playing(const char* name) { return w->Find(name)->GetComponent<AudioSource>()->isPlaying(); }
     Ref<ParticleSystem> Burst() { return w->Find("subpar")->GetComponent<ParticleSystem>(); }
 
@@ -201,7 +201,7 @@ TEST(LoadingIndicator, CarriesTheCelebrationAndRefusesTooFewMarks) {
     w.Advance(1);
     EXPECT_FALSE(w.FindAny("a")->activeSelf());
     w.Find("Loader")->SendMessage("NextEffect");
-    EXPECT_EQ(w.Find("next")->GetComponents<rightarrow>().size(), 1u);
+    EXPECT_EQ(w.Find("next")->GetComponents<RightArrowEffect>().size(), 1u);
 }
 
 }  // namespace
@@ -236,7 +236,7 @@ TEST(CelebrationInEveryActivity, EachFinishCelebratesWithItsArrowOnScreen) {
         Time::SetTimeScale(1);  // past any tutorial that stops the clock
         auto host = w.FindAny(row.host);
         ASSERT_TRUE(host) << row.host;
-        if (std::string(row.scene) == "MiniGameFruitSlice") *SpriteSlicer2DDemoManager::score = 2000;
+        if (std::string(row.scene) == "MiniGameFruitSlice") *FruitSliceGame::score = 2000;
         host->SendMessage(row.message);
         auto burst = w.FindAny("subpar");
         ASSERT_TRUE(burst);
@@ -246,7 +246,7 @@ TEST(CelebrationInEveryActivity, EachFinishCelebratesWithItsArrowOnScreen) {
         w.Advance(1.2);
         auto next = w.FindAny("next");
         ASSERT_TRUE(next);
-        EXPECT_EQ(next->GetComponents<rightarrow>().size(), 1u) << "the arrow landed and invites a tap";
+        EXPECT_EQ(next->GetComponents<RightArrowEffect>().size(), 1u) << "the arrow landed and invites a tap";
         const Camera* camera = Camera::main();
         const Vector3 at = next->transform().Position();
         EXPECT_LT(std::fabs(at.x - camera->Center().x), camera->HalfExtents().x - 0.8f) << "whole on the screen";

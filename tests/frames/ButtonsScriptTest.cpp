@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frames/ButtonsScript.h"
+#include "tower/ButtonsScript.h"
 #include "frames/FramesTest.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Screen.h"

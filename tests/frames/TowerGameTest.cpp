@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "frames/ButtonsScript.h"
+#include "tower/ButtonsScript.h"
 #include "frames/FramesTest.h"
-#include "frames/MiniGameManager.h"
-#include "frames/TowerFruitChoice.h"
-#include "frames/TowerGame.h"
+#include "minigames/MiniGameFrame.h"
+#include "tower/TowerFruitChoice.h"
+#include "tower/TowerGame.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
@@ -29,7 +29,7 @@ protected:
         w.Advance(0.6);  // the loading gate opens
         game = w.Find("Main Camera")->GetComponent<TowerGame>();
         ASSERT_TRUE(game);
-        MiniGameManager::Instance()->TapScreenToStart();
+        MiniGameFrame::Instance()->TapScreenToStart();
         ASSERT_EQ(game->GetPhase(), TowerGame::Phase::Swinging);
     }
     // Drops the swinging block from `dx` beside the tower top and waits until it has settled.
@@ -87,7 +87,7 @@ TEST_F(TowerGameTest, ThirdMissEndsTheGameWithTheScoreTheCoinsAndTheirPayment) {
     // Offline there is no video: no offer.
     EXPECT_FALSE(w.FindAny(body + "WatchVideoHolder")->activeInHierarchy());
     // A watched video pays the same again and shows the double.
-    MiniGameManager::Instance()->DoubleMoney();
+    MiniGameFrame::Instance()->DoubleMoney();
     EXPECT_EQ(Text(body + "CoinsFinalSlot/CoinsFinalSlotText"), "4");
     EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 14);
     // Only the final pop-up's buttons are live; the pause button is not.
@@ -174,7 +174,7 @@ TEST(TowerLeftHalfWay, CoinsOfAGameLeftBeforeItsEndAreKeptOnRestartAndOnTheWayOu
     PlayerPrefs::SetInt("FoodCollectingTut", 1);
     w.Load("ClimbTheTower");
     w.Advance(0.6);
-    MiniGameManager::Instance()->TapScreenToStart();
+    MiniGameFrame::Instance()->TapScreenToStart();
     auto game = w.Find("Main Camera")->GetComponent<TowerGame>();
     auto stackOne = [&] {
         game->Drop();
@@ -188,7 +188,7 @@ TEST(TowerLeftHalfWay, CoinsOfAGameLeftBeforeItsEndAreKeptOnRestartAndOnTheWayOu
     w.Advance(0.1);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 2);
     w.Advance(0.6);
-    MiniGameManager::Instance()->TapScreenToStart();
+    MiniGameFrame::Instance()->TapScreenToStart();
     game = w.Find("Main Camera")->GetComponent<TowerGame>();
     stackOne();
     ButtonsScript::Instance()->ExitGame(false);
@@ -227,7 +227,7 @@ TEST(TowerFruit, TheStartScreenChoosesTheBlocksFruitAndRemembersIt) {
         PlayerPrefs::SetString("TowerFruit", stored);
         w.Load("ClimbTheTower");
         w.Advance(0.6);
-        MiniGameManager::Instance()->TapScreenToStart();
+        MiniGameFrame::Instance()->TapScreenToStart();
         w.Frame();
         bool grapesBlock = false;
         w.engine().ForEachObject([&](GameObject& go) {
@@ -256,7 +256,7 @@ TEST_P(TowerAtRest, AfterEachMissTheNextBlockComesAndTheThirdBringsTheEndCard) {
     w.Advance(0.6);
     auto game = w.Find("Main Camera")->GetComponent<TowerGame>();
     ASSERT_TRUE(game);
-    MiniGameManager::Instance()->TapScreenToStart();
+    MiniGameFrame::Instance()->TapScreenToStart();
     for (int miss = 1; miss <= 3; ++miss) {
         ASSERT_EQ(game->GetPhase(), TowerGame::Phase::Swinging) << miss;
         const Ref<GameObject> dropped = game->Current();

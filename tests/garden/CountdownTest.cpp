@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "garden/TimerScript.h"
+#include "garden/PauseControls.h"
 #include "garden/GardenFixture.h"
 
 namespace kg::test {
@@ -11,7 +11,7 @@ TEST(Countdown, ShowsMinutesAndZeroPaddedSeconds) {
         int seconds;
         const char* shown;
     } cases[] = {{0, "0 : 00"}, {9, "0 : 09"}, {60, "1 : 00"}, {125, "2 : 05"}, {600, "10 : 00"}};
-    for (auto& c : cases) EXPECT_EQ(GameManager::TimerText(c.seconds), c.shown) << c.seconds;
+    for (auto& c : cases) EXPECT_EQ(GardenManager::TimerText(c.seconds), c.shown) << c.seconds;
 }
 
 TEST(Countdown, FirstSecondDropsAtOnceAndTimeUpComesAfterTheFullTime) {
@@ -55,7 +55,7 @@ TEST(Countdown, RestartingOrPausingKeepsOneCountdownAndTheSecondsLeft) {
     w.AdvanceUntil(t0 + 5.5);
     EXPECT_EQ(Manager().timer, 23) << "two countdowns would have dropped twice as fast";
 
-    TimerScript pause;  // the pause and continue controls
+    PauseControls pause;  // the pause and continue controls
     pause.StopTimer();
     w.Advance(10);
     EXPECT_EQ(Manager().timer, 23) << "paused";

@@ -7,7 +7,7 @@
 namespace kg::test {
 namespace {
 
-using GV = GlobalVariables;
+using GV = ProgressStore;
 const std::string kBody = "FlowerShop/AnimationHolder/Body/";
 
 std::string Badge(TestWorld& w) {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "garden/GameManager.h"
+#include "garden/GardenManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Text.h"
-#include "progress/GlobalVariables.h"
+#include "progress/ProgressStore.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {
@@ -63,15 +63,15 @@ inline const char* kGardenScene = R"({"objects": [
 // A screen with no garden level on it.
 inline const char* kPlainScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "MenuManager"}]}]})";
 
-inline GameManager& Manager() { return *GameManager::instance.get(); }
+inline GardenManager& Manager() { return *GardenManager::instance.get(); }
 
 inline std::string TimerShown(TestWorld& w) { return w.Find("TimerDisplay/Label")->GetComponent<Text>()->GetText(); }
 
 inline std::vector<int> Unlocked() {
-    return {GlobalVariables::unlockedLevels->begin(), GlobalVariables::unlockedLevels->end()};
+    return {ProgressStore::unlockedLevels->begin(), ProgressStore::unlockedLevels->end()};
 }
 inline std::vector<int> Finished() {
-    return {GlobalVariables::finishedLevels->begin(), GlobalVariables::finishedLevels->end()};
+    return {ProgressStore::finishedLevels->begin(), ProgressStore::finishedLevels->end()};
 }
 
 inline bool Shown(TestWorld& w, const std::string& canvasPath) {

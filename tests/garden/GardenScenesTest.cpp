@@ -11,7 +11,7 @@
 #include "garden/GardenEndCard.h"
 #include "garden/GardenMap.h"
 #include "garden/TimeLeftPicture.h"
-#include "garden/GameManager.h"
+#include "garden/GardenManager.h"
 #include "garden/FlowerShopPlay.h"
 #include "garden/GardeningPlay.h"
 #include "garden/MapLevelButton.h"
@@ -25,7 +25,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/ParticleSystem.h"
 #include "garden/TutorialHandMotion.h"
-#include "effects/rightarrow.h"
+#include "effects/RightArrowEffect.h"
 #include "platform/render/Text.h"
 #include "platform/render/SpriteRenderer.h"
 #include "garden/GardenFixture.h"
@@ -33,7 +33,7 @@
 namespace kg::test {
 namespace {
 
-using GV = GlobalVariables;
+using GV = ProgressStore;
 using State = MapLevelButton::State;
 
 MapLevelButton& MapLevel(TestWorld& w, int n) {
@@ -61,7 +61,7 @@ void ExpectCelebratedOnce(TestWorld& w) {
     EXPECT_EQ(Plays("Praise"), 1);
     auto next = w.FindAny(kCard + "/next");
     EXPECT_LT(next->transform().Position().x, 8.92f);
-    EXPECT_EQ(next->GetComponents<rightarrow>().size(), 1u);
+    EXPECT_EQ(next->GetComponents<RightArrowEffect>().size(), 1u);
 }
 
 // The pictures the end card shows, slot by slot ("" for none on top).
@@ -458,9 +458,9 @@ TEST(DecorationScene, AChoiceOutsideTheSlotsPicturesStartsAgainFromTheFirst) {
 TEST(DecorationScene, ATableChoiceAtTheIntMaximumAlsoStartsAgainFromTheFirst) {
     TestWorld w(0.02);
     w.Load("GardenDecoration1");
-    GameManager::Instance()->gardenDecorationLevels[0].indexesOfSprites = {INT_MAX, 0, 0};
+    GardenManager::Instance()->gardenDecorationLevels[0].indexesOfSprites = {INT_MAX, 0, 0};
     w.Load("GardenDecoration1");  // nothing stored: the level starts from its table entry
-    ASSERT_EQ(GameManager::Instance()->GetDecorationData(0), INT_MAX);
+    ASSERT_EQ(GardenManager::Instance()->GetDecorationData(0), INT_MAX);
     w.FindAny("Canvas/GardenDecoration/AnimationHolder/Body/Slot1")->GetComponent<DecorationSlot>()->Change();
     EXPECT_EQ(w.prefs().GetString("GD1"), "0,0,0,");
 }

@@ -6,7 +6,7 @@
 namespace kg::test {
 namespace {
 
-using GV = GlobalVariables;
+using GV = ProgressStore;
 
 TEST(GardeningLoad, ShowsOneSecondLessForTwoSecondsAndTimesOutAfterTheFullTimeAndOne) {
     TestWorld w(0.01);
@@ -85,14 +85,14 @@ TEST(Loaders, ANumberOutsideTheTableIsRefusedAndChangesNothing) {
     w.LoadDocument(kGardenScene);
     Manager().LoadFlowerShopLevel(2);
     struct Case {
-        void (GameManager::*load)(int);
+        void (GardenManager::*load)(int);
         int level;
         const char* line;
     } cases[] = {
-        {&GameManager::LoadCleaningGardenLevel, 3, "Level refused: CleaningGarden level 3 is not in its table (2 levels)"},
-        {&GameManager::LoadGardeningFlowersLevel, 0, "Level refused: GardeningFlowers level 0 is not in its table (3 levels)"},
-        {&GameManager::LoadGardenDecorationLevel, -1, "Level refused: GardenDecoration level -1 is not in its table (2 levels)"},
-        {&GameManager::LoadFlowerShopLevel, 7, "Level refused: FlowerShop level 7 is not in its table (2 levels)"},
+        {&GardenManager::LoadCleaningGardenLevel, 3, "Level refused: CleaningGarden level 3 is not in its table (2 levels)"},
+        {&GardenManager::LoadGardeningFlowersLevel, 0, "Level refused: GardeningFlowers level 0 is not in its table (3 levels)"},
+        {&GardenManager::LoadGardenDecorationLevel, -1, "Level refused: GardenDecoration level -1 is not in its table (2 levels)"},
+        {&GardenManager::LoadFlowerShopLevel, 7, "Level refused: FlowerShop level 7 is not in its table (2 levels)"},
     };
     for (auto& c : cases) {
         (Manager().*c.load)(c.level);

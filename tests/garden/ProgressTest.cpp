@@ -6,7 +6,7 @@
 namespace kg::test {
 namespace {
 
-using GV = GlobalVariables;
+using GV = ProgressStore;
 
 TEST(FinishLevel, RecordsOnceAndUnlocksTheNextMapLevel) {
     struct Case {
@@ -74,13 +74,13 @@ TEST(FinishLevel, ProgressSurvivesANewRun) {
 TEST(GameManagerLife, TheFirstManagerStaysAndALaterSceneLosesItsOwn) {
     TestWorld w;
     w.LoadDocument(kGardenScene);
-    auto first = GameManager::instance.get();
+    auto first = GardenManager::instance.get();
     first->timer = 77;
     w.LoadDocument(kGardenScene);
     w.Frame();
-    EXPECT_EQ(GameManager::instance.get().get(), first.get());
+    EXPECT_EQ(GardenManager::instance.get().get(), first.get());
     EXPECT_EQ(Manager().timer, 77);
-    EXPECT_EQ(w.engine().FindObjectsOfType<GameManager>().size(), 1u);
+    EXPECT_EQ(w.engine().FindObjectsOfType<GardenManager>().size(), 1u);
 }
 
 TEST(ResetMap, ErasesEverySavedThingAndOpensOnlyTheFirstLevel) {

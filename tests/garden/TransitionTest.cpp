@@ -5,7 +5,7 @@
 namespace kg::test {
 namespace {
 
-using GV = GlobalVariables;
+using GV = ProgressStore;
 const char* kTransition = R"({"objects": [
   {"name": "Transition", "components": [{"type": "TransitionScene"}]},
   {"name": "Canvas", "components": [{"type": "MenuManager"}]}]})";

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "minigames/FruitSpawner.h"
-#include "minigames/SpriteSlicer2DDemoManager.h"
-#include "navigation/HomeBtn.h"
+#include "fruitslice/FruitSpawner.h"
+#include "fruitslice/FruitSliceGame.h"
+#include "navigation/HomeButton.h"
 #include "navigation/SelectionScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -91,7 +91,7 @@ TEST_P(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     Touch(*bomb);
     EXPECT_TRUE(!bomb || bomb->PendingDestroy()) << "the cut bomb is gone";
     EXPECT_TRUE(Active("Canvas/PopUps/PopUpTimeUp"));
-    EXPECT_FALSE(SpriteSlicer2DDemoManager::instance->enabled()) << "nothing more is sliced";
+    EXPECT_FALSE(FruitSliceGame::instance->enabled()) << "nothing more is sliced";
 
     Click("Canvas/PopUps/PopUpTimeUp/Card/Restart");
     w.Frame();
@@ -128,7 +128,7 @@ TEST_P(FruitSliceScene, BackOnTheTutorialStartsTheGameAndLaterLeaves) {
     in.Push(InputEvent::Key(KeyCode::Escape, false));
     w.Frame();
     EXPECT_EQ(Time::timeScale(), 1);
-    EXPECT_TRUE(SpriteSlicer2DDemoManager::instance->enabled());
+    EXPECT_TRUE(FruitSliceGame::instance->enabled());
     in.Push(InputEvent::Key(KeyCode::Escape, true));
     w.Frame();
     in.Push(InputEvent::Key(KeyCode::Escape, false));
@@ -143,7 +143,7 @@ TEST_P(FruitSliceScene, TheCornerBackButtonGoesHomeToTheSelection) {
     w.Frame();
     Click("Canvas/PopUps/Tutorial/Card/Play");
     w.Advance(1);
-    ASSERT_TRUE(w.FindAny("Canvas/Back")->GetComponent<HomeBtn>());
+    ASSERT_TRUE(w.FindAny("Canvas/Back")->GetComponent<HomeButton>());
     const auto plays = [] { return AudioSource::PlayLogDropped() + AudioSource::PlayLog().size(); };
     const auto before = plays();
     Click("Canvas/Back");

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "minigames/FruitSpawner.h"
-#include "minigames/SpriteSlicer2DDemoManager.h"
-#include "minigames/StopwatchScript.h"
+#include "fruitslice/FruitSpawner.h"
+#include "fruitslice/FruitSliceGame.h"
+#include "fruitslice/SliceStopwatch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -22,7 +22,7 @@
 namespace kg::test {
 namespace {
 
-using Manager = SpriteSlicer2DDemoManager;
+using Manager = FruitSliceGame;
 
 // Fruit that hang still (no gravity) where the finger can find them.
 std::string Fruit(const char* name, const char* tag, float x, float y, const std::string& collider, bool body = true) {
@@ -163,7 +163,7 @@ TEST_F(FruitSlice, ABombAt2500PointsStillEndsWithTheTimeUpPopUp) {
     EXPECT_FALSE(Active("Canvas/PopUps/PopUpMessage"));
     EXPECT_FALSE(W().FindAny("FruitSpawner")->GetComponent<FruitSpawner>()->enabled());
     EXPECT_FALSE(Controller().enabled());
-    EXPECT_TRUE(*StopwatchScript::stopTimer);
+    EXPECT_TRUE(*SliceStopwatch::stopTimer);
     EXPECT_EQ(Named("Puff").size(), 1u) << "the bomb goes off as a puff";
     auto played = AudioSource::PlayedObjects();
     EXPECT_NE(std::find(played.begin(), played.end(), "Bomba"), played.end());
@@ -211,7 +211,7 @@ TEST_F(FruitSlice, WithLessThanASecondLeftTheStopwatchShowsZeroAndEnds) {
     Play();
     W().Advance(4.96);  // 0.94 s left
     EXPECT_EQ(TextAt("Canvas/Time"), "0");
-    EXPECT_TRUE(*StopwatchScript::stopTimer);
+    EXPECT_TRUE(*SliceStopwatch::stopTimer);
     EXPECT_TRUE(Active("Canvas/PopUps/PopUpTimeUp"));
 }
 
@@ -220,14 +220,14 @@ TEST_F(FruitSlice, JustOverASecondLeftStillRuns) {
     Play();
     W().Advance(4.84);  // 1.06 s left
     EXPECT_EQ(TextAt("Canvas/Time"), "1");
-    EXPECT_FALSE(*StopwatchScript::stopTimer);
+    EXPECT_FALSE(*SliceStopwatch::stopTimer);
 }
 
 TEST_F(FruitSlice, OutsideItsOwnSceneTheStopwatchOnlyStops) {
     Load("", 2, "Elsewhere");
     Play();
     W().Advance(2);
-    EXPECT_TRUE(*StopwatchScript::stopTimer);
+    EXPECT_TRUE(*SliceStopwatch::stopTimer);
     EXPECT_FALSE(Active("Canvas/PopUps/PopUpTimeUp"));
     EXPECT_TRUE(Controller().enabled());
 }

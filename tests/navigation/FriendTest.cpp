@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "navigation/Friend.h"
-#include "navigation/SceneFinish.h"
+#include "celebration/Friend.h"
+#include "celebration/SceneFinish.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"

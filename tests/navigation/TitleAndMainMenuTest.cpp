@@ -5,7 +5,7 @@
 #include "platform/Services.h"
 #include "platform/device/DeviceServices.h"
 #include "navigation/MainMenuButtons.h"
-#include "navigation/more_game.h"
+#include "navigation/RateUsPrompt.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
@@ -168,7 +168,7 @@ TEST(MainMenuButtons, RatingFromTheMenuOrThePromptEndsTheRateUsOffers) {
         m.w.engine().Platform().Device().SetAdultGate(false);  // the page opens at once, no gate to close
         if (std::string(how) == "menu") m.buttons->RateUsLink();
         else {
-            m.w.Find("Menu")->AddComponent<more_game>()->Rate();
+            m.w.Find("Menu")->AddComponent<RateUsPrompt>()->Rate();
         }
         EXPECT_EQ(m.w.prefs().GetInt("rateus"), 1) << how;
         m.Back();
@@ -262,7 +262,7 @@ TEST(MainMenuButtons, WithoutConsentOrRatePanelsBackAsksTheExitQuestion) {
     EXPECT_TRUE(w.FindAny("Canvas/Exit")->activeSelf()) << "privacy and rateus are both unset here";
 }
 
-TEST(more_game, PromptOpensOnTheThirdEntryAndEverySecondOneAfter) {
+TEST(RateUsPrompt, PromptOpensOnTheThirdEntryAndEverySecondOneAfter) {
     TestWorld w(0.01);
     AdsIds::rates_us = std::string("https://store.example/app?id=org.example.kids");
     const char* scene = R"({"objects": [
@@ -274,7 +274,7 @@ TEST(more_game, PromptOpensOnTheThirdEntryAndEverySecondOneAfter) {
         shown.push_back(w.FindAny("Prompt")->activeSelf() && w.FindAny("Layer")->activeSelf());
     }
     EXPECT_EQ(shown, (std::vector<bool>{false, false, true, false, true, false, true}));
-    w.Find("P")->GetComponent<more_game>()->Later();
+    w.Find("P")->GetComponent<RateUsPrompt>()->Later();
     EXPECT_FALSE(w.FindAny("Prompt")->activeSelf());
     w.prefs().SetInt("rateus", 1);
     for (int entry = 0; entry < 4; ++entry) {

@@ -1,5 +1,10 @@
 #include "platform/core/TypeInfo.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -20,6 +25,15 @@ const MethodInfo* TypeInfo::FindMethod(const std::string& n) const {
     for (auto& m : methods)
         if (m.name == n) return &m;
     return nullptr;
+}
+
+std::string TypeInfo::ClassName() const {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      &std::free);
+    std::string n = status == 0 && plain ? plain.get() : type.name();
+    if (n.rfind("kg::", 0) == 0) n.erase(0, 4);
+    return n;
 }
 
 TypeRegistry& TypeRegistry::Global() {

@@ -57,6 +57,9 @@ struct TypeInfo {
     std::function<Status(Component&, LoadContext&)> check;
     const FieldInfo* FindField(const std::string& n) const;
     const MethodInfo* FindMethod(const std::string& n) const;
+    // The C++ class behind the registered name, without the kg:: namespace ("NeedleWobble" for
+    // "niddle"): scene files keep the registered name while the code reads well.
+    std::string ClassName() const;
 };
 
 // Every registered component class, by name and by C++ type.

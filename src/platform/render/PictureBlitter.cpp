@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <pixman.h>
+
 namespace kg {
 namespace {
 
@@ -82,20 +84,64 @@ inline std::uint32_t Shade(std::uint32_t p, const PictureBlitter::Tint& t, bool 
 // A premultiplied pixel over a target pixel: clear gives the target, opaque the pixel itself.
 inline std::uint32_t Over(std::uint32_t p, std::uint32_t d) { return p + Times255(d, 255 - (p >> 24)); }
 
+// pixman's view of our pixels (no copy): premultiplied ARGB, the target's alpha kept as ours is.
+struct PixImage {
+    pixman_image_t* image = nullptr;
+    PixImage(std::uint32_t* pixels, int pitch, int w, int h)
+        : image(pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, w, h, pixels, pitch * 4)) {}
+    explicit PixImage(pixman_image_t* made) : image(made) {}
+    ~PixImage() {
+        if (image) pixman_image_unref(image);
+    }
+    PixImage(const PixImage&) = delete;
+    PixImage& operator=(const PixImage&) = delete;
+};
+
+PixImage View(const PictureBlitter::Source& s) { return {const_cast<std::uint32_t*>(s.pixels), s.pitch, s.w, s.h}; }
+PixImage View(const PictureBlitter::Target& t) { return {t.pixels, t.pitch, t.w, t.h}; }
+
+// A solid premultiplied pixel as pixman's 16-bit colour.
+pixman_color_t Colour(std::uint32_t p) {
+    const auto ch = [p](int shift) { return static_cast<std::uint16_t>(((p >> shift) & 0xFF) * 257); };
+    return {ch(16), ch(8), ch(0), ch(24)};
+}
+
+// The opacity of a fade as a mask (null when fully opaque: no mask at all).
+PixImage FadeMask(std::uint32_t fade) {
+    if (fade >= 255) return PixImage(nullptr);
+    const pixman_color_t c = Colour(fade << 24);
+    return PixImage(pixman_image_create_solid_fill(&c));
+}
+
+pixman_fixed_t Fixed(double v) { return static_cast<pixman_fixed_t>(std::llround(v * 65536.0)); }
+
 bool Whole(double v) { return std::abs(v - std::round(v)) < 1e-4; }
 
 }  // namespace
 
 void PictureBlitter::Draw(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip) {
+    Blit(src, dst, place, tint, clip, false);
+}
+
+void PictureBlitter::DrawOwn(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip) {
+    Blit(src, dst, place, tint, clip, true);
+}
+
+void PictureBlitter::Blit(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip, bool own) {
     if (!src.pixels || !dst.pixels || src.w <= 0 || src.h <= 0 || tint.a <= 0) return;
     tint = {std::clamp(tint.r, 0, 255), std::clamp(tint.g, 0, 255), std::clamp(tint.b, 0, 255), std::min(tint.a, 255)};
     clip = {std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, dst.w), std::min(clip.y1, dst.h)};
     if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return;
+    own = own || tint.r < 255 || tint.g < 255 || tint.b < 255;
     const double upLeft = place.cx - src.w / 2.0, upTop = place.cy - src.h / 2.0;
     if (place.degrees == 0 && Whole(upLeft) && Whole(upTop)) {
-        Copy(src, dst, static_cast<int>(std::lround(upLeft)), static_cast<int>(std::lround(upTop)), place, tint, clip);
+        Copy(src, dst, static_cast<int>(std::lround(upLeft)), static_cast<int>(std::lround(upTop)), place, tint, clip, own);
         return;
     }
+    Turn(src, dst, place, tint, clip, own);
+}
+
+void PictureBlitter::Turn(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip, bool own) {
     const double r = place.degrees * kPi / 180.0;
     const double c = std::cos(r), s = std::sin(r);
     // Only the box around the turned picture (and a pixel for its soft edge) can change.
@@ -116,6 +162,34 @@ void PictureBlitter::Draw(const Source& src, const Target& dst, const Place& pla
     double baseX = src.w / 2.0 - 0.5, baseY = src.h / 2.0 - 0.5;
     if (place.flipX) stepX = -stepX, downX = -downX, baseX = src.w - 1 - baseX;
     if (place.flipY) stepY = -stepY, downY = -downY, baseY = src.h - 1 - baseY;
+    // A turn proper stays with the loop below: pixman's affine bilinear path has no SIMD and
+    // works through the whole box, where the loop skips what lies off the picture and the
+    // clear between a sun's rays (bench/blit: about as fast on a solid sprite, twice on a sun).
+    // Upright on a fraction of a pixel (or scaled by a mirroring) pixman's bilinear SIMD path is
+    // several times faster.
+    if (!own && place.degrees == 0) {
+        // pixman maps a target pixel's centre through the matrix and samples half a pixel back,
+        // in 16.16 fixed point: the product for a pixel is exact, so a part redrawn alone gets
+        // the pixels of the whole. The matrix counts from the box's corner, so the same turn
+        // drawn into a box of its own (a kept copy) samples the same places. Pixels off the
+        // picture sample nothing and leave the target as it was.
+        const double by = std::floor(place.cy - bh / 2 - 1);
+        const double tx = baseX + 0.5 - (place.cx - bx) * stepX - (place.cy - by) * downX;
+        const double ty = baseY + 0.5 - (place.cx - bx) * stepY - (place.cy - by) * downY;
+        pixman_transform_t m{};
+        m.matrix[0][0] = Fixed(stepX), m.matrix[0][1] = Fixed(downX), m.matrix[0][2] = Fixed(tx);
+        m.matrix[1][0] = Fixed(stepY), m.matrix[1][1] = Fixed(downY), m.matrix[1][2] = Fixed(ty);
+        m.matrix[2][2] = pixman_fixed_1;
+        PixImage from = View(src), to = View(dst);
+        PixImage mask = FadeMask(fade);
+        if (!from.image || !to.image) return;
+        pixman_image_set_transform(from.image, &m);
+        pixman_image_set_filter(from.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        const int ox = static_cast<int>(bx), oy = static_cast<int>(by);
+        pixman_image_composite32(PIXMAN_OP_OVER, from.image, mask.image, to.image, x0 - ox, y0 - oy, 0, 0, x0, y0, x1 - x0,
+                                 y1 - y0);
+        return;
+    }
     const auto fixed = [](double v) { return static_cast<std::int64_t>(std::llround(v * kOne)); };
     const std::int64_t stepXf = fixed(stepX), stepYf = fixed(stepY);
     const int left = static_cast<int>(bx);
@@ -149,20 +223,44 @@ void PictureBlitter::Fill(const Target& dst, Tint colour, Clip clip) {
     const auto a = static_cast<std::uint32_t>(std::min(colour.a, 255));
     const auto ch = [a](int v) { return Times255(static_cast<std::uint32_t>(std::clamp(v, 0, 255)), a); };
     const std::uint32_t p = (a << 24) | (ch(colour.r) << 16) | (ch(colour.g) << 8) | ch(colour.b);
-    for (int y = clip.y0; y < clip.y1; ++y) {
-        std::uint32_t* row = dst.pixels + static_cast<std::ptrdiff_t>(y) * dst.pitch;
-        for (int x = clip.x0; x < clip.x1; ++x) row[x] = Over(p, row[x]);
-    }
+    if (clip.x1 <= clip.x0 || clip.y1 <= clip.y0) return;
+    const pixman_color_t c = Colour(p);
+    PixImage solid(pixman_image_create_solid_fill(&c)), to = View(dst);
+    if (!solid.image || !to.image) return;
+    pixman_image_composite32(PIXMAN_OP_OVER, solid.image, nullptr, to.image, 0, 0, 0, 0, clip.x0, clip.y0,
+                             clip.x1 - clip.x0, clip.y1 - clip.y0);
 }
 
 void PictureBlitter::Copy(const Source& src, const Target& dst, int left, int top, const Place& place, Tint tint,
-                          Clip clip) {
+                          Clip clip, bool own) {
     const int x0 = std::max(clip.x0, left), x1 = std::min(clip.x1, left + src.w);
     const int y0 = std::max(clip.y0, top), y1 = std::min(clip.y1, top + src.h);
     if (x1 <= x0 || y1 <= y0) return;
     const bool coloured = tint.r < 255 || tint.g < 255 || tint.b < 255;
     const auto fade = static_cast<std::uint32_t>(tint.a);
     const bool plain = src.opaque && !coloured && fade == 255 && !place.flipX;  // a background: rows copied
+    if (!own && !plain) {
+        // pixman's source-over (its SIMD path skips clear and copies solid runs four pixels at
+        // a time); a mirrored picture is read through a mirroring transform, nearest pixel.
+        PixImage from = View(src), to = View(dst);
+        PixImage mask = FadeMask(fade);
+        if (!from.image || !to.image) return;
+        if (place.flipX || place.flipY) {
+            pixman_transform_t m{};
+            m.matrix[0][0] = place.flipX ? -pixman_fixed_1 : pixman_fixed_1;
+            m.matrix[0][2] = place.flipX ? pixman_int_to_fixed(left + src.w) : pixman_int_to_fixed(-left);
+            m.matrix[1][1] = place.flipY ? -pixman_fixed_1 : pixman_fixed_1;
+            m.matrix[1][2] = place.flipY ? pixman_int_to_fixed(top + src.h) : pixman_int_to_fixed(-top);
+            m.matrix[2][2] = pixman_fixed_1;
+            pixman_image_set_transform(from.image, &m);
+            pixman_image_composite32(PIXMAN_OP_OVER, from.image, mask.image, to.image, x0, y0, 0, 0, x0, y0, x1 - x0,
+                                     y1 - y0);
+        } else {
+            pixman_image_composite32(PIXMAN_OP_OVER, from.image, mask.image, to.image, x0 - left, y0 - top, 0, 0, x0, y0,
+                                     x1 - x0, y1 - y0);
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const int sy = place.flipY ? top + src.h - 1 - y : y - top;
         const std::uint32_t* from = src.pixels + static_cast<std::ptrdiff_t>(sy) * src.pitch;

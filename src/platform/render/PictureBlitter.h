@@ -9,6 +9,10 @@ namespace kg {
 // darken an edge): a turning sprite costs the pixels it covers, with no turned copy per angle.
 // An upright picture on whole pixels is copied pixel for pixel. Either way a pixel depends only
 // on where it is, so a partial redraw gives the pixels of a full one.
+// The compositing is pixman's (source-over with its SIMD fast paths, its affine transform and
+// bilinear filter). Two cases keep hand-written loops: an opaque upright picture is copied row
+// by row with memcpy, and a coloured tint (which multiplies the colour but not the opacity, a
+// blend pixman has no single operation for) goes through DrawOwn.
 class PictureBlitter {
 public:
     // Premultiplied ARGB pixels, `pitch` in pixels; `opaque` when no pixel lets anything through.
@@ -40,10 +44,16 @@ public:
     static void Draw(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip);
     // Blends one colour (its opacity in `colour.a`) over the target within `clip`.
     static void Fill(const Target& dst, Tint colour, Clip clip);
+    // The same as Draw with the hand-written per-pixel loops alone: the coloured tints use it,
+    // and the tests and bench/blit measure pixman's pixels and speed against it.
+    static void DrawOwn(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip);
 
 private:
     // Upright on whole pixels: the picture's top left pixel lands on (left, top).
-    static void Copy(const Source& src, const Target& dst, int left, int top, const Place& place, Tint tint, Clip clip);
+    static void Copy(const Source& src, const Target& dst, int left, int top, const Place& place, Tint tint, Clip clip,
+                     bool own);
+    static void Turn(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip, bool own);
+    static void Blit(const Source& src, const Target& dst, const Place& place, Tint tint, Clip clip, bool own);
 };
 
 }  // namespace kg

@@ -1,3 +1,0 @@
-#include "activities/NewClass.h"
-
-// The vegetable hub has no behaviour of its own; its type is registered beside the fruit hub's.

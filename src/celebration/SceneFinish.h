@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Reflect.h"
+
+namespace kg {
+
+class Component;
+
+// The celebration at the end of an activity, shared by every class that carries the
+// operations endscene, NextEffect and OnClickNext: they all delegate here. Every activity's
+// finish comes through endscene, so whatever joins the celebration joins it here: a letter
+// puzzle solved (LetterPuzzle), a pair found (AlphabetPairs), the basket's goal (FruitBasket), the numbers
+// placed (NumberedPlace), a slicing round won (FruitSliceGame), a tower built
+// (TowerGame) and a garden level finished (GardenEndCard, as its card opens). Each scene holds
+// the arrow "next" (its tap goes on), the burst "subpar" and the sounds "task5" and "task4";
+// the activity's own spoken praise stays with the activity.
+// A class carries them with one line at its registration:
+//   SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu"));
+//   SceneFinish::AddTrio(Reflect<StickerShop>("ToyScene"), /*withCompletion*/ false);
+class SceneFinish {
+public:
+    // Moves "next" to (8.91, -1.14) (the height from the camera's centre), or as far right as
+    // keeps it whole on a narrower screen (to the bottom corner of a portrait view), with
+    // a bounce in 1 s, calling NextEffect on the host's object
+    // when it lands (not when `withCompletion` is false), and at once plays the "subpar" burst,
+    // then the "task5" and "task4" sounds.
+    static void endscene(Component& host, bool withCompletion = true);
+    // Gives "next" its looping arrow movement (one more RightArrowEffect component per call).
+    static void NextEffect(Component& host);
+    // The next arrow's handler: asks for the scene with the empty name, which the platform refuses.
+    static void OnClickNext(Component& host);
+
+    // The parts, for the lighter variant: the move of "next" with the completion operation
+    // called by name on the host's object ("" for none), the burst, and the two sounds.
+    static void MoveNext(Component& host, const std::string& completion);
+    static void PlayBurst();
+    static void PlaySounds();
+
+    // Adds the three operations to a class's reflection (operations it declares itself are kept).
+    static void AddTrio(TypeInfo& type, bool withCompletion = true);
+    template <class T>
+    static void AddTrio(Reflect<T> reflect, bool withCompletion = true) {
+        AddTrio(reflect.Info(), withCompletion);
+    }
+};
+
+}  // namespace kg

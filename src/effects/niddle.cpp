@@ -1,9 +1,0 @@
-#include "effects/niddle.h"
-
-namespace kg {
-
-DecorationEffect::Motion niddle::Describe() const {
-    return Turn(TweenArgs().Z(5).Loop(LoopType::pingPong).Time(0.7f).Ease(EaseType::linear), -5);
-}
-
-}  // namespace kg

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The basket of the fruit catching game: every fruit that falls in pays 2 coins and sparkles;
+// the first nine stay in the basket at random spots, later ones vanish. The goal is ten: each
+// of the first ten shows in its place of the goal row ("Goal/0" to "Goal/9", when the scene has
+// one), and the tenth brings praise and the celebration; the child may play on. The catch count
+// starts at zero with each visit of the scene, so the basket fills up again every time.
+class FruitBasket : public Component {
+public:
+    // How many fruit pile up in the basket before caught fruit vanishes.
+    static constexpr int kBasketHolds = 9;
+    // How many fruit make the goal.
+    static constexpr int kGoal = 10;
+
+    void Awake() override;
+    void OnTriggerEnter(Collider* other) override;
+
+private:
+    void Keep(GameObject& fruit);
+};
+
+}  // namespace kg

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// The fruit catching game's frame: the sparrow flaps (two pictures, 0.4 s a beat) in
+// "MiniGame1" only, and home (or back) leads to the activity selection.
+class FruitCatchingFrame : public Component {
+public:
+    Ref<GameObject> sp1;
+    Ref<GameObject> sp2;
+
+    void Start() override;
+    void Update() override;
+    // Its Update only answers the back key.
+    bool UpdateIsIdle() const override { return true; }
+    Routine Sparrow1();
+    void Sparrow2();
+    void home();
+};
+
+}  // namespace kg

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// A numbered place: takes the piece with its own name, shows its picture, says the number and
+// hops. When the tenth piece is placed the level is complete: "LevelComplete", the "starpar1"
+// burst and the celebration. The count starts at zero with each visit of the scene.
+class NumberedPlace : public Component {
+public:
+    static constexpr int kPieces = 10;
+
+    void Awake() override;
+    void OnTriggerEnter(Collider* other) override;
+    Routine Entered(Ref<GameObject> other);
+
+private:
+    void Complete(bool celebrate);
+};
+
+}  // namespace kg

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace kg {
+
+// A wobble and a double hop of its own object, `delaySeconds` seconds after its first frame (and again
+// whenever Effect is called, as the hubs' pictures do when tapped).
+class Shake : public Component {
+public:
+    float delaySeconds = 0;
+
+    void Start() override;
+    void Effect();
+};
+
+}  // namespace kg

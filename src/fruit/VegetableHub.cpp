@@ -1,0 +1,3 @@
+#include "fruit/VegetableHub.h"
+
+// The vegetable hub has no behaviour of its own; its type is registered beside the fruit hub's.

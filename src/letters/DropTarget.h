@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
+
+namespace kg {
+
+// A drop target with a trigger volume. "Box": the surprise box of the letter puzzle, which takes
+// the piece named like its first child once the finger lets go of it over the box (the release
+// flag `MouseUp`), shows its letter, says it, and after the third letter pays 5 coins and starts
+// the next puzzle; another piece let go over it goes back with a gentle wobble and a soft sound. "TrainImg": takes an object whose first child shows the same picture.
+class DropTarget : public Component {
+public:
+    // Raised by the drag controllers on every release, lowered by a box that took or lost its
+    // piece and by every drag that begins.
+    static inline RunStatic<bool> MouseUp{false};
+    bool _IsExit = false;
+
+    void OnTriggerEnter(Collider* other) override;
+    void OnTriggerExit(Collider* other) override;
+    Routine Entered(Ref<GameObject> other);
+
+private:
+    bool IsMatchingPiece(const GameObject& other) const;
+};
+
+}  // namespace kg

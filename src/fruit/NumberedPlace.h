@@ -3,12 +3,17 @@
 
 namespace kg {
 
+class AudioSource;
+class ParticleSystem;
+
 // A numbered place: takes the piece with its own name, shows its picture, says the number and
 // hops. When the tenth piece is placed the level is complete: "LevelComplete", the "starpar1"
 // burst and the celebration. The count starts at zero with each visit of the scene.
 class NumberedPlace : public Component {
 public:
     static constexpr int kPieces = 10;
+    Ref<ParticleSystem> burst;  // the finish's burst
+    Ref<AudioSource> praise;    // the warm word for the finish
 
     void Awake() override;
     void OnTriggerEnter(Collider* other) override;

@@ -19,6 +19,7 @@
 #include "garden/TransitionScene.h"
 #include "garden/TutorialScript.h"
 #include "celebration/SceneFinish.h"
+#include "navigation/MenuManager.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -26,7 +27,9 @@ namespace kg {
 void RegisterGarden() {
     using GardenPaths::InCanvas;
     const std::string endCard = InCanvas(GardenPaths::kLevelCompletePopUp);
-    Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
+    Reflect<TransitionScene>("TransitionScene")
+        .Reference("menus", &TransitionScene::menus, GardenPaths::kCanvas)
+        .Method("Transition", &TransitionScene::Transition);
     Reflect<GardenManager>("GameManager")
         .Field("levelType", &GardenManager::levelType)
         .Field("levelNumber", &GardenManager::levelNumber)

@@ -82,12 +82,12 @@ Routine DropTarget::Entered(Ref<GameObject> other) {
     Ref<GameObject> piece = other;
     Log::Write("other.name::" + piece->name());
     if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetSprite(Pictures::Of(*piece));
-    if (auto star = FindObject("star")) {
+    if (star) {
         if (auto burst = star->GetComponent<ParticleSystem>()) burst->Play();
         star->transform().SetPosition(transform().Position());
     }
     Engine::Current().Destroy(piece.get(), 0.1);
-    auto level = Engine::Current().FindObjectOfType<LetterPuzzle>();
+    Ref<LetterPuzzle> level = puzzle;
     if (!level) co_return;
     level->CountImg += 1;
     if (auto voice = Engine::Current().FindWithTag(piece->name()))

@@ -4,6 +4,8 @@
 
 namespace kg {
 
+class LetterPuzzle;
+
 // A drop target with a trigger volume. "Box": the surprise box of the letter puzzle, which takes
 // the piece named like its first child once the finger lets go of it over the box (the release
 // flag `MouseUp`), shows its letter, says it, and after the third letter pays 5 coins and starts
@@ -14,6 +16,8 @@ public:
     // piece and by every drag that begins.
     static inline RunStatic<bool> MouseUp{false};
     bool _IsExit = false;
+    Ref<GameObject> star;           // the sparkle that bursts where a letter lands
+    Ref<LetterPuzzle> puzzle;       // the puzzle that counts the letters placed
 
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerExit(Collider* other) override;

@@ -43,7 +43,10 @@ void RegisterLetters() {
         .Method("TilePressed", &AlphabetPairs::TilePressed)
         .Method("PraisePair", &AlphabetPairs::PraisePair)
         .Method("back", &AlphabetPairs::back));
-    Reflect<DropTarget>("ColliderHandler").Field("_IsExit", &DropTarget::_IsExit);
+    Reflect<DropTarget>("ColliderHandler")
+        .Field("_IsExit", &DropTarget::_IsExit)
+        .Reference("star", &DropTarget::star, "star")
+        .Reference("puzzle", &DropTarget::puzzle, "Level7");
     Reflect<RowLayout>("RowLayout").Field("spacing", &RowLayout::spacing);
 }
 

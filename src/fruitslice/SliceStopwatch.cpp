@@ -7,7 +7,6 @@
 #include "fruitslice/FruitSpawner.h"
 #include "fruitslice/FruitSliceGame.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Text.h"
 

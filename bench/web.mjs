@@ -6,6 +6,8 @@
 //   whose HTTP cache holds the page's files revalidates instead)
 // - first picture: navigation to the game's first presented frame
 // - fruit slicing: frame durations (the engine's frame with its drawing) over a played round
+// - the busiest slicing frame: frame durations over 10 s with 30 fruit in flight and the pieces of
+//   10 shattered oranges falling, kept on the board (the desktop's bench_fruitslice load)
 // - memory: the WebAssembly heap and the page's JS heap after a play-through of many scenes
 // - the page's CPU over 10 s with nothing touched: on the main menu (its decorations move at
 //   30 Hz) and on a screen where nothing moves (the loop rests)
@@ -120,6 +122,36 @@ async function fruitSlicing(throttle) {
   return { code, frames: times.length, median: percentile(times, 0.5), p99: percentile(times, 0.99), max: Math.max(...times) };
 }
 
+// The desktop benchmark's busiest frame in the page: the round started from its tutorial, the
+// spawner and the stopwatch stopped, then 30 fruit thrown and 10 oranges shattered, all of them
+// kept on the board (WebPortBench.web.cpp).
+async function busiestSlicing(throttle) {
+  const s = await session(throttle);
+  await s.page.goto(`${s.url}?scene=MiniGameFruitSlice`);
+  await sceneIs(s.page, 'MiniGameFruitSlice', 120);
+  await s.page.waitForTimeout(1500);
+  const play = await s.page.evaluate(() => {
+    const r = JSON.parse(Module.ccall('kg_web_object', 'string', ['string'], ['Canvas/PopUps/Tutorial/Card/Play']));
+    const c = document.getElementById('canvas');
+    return r.x === undefined ? null : { x: (r.x * c.clientWidth) / c.width, y: (r.y * c.clientHeight) / c.height };
+  });
+  if (play) await s.page.touchscreen.tap(play.x, play.y);
+  await s.page.waitForTimeout(1500);
+  const fruit = ['SliceApple', 'SliceOrange', 'SliceWatermelon', 'SlicePeach', 'SliceCoconut', 'SliceBanana',
+    'SlicePineapple', 'SliceKiwi', 'SliceLemon', 'SlicePear', 'SliceStrawberry', 'SliceMango'];
+  const config = { stop: ['FruitSpawner', 'Stopwatch'], throw: fruit, count: 30,
+    shatter: 'SliceOrange', shatterCount: 10, force: 60, pieceName: 'Orange_child' };
+  const thrown = await s.page.evaluate((c) => Module.ccall('kg_web_bench_storm', 'number', ['string'], [c]), JSON.stringify(config));
+  await s.page.waitForTimeout(2000);
+  await s.page.evaluate(() => Module.ccall('kg_web_frame_times', 'string', [], []));
+  await s.page.waitForTimeout(10000);
+  const times = JSON.parse(await s.page.evaluate(() => Module.ccall('kg_web_frame_times', 'string', [], [])));
+  const left = await s.page.evaluate(() => [Module.ccall('kg_web_bench_storm_left', 'number', ['number'], [0]),
+    Module.ccall('kg_web_bench_storm_left', 'number', ['number'], [1])]);
+  await close(s);
+  return { thrown, left, frames: times.length, median: percentile(times, 0.5), p99: percentile(times, 0.99) };
+}
+
 async function memory(throttle) {
   const s = await session(throttle);
   const scripts = ['fruit', 'garden_tour', 'tower'];
@@ -150,6 +182,9 @@ for (const throttle of [1, 4]) {
   const f = await fruitSlicing(throttle);
   console.log(`  fruit slicing played (script exit ${f.code}), ${f.frames} frames: median ${f.median.toFixed(2)} ms   ` +
     `p99 ${f.p99.toFixed(2)} ms   busiest ${f.max.toFixed(2)} ms`);
+  const b = await busiestSlicing(throttle);
+  console.log(`  busiest slicing frame (${b.left[0]} of ${b.thrown} fruit in flight, ${b.left[1]} pieces falling), ` +
+    `${b.frames} frames in 10 s: median ${b.median.toFixed(2)} ms   p99 ${b.p99.toFixed(2)} ms`);
   const m = await memory(throttle);
   console.log(`  memory after fruit, garden and tower play-throughs (${m.codes.join(', ')}): ` +
     `WebAssembly heap ${(m.heap / MiB).toFixed(1)} MiB, JS heap ${(m.js / MiB).toFixed(1)} MiB`);

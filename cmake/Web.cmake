@@ -12,6 +12,9 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(box2d REQUIRED CONFIG)
 find_package(nlohmann_json REQUIRED CONFIG)
 find_package(SQLite3 REQUIRED)
+# pixman, compiled by scripts/web.sh into the same prefix (a library and its headers, no package file).
+find_path(PIXMAN_INCLUDE_DIR pixman.h PATH_SUFFIXES pixman-1 REQUIRED)
+find_library(PIXMAN_LIBRARY pixman-1 REQUIRED)
 
 # Exceptions are part of the code's error handling (the progress store, JSON files): the
 # browser's own WebAssembly exceptions carry them.
@@ -35,12 +38,12 @@ endforeach()
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/platform/remoteconfig/(HttpGet|ConfigDownload)\\.cpp$")
 
 add_executable(kidsgame src/app/main.cpp ${WEB_SOURCES})
-target_include_directories(kidsgame PRIVATE src)
+target_include_directories(kidsgame PRIVATE src ${PIXMAN_INCLUDE_DIR})
 target_compile_definitions(kidsgame PRIVATE KG_SOURCE_DIR="/content" KG_VERSION="${PROJECT_VERSION}")
 target_compile_options(kidsgame PRIVATE ${KG_WEB_FLAGS} $<$<COMPILE_LANGUAGE:CXX>:${KG_WEB_CXX_FLAGS}>)
 target_link_libraries(kidsgame PRIVATE
   SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
-  box2d::box2d nlohmann_json::nlohmann_json SQLite::SQLite3)
+  box2d::box2d nlohmann_json::nlohmann_json SQLite::SQLite3 ${PIXMAN_LIBRARY})
 if(TARGET SDL2::SDL2-static)
   target_link_libraries(kidsgame PRIVATE SDL2::SDL2-static)
 else()

@@ -1,24 +1,44 @@
 #!/bin/bash
-# What the game costs in a real window: for the animated title (Home), the main menu and a
-# still scene (one picture, nothing moving), the CPU seconds used over 10 s after a 5 s settle
-# and the peak resident memory (VmHWM); then fruit slicing and the tower while they play (one
-# tap on the play button, then no input): the frames the loop ran per second over the same 10 s,
-# read from the frame numbers of two screenshots (F12), and the CPU seconds. A playing game
-# runs 60 frames a second. Runs under Xvfb (package xvfb) and xdotool.
+# What the game costs in a real window: under Xvfb at 1280x720, drawn in software into the window
+# (--renderer software), for each screen the processor seconds the game uses over MEASURE
+# seconds (printed per 30 s), the frames it ran per second, its private memory (RssAnon, the
+# anonymous resident pages: what the game itself holds, without the shared libraries and mapped
+# files), and what the engine's --stats line says of the drawing (damaged and changed pixels
+# where it reports them). The screens:
+#   Home        the animated title
+#   MainMenu    the main menu (its consent panel closed before)
+#   Selection   the activity selection
+#   Still       one picture, nothing moving (bench/scenes/BenchStill.json)
+#   Slicing     fruit slicing while it plays: bench/play/fruitslice-busy.txt keeps swiping across
+#               the board and starts a new round when one ends (a bomb, the goal)
+# A screen is measured after SETTLE seconds (the boot chain's splash takes 5 of them). Targets
+# are printed beside the figures; nothing fails on them. Packages: xvfb, xdotool.
 #   scripts/bench-window.sh [EXE] [extra game options...]
-# EXE defaults to build/kidsgame; SETTLE and MEASURE (seconds) may be set in the environment.
+# EXE defaults to build/kidsgame. Environment: MEASURE (seconds, default 30), SETTLE (default 9),
+# BENCH_DISPLAY (X display number to start Xvfb on; default the first free one from 97),
+# SCREENS (a subset, e.g. "Home Slicing").
 set -u
 cd "$(dirname "$0")/.."
 EXE=${1:-build/kidsgame}
 shift || true
-SETTLE=${SETTLE:-5}
-MEASURE=${MEASURE:-10}
+EXTRA=("$@")
+SETTLE=${SETTLE:-9}
+MEASURE=${MEASURE:-30}
+SCREENS=${SCREENS:-Home MainMenu Selection Still Slicing}
 command -v Xvfb >/dev/null || { echo "bench-window: Xvfb is missing (apt-get install xvfb)" >&2; exit 2; }
 command -v xdotool >/dev/null || { echo "bench-window: xdotool is missing (apt-get install xdotool)" >&2; exit 2; }
+[ -x "$EXE" ] || { echo "bench-window: no game at $EXE (build it first)" >&2; exit 2; }
 
 # A copy of the content with the still scene added to the build.
-CONTENT=$(mktemp -d)
-trap 'rm -rf "$CONTENT"; [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null' EXIT
+WORK=$(mktemp -d)
+XVFB_PID=
+cleanup() {
+    [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+CONTENT=$WORK/content
 mkdir -p "$CONTENT/scenes"
 ln -s "$PWD/assets" "$CONTENT/assets"
 ln -s "$PWD/templates" "$CONTENT/templates"
@@ -32,44 +52,20 @@ d["scenes"].append("BenchStill")
 json.dump(d, open(p, "w"))
 PY
 
-DISPLAY_NUM=97
-while [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] || [ -e /tmp/.X$DISPLAY_NUM-lock ]; do DISPLAY_NUM=$((DISPLAY_NUM + 1)); done
-Xvfb :$DISPLAY_NUM -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+    DISPLAY_NUM=$BENCH_DISPLAY
+else
+    DISPLAY_NUM=97
+    while [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] || [ -e /tmp/.X$DISPLAY_NUM-lock ]; do DISPLAY_NUM=$((DISPLAY_NUM + 1)); done
+fi
+Xvfb :$DISPLAY_NUM -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] && break; sleep 0.1; done
 export DISPLAY=:$DISPLAY_NUM
 TICKS=$(getconf CLK_TCK)
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-
-measure() {
-    local scene=$1
-    shift
-    local data
-    data=$(mktemp -d)
-    local log="$data/stderr.txt"
-    KIDSGAME_CONTENT="$CONTENT" "$EXE" --scene "$scene" --offline --data-dir "$data" "$@" >/dev/null 2>"$log" &
-    local pid=$!
-    sleep "$SETTLE"
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "$scene: the game ended early"; cat "$log"; rm -rf "$data"; return
-    fi
-    local t0
-    t0=$(cpu_ticks "$pid")
-    sleep "$MEASURE"
-    local t1 hwm
-    t1=$(cpu_ticks "$pid")
-    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-    local first
-    first=$(grep -o 'first frame presented after [0-9.]* ms' "$log" | head -1 | grep -o '[0-9.]* ms')
-    local how
-    how=$(grep -o 'drawing: .*' "$log" | head -1)
-    printf '%-11s cpu %5.2f s per %s s   peak %4d MiB   first frame %s   %s\n' "$scene" \
-        "$(echo "($t1 - $t0) / $TICKS" | bc -l)" "$MEASURE" "$((hwm / 1024))" "${first:-?}" "$how"
-    rm -rf "$data"
-}
+rss_anon_kb() { awk '/^RssAnon:/ {print $2}' "/proc/$1/status"; }
 
 # The frame number of a screenshot taken now with F12 (the game names it after the frame).
 frame_now() {
@@ -83,52 +79,81 @@ frame_now() {
     grep -o 'screenshot-[0-9]*\.png' "$log" | tail -1 | grep -o '[0-9]*'
 }
 
-# A game while it plays: one tap at (X, Y) of the 1280x720 window starts it, then no input.
-# PREFS: set-pref lines applied to the fresh data folder first (a tutorial already seen).
-measure_playing() {
-    local scene=$1 x=$2 y=$3 prefs=$4
-    shift 4
-    local data
-    data=$(mktemp -d)
-    local log="$data/stderr.txt"
-    if [ -n "$prefs" ]; then
-        printf '%b' "$prefs" >"$data/prefs.txt"
-        KIDSGAME_CONTENT="$CONTENT" "$EXE" --headless --offline --data-dir "$data" --frames 1 --script "$data/prefs.txt" >/dev/null 2>&1
-    fi
-    # The pointer starts outside the window: one that is already inside when the window opens
-    # never enters it, and X then gives the window no clicks until it has one.
-    xdotool mousemove 0 0
-    KIDSGAME_CONTENT="$CONTENT" "$EXE" --scene "$scene" --offline --data-dir "$data" --screenshot-dir "$data" "$@" >/dev/null 2>"$log" &
-    local pid=$!
-    local wid
-    wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-    if [ -z "$wid" ]; then
-        echo "$scene: no window"; cat "$log"; kill "$pid" 2>/dev/null; rm -rf "$data"; return
-    fi
-    sleep 7  # the boot chain first: its splash lasts 5 s
-    xdotool mousemove --window "$wid" "$x" "$y" mousedown 1
-    sleep 0.1
-    xdotool mouseup 1
-    sleep 2
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "$scene: the game ended early"; cat "$log"; rm -rf "$data"; return
-    fi
-    local t0 f0 t1 f1
-    f0=$(frame_now "$wid" "$log")
-    t0=$(cpu_ticks "$pid")
-    sleep "$MEASURE"
-    t1=$(cpu_ticks "$pid")
-    f1=$(frame_now "$wid" "$log")
-    kill "$pid"
-    wait "$pid" 2>/dev/null
-    printf '%-11s cpu %5.2f s per %s s   %5.1f frames per second while it plays\n' "$scene" \
-        "$(echo "($t1 - $t0) / $TICKS" | bc -l)" "$MEASURE" "$(echo "(${f1:-0} - ${f0:-0}) / $MEASURE" | bc -l)"
-    rm -rf "$data"
+# The drawing figures of the last --stats line: every key about damaged or changed pixels, and
+# their ratio where both are there.
+draw_stats() {
+    local log=$1
+    grep 'kidsgame: stats ' "$log" | tail -1 | python3 -c '
+import re, sys
+line = sys.stdin.read()
+kv = dict(re.findall(r"(\w+)=(\S+)", line))
+keys = [k for k in kv if ("damage" in k or "changed" in k) and "bytes" not in k]
+if not keys:
+    print("(no damage figures in the stats line)")
+    sys.exit()
+out = " ".join(k + "=" + kv[k] for k in keys)
+dam = next((k for k in keys if "damage" in k and ("px" in k or "pixels" in k)), None)
+chg = next((k for k in keys if "changed" in k and ("px" in k or "pixels" in k)), None)
+try:
+    if dam and chg and float(kv[chg]) > 0:
+        out += "   damaged/changed %.2f" % (float(kv[dam]) / float(kv[chg]))
+except ValueError:
+    pass
+print(out)'
 }
 
-shift_args=("$@")
-for scene in Home MainMenu BenchStill; do measure "$scene" "${shift_args[@]}"; done
-# Fruit slicing: the tutorial card's play button; the tower: "tap to start" (its tutorial seen).
-measure_playing MiniGameFruitSlice 640 505 "" "${shift_args[@]}"
-measure_playing ClimbTheTower 640 395 'set-pref int FoodCollectingTut 1\n' "${shift_args[@]}"
+# One screen: SCENE TARGET-CPU [SCRIPT]
+measure() {
+    local label=$1 scene=$2 target=$3 script=${4:-}
+    local data=$WORK/data-$label
+    mkdir -p "$data/shots"
+    local log=$data/stderr.txt
+    # The consent and rating panels answered before, as for a family that has played a while.
+    printf 'set-pref int privacy 1\nset-pref int rateus 1\n' >"$data/prefs.txt"
+    KIDSGAME_CONTENT="$CONTENT" "$EXE" --headless --offline --data-dir "$data" --frames 1 --script "$data/prefs.txt" >/dev/null 2>&1
+    local args=(--scene "$scene" --renderer software --window 1280x720 --offline --data-dir "$data"
+                --screenshot-dir "$data/shots" --stats)
+    [ -n "$script" ] && args+=(--script "$script")
+    # The pointer starts outside the window: one that is already inside when the window opens
+    # never enters it, and X then gives the window no clicks until it has one.
+    xdotool mousemove 1279 719
+    KIDSGAME_CONTENT="$CONTENT" "$EXE" "${args[@]}" "${EXTRA[@]}" >/dev/null 2>"$log" &
+    GAME_PID=$!
+    local wid
+    wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -1)
+    if [ -z "$wid" ]; then
+        echo "$label: no window"; cat "$log"; kill "$GAME_PID" 2>/dev/null; GAME_PID=; return
+    fi
+    sleep "$SETTLE"
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+        echo "$label: the game ended early"; tail -5 "$log"; GAME_PID=; return
+    fi
+    local f0 t0 t1 f1 rss
+    f0=$(frame_now "$wid" "$log")
+    t0=$(cpu_ticks "$GAME_PID")
+    sleep "$MEASURE"
+    t1=$(cpu_ticks "$GAME_PID")
+    rss=$(rss_anon_kb "$GAME_PID")
+    f1=$(frame_now "$wid" "$log")
+    kill "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null
+    GAME_PID=
+    local scene_now
+    scene_now=$(grep -o 'stats scene=[A-Za-z0-9]*' "$log" | tail -1 | cut -d= -f2)
+    printf '%-10s cpu %5.2f s per 30 s (target %4s)   %5.1f frames/s   private %5.1f MiB (target 45)   %s%s\n' "$label" \
+        "$(echo "($t1 - $t0) / $TICKS * 30 / $MEASURE" | bc -l)" "$target" \
+        "$(echo "(${f1:-0} - ${f0:-0}) / $MEASURE" | bc -l)" "$(echo "${rss:-0} / 1024" | bc -l)" \
+        "$(draw_stats "$log")" "$([ -n "$scene_now" ] && [ "$scene_now" != "$scene" ] && echo "   (ended on $scene_now)")"
+}
 
+echo "bench-window: $EXE, Xvfb :$DISPLAY_NUM at 1280x720, software into the window, ${MEASURE} s a screen after ${SETTLE} s"
+for s in $SCREENS; do
+    case $s in
+        Home) measure Home Home 0.6 ;;
+        MainMenu) measure MainMenu MainMenu 0.3 ;;
+        Selection) measure Selection Selection 0.8 ;;
+        Still) measure Still BenchStill 0.1 ;;
+        Slicing) measure Slicing MiniGameFruitSlice 7.5 "$PWD/bench/play/fruitslice-busy.txt" ;;
+        *) echo "bench-window: unknown screen $s (Home MainMenu Selection Still Slicing)" >&2 ;;
+    esac
+done

@@ -154,6 +154,58 @@ build_sqlite() {
   cp "$b/sqlite3.h" "$b/sqlite3ext.h" "$prefix/include/"
 }
 
+# pixman (the compositing of pictures) comes from its own source package, fetched, built and
+# stamped apart from the libraries above, so a change here rebuilds nothing else. Its sources
+# are compiled straight with emcc against the short config.h below: its configure script takes
+# minutes under emscripten, the compiling seconds. No SIMD: pixman's x86 paths ask the CPU with
+# cpuid, which WebAssembly has not; its plain C fast paths serve the browser.
+pixman_recipe=1
+
+fetch_pixman() {
+  local dir="$cache/src/pixman"
+  [ -f "$dir.done" ] && return 0
+  apt_private
+  echo "web.sh: fetching the source of pixman"
+  rm -rf "$dir" && mkdir -p "$dir"
+  # Only the upstream tarball is needed (the Debian changes are packaging alone); apt checks
+  # what it fetches against the archive's signed index, and the tarball is checked against
+  # the signed .dsc again here, as a mirror may lack the Debian part.
+  (cd "$dir" && apt-get "${apt_opts[@]}" source -qq --download-only pixman >/dev/null 2>&1) || true
+  local orig
+  orig=$(ls "$dir"/pixman_*.orig.tar.* 2>/dev/null | head -1)
+  [ -n "$orig" ] && ls "$dir"/pixman_*.dsc >/dev/null 2>&1 || { echo "web.sh: the source of pixman cannot be fetched" >&2; return 1; }
+  local sum
+  sum=$(sed -n '/^Checksums-Sha256:/,/^[^ ]/p' "$dir"/pixman_*.dsc | awk -v f="$(basename "$orig")" '$3 == f {print $1}')
+  [ -n "$sum" ] && echo "$sum  $orig" | sha256sum -c --quiet - ||
+    { echo "web.sh: the source of pixman does not match its .dsc" >&2; return 1; }
+  mkdir -p "$dir/tree" && tar -xf "$orig" -C "$dir/tree" --strip-components=1
+  touch "$dir.done"
+}
+
+build_pixman() {
+  local stamp="$prefix/.pixman-built"
+  local want="recipe $pixman_recipe; emscripten $(emcc --version | head -1); $(ls "$cache/src/pixman"/*.dsc | xargs -n1 basename)"
+  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then return 0; fi
+  echo "web.sh: building pixman"
+  local t="$cache/src/pixman/tree/pixman" b="$cache/build/pixman"
+  rm -rf "$b" && mkdir -p "$b" "$prefix/lib" "$prefix/include/pixman-1"
+  cat >"$b/config.h" <<'CONFIG'
+#define PACKAGE "pixman"
+#define HAVE_BUILTIN_CLZ 1
+#define HAVE_GCC_VECTOR_EXTENSIONS 1
+#define HAVE_PTHREADS 1
+#define TLS __thread
+#define TOOLCHAIN_SUPPORTS_ATTRIBUTE_CONSTRUCTOR 1
+CONFIG
+  sed -n '/^libpixman_sources/,/NULL/p' "$t/Makefile.sources" | grep -o '[a-z0-9-]*\.c' |
+    xargs -P "$jobs" -I{} emcc -O2 -DHAVE_CONFIG_H -I"$b" -I"$t" -c "$t/{}" -o "$b/{}.o" 2>>"$b.log" ||
+    { tail -30 "$b.log"; return 1; }
+  rm -f "$prefix/lib/libpixman-1.a"
+  emar rcs "$prefix/lib/libpixman-1.a" "$b"/*.o
+  cp "$t/pixman.h" "$t/pixman-version.h" "$prefix/include/pixman-1/"
+  echo "$want" >"$stamp"
+}
+
 install_missing emscripten node-acorn dpkg-dev cmake ninja-build xz-utils make gcc tcl nlohmann-json3-dev chromium
 # The browser tests' driver (tests/web/package.json, exact versions from its lock file).
 command -v npm >/dev/null || install_missing npm
@@ -164,6 +216,8 @@ if [ "$pinned" != "$installed" ]; then
 fi
 fetch_sources
 build_libs
+fetch_pixman
+build_pixman
 [ "$mode" = libs ] && exit 0
 
 # The game, with the page around it, into build-web/.

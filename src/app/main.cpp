@@ -46,6 +46,7 @@ struct Options {
     bool fullScreen = false;
     bool offline = false;
     bool stats = false;
+    bool countChanges = false;
     bool ignoreQuit = false;
     int width = 1280, height = 720;
     std::string dataDir;
@@ -124,6 +125,8 @@ void PrintHelp() {
                  "  --screenshot-dir DIR  where script screenshots go (F12 in the window; headless: final.png at the end)\n"
                  "  --stats               print a line of what the run holds (objects, pictures, copies, texts, sounds,\n"
                  "                        fonts, memory) on stderr every 30 s of the clock on the wall and at the end\n"
+                 "  --count-changes       with --stats: also count the pixels each presented frame changed (changed_px;\n"
+                 "                        compares every redrawn area with what it showed before, at some cost)\n"
                  "  --ignore-quit         the game's own quit (an exit button) is logged and play goes on: long\n"
                  "                        unattended runs such as scripts/soak.sh (closing the window still ends it)\n"
                  "  --list-components     print every component type with its fields and operations\n"
@@ -170,6 +173,8 @@ int ParseOptions(int argc, char** argv, Options& o) {
             o.offline = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--count-changes") {
+            o.countChanges = true;
         } else if (a == "--ignore-quit") {
             o.ignoreQuit = true;
         } else if (a == "--data-dir") {
@@ -371,6 +376,7 @@ void Run::PrintStats() {
     const kg::Object::Counts objects = kg::Object::Live();
     line.Add("objects", objects.inMemory);
     line.Add("objects_destroyed_held", objects.destroyedHeld);
+    kg::RenderServer::Of(*engine_).AddStats(line);
     kg::RenderServer::Of(*engine_).Backend().AddStats(line);
     if (kg::AudioOutput* audio = engine_->AudioIfOpen()) audio->AddStats(line);
     if (runner_) {
@@ -498,6 +504,7 @@ int Run::Main() {
     std::string note;
     port_->AttachRenderer(*engine_, runner_ || !o_.screenshotDir.empty(), note);
     if (!note.empty()) std::cerr << "kidsgame: " << note << "\n";
+    if (o_.countChanges) kg::RenderServer::Of(*engine_).SetCountChanges(true);
     const kg::Status start = StartScenes();
     if (!start.ok()) {
         std::cerr << "kidsgame: " << start.error() << "\n";

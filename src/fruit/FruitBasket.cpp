@@ -5,7 +5,6 @@
 #include "fruit/DropSound.h"
 #include "effects/Pictures.h"
 #include "progress/CoinCounter.h"
-#include "garden/GardenManager.h"
 #include "effects/TapFeedback.h"
 #include "celebration/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
@@ -21,9 +20,7 @@
 
 namespace kg {
 
-void FruitBasket::Awake() {
-    if (auto manager = GardenManager::Instance()) manager->fruitcount = 0;
-}
+void FruitBasket::Awake() { caught = 0; }
 
 void FruitBasket::OnTriggerEnter(Collider* other) {
     if (!other || !other->Owner() || other->Owner()->tag != "fruit") return;
@@ -31,8 +28,7 @@ void FruitBasket::OnTriggerEnter(Collider* other) {
     Log::Write("Objcollect");
     DropSound::PlayRandom();
     if (star) star->Play();
-    auto manager = GardenManager::Instance();
-    const int count = manager ? ++manager->fruitcount : kBasketHolds + 1;
+    const int count = ++caught.get();
     if (CoinCounter::instance) CoinCounter::instance->AddScore(2);
     if (count <= kGoal)
         if (auto place = goal ? goal->FindChild(std::to_string(count - 1)) : Ref<GameObject>();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -21,6 +22,8 @@ public:
     static constexpr int kBasketHolds = 9;
     // How many fruit make the goal.
     static constexpr int kGoal = 10;
+    // The fruit caught in this visit of the scene.
+    static inline RunStatic<int> caught{0};
 
     void Awake() override;
     void OnTriggerEnter(Collider* other) override;

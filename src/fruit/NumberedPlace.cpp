@@ -2,7 +2,6 @@
 
 #include "fruit/DropSound.h"
 #include "effects/Pictures.h"
-#include "garden/GardenManager.h"
 #include "celebration/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -14,9 +13,7 @@
 
 namespace kg {
 
-void NumberedPlace::Awake() {
-    if (auto manager = GardenManager::Instance()) manager->noCount = 0;
-}
+void NumberedPlace::Awake() { placed = 0; }
 
 void NumberedPlace::OnTriggerEnter(Collider* other) {
     if (other && other->Owner()) StartCoroutine(Entered(other->gameObject()));
@@ -25,7 +22,7 @@ void NumberedPlace::OnTriggerEnter(Collider* other) {
 Routine NumberedPlace::Entered(Ref<GameObject> other) {
     bool tenth = false;  // this entry made the tenth match
     if (other && other->name() == Owner()->name()) {
-        if (auto manager = GardenManager::Instance()) tenth = ++manager->noCount == kPieces;
+        tenth = ++placed.get() == kPieces;
         DropSound::PlayRandom();
         // The place says its number (its own audio, when it has one).
         if (auto voice = GetComponent<AudioSource>()) voice->Play();
@@ -35,8 +32,7 @@ Routine NumberedPlace::Entered(Ref<GameObject> other) {
         const Vector3 at = transform().LocalPosition();
         Tween::Jump(*Owner(), {at.x, at.y, 0}, 0.2f, 2, 0.7f, /*local*/ true);
     }
-    auto manager = GardenManager::Instance();
-    if (manager && manager->noCount == kPieces) Complete(tenth);
+    if (placed == kPieces) Complete(tenth);
 }
 
 void NumberedPlace::Complete(bool celebrate) {

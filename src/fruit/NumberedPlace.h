@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/RunStatic.h"
 
 namespace kg {
 
@@ -14,6 +15,8 @@ public:
     static constexpr int kPieces = 10;
     Ref<ParticleSystem> burst;  // the finish's burst
     Ref<AudioSource> praise;    // the warm word for the finish
+    // The pieces placed in this visit of the scene, by all places together.
+    static inline RunStatic<int> placed{0};
 
     void Awake() override;
     void OnTriggerEnter(Collider* other) override;

@@ -218,19 +218,7 @@ void GardenManager::UnlockLevel(int levelToUnlock) {
     ProgressStore::SaveUnlockedLevelsToPrefs();
 }
 
-void GardenManager::ResetMap() {
-    EnsureProgressLists();
-    ProgressStore::unlockedLevels->clear();
-    ProgressStore::finishedLevels->clear();
-    PlayerPrefs::DeleteAll();
-    ProgressStore::LoadFinished();
-    ProgressStore::LoadUnlockedLevelsFromPrefs();
-    ProgressStore::LoadNextToPlay();
-    ProgressStore::LoadLastFinished();
-    ProgressStore::LoadTutorialVars();
-    PlayerPrefs::DeleteAll();
-    PlayerPrefs::Save();
-}
+void GardenManager::ResetMap() { ProgressStore::EraseAll(); }
 
 std::vector<std::string> GardenManager::GardenKeys() const {
     std::vector<std::string> keys = {"Unlocked", "Finished", "Next", "LastFinished", "CGTut", "GFTut", "FSTut",

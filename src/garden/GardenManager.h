@@ -19,7 +19,7 @@ namespace kg {
 // level loaders and their per-type operations, and wiping all saved progress.
 class GardenManager : public Component {
 public:
-    static constexpr const char* kTemplate = "GameManager";  // templates/GardenManager.json: the tables
+    static constexpr const char* kTemplate = "GameManager";  // templates/GameManager.json: the tables
 
     static inline RunStatic<Ref<GardenManager>> instance;
 
@@ -35,8 +35,6 @@ public:
     std::vector<MiniGameUnlockData> miniGamesLevelUnlock;
     int numberOfFlowerShopOrders = 0;
     RoutineHandle timerRoutine;
-    int fruitcount = 0;
-    int noCount = 0;
 
     // The registered manager; made from its template (or bare) when none is registered yet.
     static Ref<GardenManager> Instance();

@@ -20,6 +20,7 @@
 #include "garden/TutorialScript.h"
 #include "celebration/SceneFinish.h"
 #include "navigation/MenuManager.h"
+#include "navigation/GrownUpsPage.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -27,6 +28,7 @@ namespace kg {
 void RegisterGarden() {
     using GardenPaths::InCanvas;
     const std::string endCard = InCanvas(GardenPaths::kLevelCompletePopUp);
+    GrownUpsPage::SetGardenReset([] { GardenManager::Instance()->ResetGarden(); });
     Reflect<TransitionScene>("TransitionScene")
         .Reference("menus", &TransitionScene::menus, GardenPaths::kCanvas)
         .Method("Transition", &TransitionScene::Transition);

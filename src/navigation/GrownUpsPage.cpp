@@ -1,6 +1,5 @@
 #include "navigation/GrownUpsPage.h"
 
-#include "garden/GardenManager.h"
 #include "effects/TapFeedback.h"
 #include "navigation/BgSoundController.h"
 #include "platform/audio/AudioListener.h"
@@ -11,8 +10,20 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Text.h"
+#include "progress/ProgressStore.h"
 
 namespace kg {
+namespace {
+
+// Registration data, like the component types: set once for the process.
+std::function<void()>& GardenReset() {
+    static std::function<void()> reset;
+    return reset;
+}
+
+}  // namespace
+
+void GrownUpsPage::SetGardenReset(std::function<void()> reset) { GardenReset() = std::move(reset); }
 
 bool GrownUpsPage::SoundOn() { return PlayerPrefs::GetInt(kSoundKey, 1) != 0; }
 bool GrownUpsPage::MusicOn() { return PlayerPrefs::GetInt(kMusicKey, 1) != 0; }
@@ -68,13 +79,13 @@ void GrownUpsPage::ConfirmReset() {
     TapFeedback::Sound("Click");
     if (confirmPanel) confirmPanel->SetActive(false);
     if (what == Asked::Garden) {
-        GardenManager::Instance()->ResetGarden();
+        if (auto& reset = GardenReset()) reset();
         Log::Write("Garden started again");
         ShowDone(kGardenDone);
     } else if (what == Asked::Everything) {
         // Every stored value goes; the grown-up's sound choices are settings, not progress.
         const bool sound = SoundOn(), music = MusicOn();
-        GardenManager::Instance()->ResetMap();
+        ProgressStore::EraseAll();
         PlayerPrefs::SetInt(kSoundKey, sound ? 1 : 0);
         PlayerPrefs::SetInt(kMusicKey, music ? 1 : 0);
         PlayerPrefs::Save();

@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/core/Assets.h"
+#include <functional>
+
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -50,6 +52,10 @@ public:
     void ToggleSound();
     void ToggleMusic();
     void Home();
+
+    // What starting the garden again does; the garden hands it in when it registers, so this
+    // page needs no garden code.
+    static void SetGardenReset(std::function<void()> reset);
 
     static bool SoundOn();
     static bool MusicOn();

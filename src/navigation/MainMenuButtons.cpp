@@ -71,10 +71,6 @@ void MainMenuButtons::ShowSoundState() {
     if (auto toolkit = button->GetComponent<Tk2dButton>()) toolkit->ObjectNumber = on ? 1 : 2;
 }
 
-void MainMenuButtons::ApplyStoredSound() {
-    AudioListener::SetVolume(PlayerPrefs::GetInt(kSoundKey, 1) != 0 ? 1.0f : 0.0f);
-}
-
 void MainMenuButtons::ExitApplication() { Application::Quit(); }
 
 void MainMenuButtons::CloseGDPRPanel() {

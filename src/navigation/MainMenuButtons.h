@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "progress/ProgressStore.h"
 
 namespace kg {
 
@@ -31,9 +32,7 @@ public:
     void SoundHandle(int no);
     // The sound button's picture and next number from the volume in force.
     void ShowSoundState();
-    // The stored sound choice (on when never chosen), applied at start-up.
-    static void ApplyStoredSound();
-    static constexpr const char* kSoundKey = "sound";
+    static constexpr const char* kSoundKey = ProgressStore::kSoundKey;
     void ExitApplication();
     void CloseGDPRPanel();
     void MoreGames();

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "navigation/MainMenuButtons.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -21,7 +21,24 @@ void ProgressStore::Awake() {
     LoadLastFinished();
     LoadTutorialVars();
     applicationID = "";
-    MainMenuButtons::ApplyStoredSound();  // a mute lasts to the next start
+    ApplyStoredSound();
+}
+
+void ProgressStore::ApplyStoredSound() {
+    AudioListener::SetVolume(PlayerPrefs::GetInt(kSoundKey, 1) != 0 ? 1.0f : 0.0f);
+}
+
+void ProgressStore::EraseAll() {
+    unlockedLevels = std::vector<int>{};
+    finishedLevels = std::vector<int>{};
+    PlayerPrefs::DeleteAll();
+    LoadFinished();
+    LoadUnlockedLevelsFromPrefs();
+    LoadNextToPlay();
+    LoadLastFinished();
+    LoadTutorialVars();
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
 }
 
 std::string ProgressStore::ListToText(const std::vector<int>& list) {

@@ -47,6 +47,12 @@ public:
     static void GFTutorialPass();
     static void FSTutorialPass();
     void DisableLog();
+    // The stored sound choice (on when never chosen), applied at start-up: a mute lasts to the
+    // next start.
+    static void ApplyStoredSound();
+    static constexpr const char* kSoundKey = "sound";
+    // Erases every stored value and reads the garden progress afresh from the empty store.
+    static void EraseAll();
 
     // The comma-terminated list text: each number followed by ",".
     static std::string ListToText(const std::vector<int>& list);

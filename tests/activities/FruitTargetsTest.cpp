@@ -6,7 +6,8 @@
 #include <string>
 
 #include "progress/CoinCounter.h"
-#include "garden/GardenManager.h"
+#include "fruit/FruitBasket.h"
+#include "fruit/NumberedPlace.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -97,7 +98,7 @@ TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(Stars(), 10);
     EXPECT_FALSE(tenth);
-    EXPECT_EQ(GardenManager::Instance()->fruitcount, 10);
+    EXPECT_EQ(FruitBasket::caught.get(), 10);
     // The goal reached: praise and the celebration, once; the game plays on.
     EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying()) << "the goal is praised";
     EXPECT_EQ(w.Find("subpar")->GetComponent<ParticleSystem>()->PlayCount(), 1);
@@ -118,15 +119,15 @@ TEST_F(Catching, MissedFruitIsGoneAtOnceWithoutCoinsAndOtherObjectsAreIgnored) {
     Drop("rock", {0, -10, 0});
     EXPECT_TRUE(w.Find("rock"));
     EXPECT_EQ(Coins(), 0);
-    EXPECT_EQ(GardenManager::Instance()->fruitcount, 0) << "nothing was caught";
+    EXPECT_EQ(FruitBasket::caught.get(), 0) << "nothing was caught";
     EXPECT_EQ(Stars(), 0);
 }
 
 TEST(CatchingAgain, TheCatchCountStartsAtZeroWithEachVisitSoTheBasketFillsAgain) {
     TestWorld w;
-    GardenManager::Instance()->fruitcount = 25;  // a long earlier visit in this run
+    FruitBasket::caught.get() = 25;  // a long earlier visit in this run
     w.LoadDocument(CatchDocument());
-    EXPECT_EQ(GardenManager::Instance()->fruitcount, 0);
+    EXPECT_EQ(FruitBasket::caught.get(), 0);
     w.Find("f0")->transform().SetPosition({0, 0, 0});
     w.Advance(0.05);
     EXPECT_TRUE(w.Find("baskit/f0"));
@@ -155,10 +156,10 @@ struct Places : ::testing::Test {
 };
 
 TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterOnce) {
-    GardenManager::Instance()->noCount = 9;
+    NumberedPlace::placed.get() = 9;
     Ref<GameObject> piece = w.Find("Pieces/3");
     Enter("3");
-    EXPECT_EQ(GardenManager::Instance()->noCount, 10);
+    EXPECT_EQ(NumberedPlace::placed.get(), 10);
     EXPECT_EQ(w.Find("3")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_3.png");
     w.Advance(0.1);
     EXPECT_FALSE(piece) << "the placed piece is gone 0.1 s later";
@@ -168,14 +169,14 @@ TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterOnce) {
     Enter("4");  // another number over the place at ten (the arrow, say): the finish is not said again
     w.Advance(0.6);
     EXPECT_EQ(Bursts(), 1);
-    EXPECT_EQ(GardenManager::Instance()->noCount, 10);
+    EXPECT_EQ(NumberedPlace::placed.get(), 10);
 }
 
 TEST_F(Places, AWrongNumberChangesNothingBeforeTen) {
-    GardenManager::Instance()->noCount = 9;
+    NumberedPlace::placed.get() = 9;
     Enter("5");
     w.Advance(1);
-    EXPECT_EQ(GardenManager::Instance()->noCount, 9);
+    EXPECT_EQ(NumberedPlace::placed.get(), 9);
     EXPECT_TRUE(w.Find("Pieces/5"));
     EXPECT_EQ(w.Find("3")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_place_3.png");
     EXPECT_EQ(Bursts(), 0);
@@ -183,9 +184,9 @@ TEST_F(Places, AWrongNumberChangesNothingBeforeTen) {
 
 TEST(PlacesAgain, TheMatchCountStartsAtZeroWithEachVisit) {
     TestWorld w;
-    GardenManager::Instance()->noCount = 10;  // the game was finished earlier in this run
+    NumberedPlace::placed.get() = 10;  // the game was finished earlier in this run
     w.LoadDocument(kPlacesDocument);
-    EXPECT_EQ(GardenManager::Instance()->noCount, 0);
+    EXPECT_EQ(NumberedPlace::placed.get(), 0);
 }
 
 }  // namespace

@@ -435,7 +435,8 @@ TEST(RenderServer, TurningSpritesRedrawnInPartEqualAFullDrawAndDamageTheirTurned
         EXPECT_EQ(differ, 0) << "frame " << i;
     }
 
-    // The damage of a turn is the box around the turned sprite (and its soft edge), no more.
+    // The damage of a turn follows the outlines, old and new: it holds every pixel of both (and
+    // their soft edge), in rectangles that do not overlap, and little more.
     w.Find("Wobble")->SetActive(false);
     w.Frame();
     auto& spin = w.Find("Spin")->transform();
@@ -443,13 +444,68 @@ TEST(RenderServer, TurningSpritesRedrawnInPartEqualAFullDrawAndDamageTheirTurned
     w.Frame();
     spin.SetLocalEulerAngles({0, 0, 30});
     w.Frame();
-    const double side = 2.5 * 72 * (std::cos(0.5236) + std::sin(0.5236));  // the turned box, in pixels
-    ASSERT_EQ(render.LastDamage().size(), 1u);
-    const PixelRect d = render.LastDamage()[0];
-    EXPECT_NEAR(d.w, side, 6);
-    EXPECT_NEAR(d.h, side, 6);
-    EXPECT_NEAR(d.x + d.w / 2, 640 + 3.1 * 72, 1);
-    EXPECT_NEAR(d.y + d.h / 2, 360 + 0.2 * 72, 1);
+    const std::vector<PixelRect>& damage = render.LastDamage();
+    const double cx = 640 + 3.1 * 72, cy = 360 + 0.2 * 72, half = 2.5 * 72 / 2;
+    // A turn of the object (counterclockwise, y up) is clockwise by minus as much on the output.
+    auto inside = [&](double x, double y, double degrees, double edge) {  // within `edge` of the outline
+        const double r = degrees * std::numbers::pi / 180, dx = x - cx, dy = y - cy;
+        const double u = dx * std::cos(r) + dy * std::sin(r), v = -dx * std::sin(r) + dy * std::cos(r);
+        return std::max(std::abs(u), std::abs(v)) <= half + edge;
+    };
+    long outline = 0, missed = 0, damaged = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            int in = 0;
+            for (const PixelRect& d : damage) in += d.Contains(x + 0.5f, y + 0.5f);
+            EXPECT_LE(in, 1) << "damage rectangles overlap at " << x << ", " << y;
+            damaged += in;
+            if (inside(x + 0.5, y + 0.5, 0, 0) || inside(x + 0.5, y + 0.5, -30, 1)) {
+                ++outline;
+                missed += in == 0;
+            }
+        }
+    EXPECT_EQ(missed, 0);
+    EXPECT_LE(damaged, 1.4 * outline) << damage.size() << " rectangles";
+    EXPECT_LE(damage.size(), 24u);
+}
+
+// What the window shows is counted when asked: a flat red square moved one pixel to the right
+// changes two columns of it (the one it left, the one it reached), though its whole old and new
+// place is redrawn. A move by a fraction that lands on the same whole pixels redraws nothing.
+TEST(RenderServer, CountsTheChangedPixelsAndSkipsMovesThatLandOnTheSamePixels) {
+    TestWorld w(1.0 / 60.0, FixtureRoot());
+    w.LoadDocument(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+      {"name": "Square", "components": [{"type": "SpriteRenderer", "sprite": "sprites/red.png", "size": [4, 4]}]}
+    ]})");
+    std::string error;
+    auto& render = RenderServer::Of(w.engine());
+    render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
+    render.SetCountChanges(true);
+    w.Frame();
+    const RenderServer::Stats first = render.GetStats();
+    EXPECT_EQ(first.damagedPixels, 1280u * 720u) << "the first frame is drawn whole";
+
+    auto& square = w.Find("Square")->transform();
+    square.SetPosition({1.0f / 72, 0, 0});  // one pixel
+    w.Frame();
+    RenderServer::Stats now = render.GetStats();
+    EXPECT_EQ(now.changedPixels - first.changedPixels, 2u * 288u);
+    EXPECT_EQ(now.damagedPixels - first.damagedPixels, 289u * 288u);
+
+    square.SetPosition({1.2f / 72, 0.1f / 72, 0});  // the same whole pixels
+    w.Frame();
+    EXPECT_FALSE(render.PresentedLastFrame());
+    EXPECT_EQ(render.GetStats().damagedPixels, now.damagedPixels);
+
+    StatsLine line;
+    render.AddStats(line);
+    EXPECT_EQ(line.Get("changed_px"), static_cast<std::int64_t>(now.changedPixels));
+    EXPECT_EQ(line.Get("damaged_px"), static_cast<std::int64_t>(now.damagedPixels));
+    render.SetCountChanges(false);
+    StatsLine uncounted;
+    render.AddStats(uncounted);
+    EXPECT_EQ(uncounted.Get("changed_px"), -1) << "not counted, not printed";
 }
 
 TEST(RenderServer, OnRequestDrawsNothingUntilAScreenshotWhichSavesThePicture) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     static std::vector<float> TakeFrameTimes();
     // The page was hidden (another tab, the home screen, closing) or shown again.
     static void PageHidden(bool hidden);
+    // Runs before each frame, outside its timing (a benchmark's load, WebPortBench.web.cpp).
+    static void SetBeforeFrame(std::function<void(Engine&)> hook);
 
 private:
     explicit WebPort(const PortOptions& options) : options_(options) {}

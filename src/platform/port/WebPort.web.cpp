@@ -28,6 +28,7 @@ namespace {
 // The one port of the page, for the page's calls.
 WebPort* current = nullptr;
 std::vector<float> frameTimes;
+std::function<void(Engine&)> beforeFrame;
 constexpr std::size_t kMaxFrameTimes = 20000;
 
 double SecondsSince(std::chrono::steady_clock::time_point t) {
@@ -172,6 +173,7 @@ void WebPort::Frame() {
                   << " ms\n";
         EM_ASM(if (Module.onFirstPicture) Module.onFirstPicture(););
     }
+    if (beforeFrame) beforeFrame(engine);
     const auto start = std::chrono::steady_clock::now();
     // Decorations alone keep to 30 Hz: an animation frame before the next is due is skipped,
     // unless input came.
@@ -257,6 +259,8 @@ std::vector<float> WebPort::TakeFrameTimes() {
     out.swap(frameTimes);
     return out;
 }
+
+void WebPort::SetBeforeFrame(std::function<void(Engine&)> hook) { beforeFrame = std::move(hook); }
 
 void WebPort::PageHidden(bool hidden) {
     if (current) current->SetPaused(hidden);

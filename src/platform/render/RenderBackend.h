@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,16 @@ public:
     // Draws the list over a cleared output; with `clip`, only that area is redrawn and the rest
     // keeps the previous frame.
     virtual void Draw(const DrawList& list, const PixelRect* clip) = 0;
+    // Draws the list over what `clip` shows now, clipped to it, with no clear first: the area
+    // was just filled with pixels kept from an earlier draw (see CopyPixels).
+    virtual void DrawOver(const DrawList& list, const PixelRect& clip) { Draw(list, &clip); }
+    // Copies the pixels of `area` (whole pixels inside the output) between the output and
+    // `buffer`, an image of the output's size and pixel format with `pitch` pixels a row: from
+    // the output into the buffer when `fromOutput`, else back. False when the backend keeps no
+    // pixels it can reach (nothing is copied then).
+    virtual bool CopyPixels(const PixelRect& /*area*/, std::uint32_t* /*buffer*/, int /*pitch*/, bool /*fromOutput*/) {
+        return false;
+    }
     // Shows what was drawn (a window flips; an image has nothing to do).
     virtual void Present() = 0;
     // Shows only these areas of what was drawn (whole pixels inside the output); backends that
@@ -29,6 +40,9 @@ public:
     virtual bool SavePng(const std::filesystem::path& path, std::string& error) = 0;
     // Lets go of the pictures the last complete draw did not use (a scene went away).
     virtual void ReleaseUnused() {}
+    // Whether two items give the same pixels (the same picture on the same whole pixels, say,
+    // however their fractions differ): a change between them needs no redraw.
+    virtual bool DrawsAlike(const DrawItem& a, const DrawItem& b) { return a == b; }
     // The area an item covers when drawn (texts may reach past their box).
     virtual PixelRect Bounds(const DrawItem& item) { return item.quad.Bounds(); }
     // What it holds (pictures, scaled and turned copies, texts, fonts), for a stats line.

@@ -1,6 +1,7 @@
 #include "platform/render/RenderServer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -16,12 +17,17 @@ namespace {
 
 // The key of the renderer's slot in the engine's run state.
 constexpr char kRenderSlot = 0;
-// A changed area larger than this share of the output is drawn as a whole frame.
-constexpr float kPartialLimit = 0.5f;
-// Slack that makes nearly touching areas one: fewer passes over the items.
-constexpr float kMergeSlack = 16;
-// How much larger than the two areas their common box may be for them to become one.
-constexpr float kMergeWaste = 1.3f;
+// What one more damaged rectangle costs beyond its pixels (walking the items, setting up each
+// picture, one more area for the window to show), in pixels of drawing. Two areas become one
+// only when the pixels their common box adds cost less than that.
+constexpr float kRectCost = 2048;
+// Past this many rectangles the damage becomes one box (a burst of many small changes).
+constexpr std::size_t kMaxRects = 128;
+// Damage whose rectangles cost this share of the output is drawn as one whole frame.
+constexpr float kFullShare = 0.9f;
+// Turns are drawn to the nearest half degree: how far that moves a corner, per pixel of the
+// distance from the centre (a quarter degree, in radians, with some to spare).
+constexpr float kTurnSlack = 0.0045f;
 
 bool Overlap(const PixelRect& a, const PixelRect& b, float slack) {
     return a.x < b.x + b.w + slack && b.x < a.x + a.w + slack && a.y < b.y + b.h + slack && b.y < a.y + a.h + slack;
@@ -31,12 +37,37 @@ bool Empty(const PixelRect& r) { return !(r.w > 0 && r.h > 0); }
 
 float Area(const PixelRect& r) { return Empty(r) ? 0 : r.w * r.h; }
 
+bool Holds(const PixelRect& a, const PixelRect& b) {
+    return a.x <= b.x && a.y <= b.y && a.x + a.w >= b.x + b.w && a.y + a.h >= b.y + b.h;
+}
+
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (Empty(a)) return b;
     if (Empty(b)) return a;
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The parts of `r` outside `d` (at most four: above, below, left, right), added to `out`.
+void Subtract(const PixelRect& r, const PixelRect& d, std::vector<PixelRect>& out) {
+    const PixelRect in = Intersection(r, d);
+    if (Empty(in)) {
+        out.push_back(r);
+        return;
+    }
+    const float rx1 = r.x + r.w, ry1 = r.y + r.h, ix1 = in.x + in.w, iy1 = in.y + in.h;
+    if (in.y > r.y) out.push_back({r.x, r.y, r.w, in.y - r.y});
+    if (iy1 < ry1) out.push_back({r.x, iy1, r.w, ry1 - iy1});
+    if (in.x > r.x) out.push_back({r.x, in.y, in.x - r.x, in.h});
+    if (ix1 < rx1) out.push_back({ix1, in.y, rx1 - ix1, in.h});
 }
 
 // Whole pixels inside the output, so drawing, clipping and presenting agree on the area.
@@ -49,6 +80,74 @@ PixelRect OnOutput(const PixelRect& r, int outW, int outH) {
     const double y1 = std::min(static_cast<double>(outH), std::ceil(static_cast<double>(r.y) + r.h));
     if (x1 <= x0 || y1 <= y0) return {};
     return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+}
+
+// A turned picture or rectangle of a size that is drawn at all: its damage follows its outline.
+bool TurnedShape(const DrawItem& p) {
+    const DrawQuad& q = p.quad;
+    if (p.kind != DrawItem::Kind::Image && p.kind != DrawItem::Kind::Rect) return false;
+    if (q.angle == 0 || !std::isfinite(q.angle) || !std::isfinite(q.cx) || !std::isfinite(q.cy)) return false;
+    return std::isfinite(q.w) && std::isfinite(q.h) && q.w > 0 && q.h > 0 && q.w <= 8192 && q.h <= 8192;
+}
+
+// How far past its outline a turned shape may reach: its soft edge, its place kept to
+// sixteenths of a pixel, and its turn kept to half degrees.
+float TurnedMargin(const DrawQuad& q) { return 2 + kTurnSlack * std::hypot(q.w, q.h) / 2; }
+
+// The corners of a turned quad on the output (clockwise turn, y downwards).
+std::array<Vector2, 4> Corners(const DrawQuad& q) {
+    const float r = q.angle * kDeg2Rad, c = std::cos(r), s = std::sin(r), hw = q.w / 2, hh = q.h / 2;
+    std::array<Vector2, 4> p;
+    const float xs[4] = {-hw, hw, hw, -hw}, ys[4] = {-hh, -hh, hh, hh};
+    for (int k = 0; k < 4; ++k) p[k] = {q.cx + xs[k] * c - ys[k] * s, q.cy + xs[k] * s + ys[k] * c};
+    return p;
+}
+
+// The leftmost and rightmost x of the convex outline between two heights; false when it has
+// nothing there.
+bool Span(const std::array<Vector2, 4>& p, float a, float b, float& lo, float& hi) {
+    lo = std::numeric_limits<float>::infinity();
+    hi = -lo;
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 u = p[k], v = p[(k + 1) % 4];
+        if (u.y >= a && u.y <= b) lo = std::min(lo, u.x), hi = std::max(hi, u.x);
+        for (float y : {a, b})
+            if ((u.y - y) * (v.y - y) < 0) {
+                const float x = u.x + (y - u.y) * (v.x - u.x) / (v.y - u.y);
+                lo = std::min(lo, x), hi = std::max(hi, x);
+            }
+    }
+    return lo <= hi;
+}
+
+// Rows of rectangles that cover a turned quad grown by `margin`: as many bands as pay for
+// themselves (one for a slight turn of a small picture, up to sixteen for a big one at 45
+// degrees).
+std::vector<PixelRect> Bands(const DrawQuad& q, float margin) {
+    const std::array<Vector2, 4> p = Corners(q);
+    float y0 = p[0].y, y1 = p[0].y;
+    for (const Vector2& v : p) y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    y0 -= margin;
+    y1 += margin;
+    std::vector<PixelRect> best;
+    float bestCost = std::numeric_limits<float>::infinity();
+    for (int n : {1, 2, 3, 4, 6, 8, 12, 16}) {
+        const float h = (y1 - y0) / n;
+        if (n > 1 && h < 6) break;
+        std::vector<PixelRect> bands;
+        float cost = 0;
+        for (int i = 0; i < n; ++i) {
+            // Whole rows, so neighbouring bands meet without a gap or an overlap.
+            const float a = std::floor(y0 + h * i), b = i + 1 == n ? std::ceil(y1) : std::floor(y0 + h * (i + 1));
+            float lo, hi;
+            if (b <= a || !Span(p, a - margin, b + margin, lo, hi)) continue;
+            const PixelRect band{std::floor(lo - margin), a, std::ceil(hi + margin) - std::floor(lo - margin), b - a};
+            cost += Area(band) + kRectCost;
+            bands.push_back(band);
+        }
+        if (cost < bestCost) bestCost = cost, best = std::move(bands);
+    }
+    return best;
 }
 
 bool SameContext(const DrawContext& a, const DrawContext& b) {
@@ -181,7 +280,7 @@ void RenderServer::Add(RenderItem& item, GameObject* object) {
 void RenderServer::Remove(RenderItem& item) {
     if (item.server_ != this) return;
     otherChange_ = true;
-    AddDamage(item.bounds_);
+    for (std::size_t i = 0; i < item.primitives_.size(); ++i) AddShape(item.primitives_[i], item.primitiveBounds_[i]);
     items_[item.slot_] = nullptr;
     if (item.dirtySlot_ != RenderItem::kNoSlot) dirty_[item.dirtySlot_] = nullptr;
     item.dirtySlot_ = RenderItem::kNoSlot;
@@ -326,18 +425,44 @@ void RenderServer::RefreshItem(RenderItem& item) {
     item.orderChanged_ = false;
     if (keyChanged) needsSort_ = true;
     if (!keyChanged && primitives == item.primitives_) return;
-    const int outW = backend_->Width(), outH = backend_->Height();
-    AddDamage(item.bounds_);
-    item.primitiveBounds_.clear();
+    std::vector<PixelRect> primitiveBounds;
+    primitiveBounds.reserve(primitives.size());
     PixelRect bounds;
     for (const DrawItem& p : primitives) {
-        const PixelRect b = OnOutput(backend_->Bounds(p), outW, outH);
-        item.primitiveBounds_.push_back(b);
+        const PixelRect b = PrimitiveBounds(p);
+        primitiveBounds.push_back(b);
         bounds = Union(bounds, b);
     }
+    // Only what changed is damaged, where it was and where it is now: a primitive that stayed
+    // the same in the same place is drawn the same again (unless the item moved in the order).
+    const std::size_t n = std::max(primitives.size(), item.primitives_.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawItem* was = i < item.primitives_.size() ? &item.primitives_[i] : nullptr;
+        const DrawItem* now = i < primitives.size() ? &primitives[i] : nullptr;
+        if (!keyChanged && was && now && backend_->DrawsAlike(*was, *now)) continue;
+        if (was) AddShape(*was, item.primitiveBounds_[i]);
+        if (now) AddShape(*now, primitiveBounds[i]);
+    }
     item.primitives_ = std::move(primitives);
+    item.primitiveBounds_ = std::move(primitiveBounds);
     item.bounds_ = bounds;
-    AddDamage(bounds);
+}
+
+PixelRect RenderServer::PrimitiveBounds(const DrawItem& p) {
+    PixelRect b = backend_->Bounds(p);
+    if (p.kind == DrawItem::Kind::Image && TurnedShape(p)) {  // its turn kept to half degrees
+        const float grow = TurnedMargin(p.quad) - 2;
+        b = {b.x - grow, b.y - grow, b.w + 2 * grow, b.h + 2 * grow};
+    }
+    return OnOutput(b, backend_->Width(), backend_->Height());
+}
+
+void RenderServer::AddShape(const DrawItem& p, const PixelRect& bounds) {
+    if (!TurnedShape(p)) {
+        AddDamage(bounds);
+        return;
+    }
+    for (const PixelRect& band : Bands(p.quad, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
 }
 
 void RenderServer::Sort() {
@@ -365,19 +490,37 @@ void RenderServer::Sort() {
 void RenderServer::AddDamage(PixelRect r) {
     r = OnOutput(r, backend_->Width(), backend_->Height());
     if (Empty(r)) return;
-    // Merge with the areas it meets where one box costs little more than two, until none is
-    // left: far apart changes stay apart, so two corners of the screen are not a full redraw.
+    // Joins the areas it meets or nearly meets where their common box costs less than drawing
+    // them apart, until none is left: far apart changes stay apart, so two corners of the
+    // screen are not a full redraw, and the old and new place of a small step are one area.
     for (bool merged = true; merged;) {
         merged = false;
-        for (size_t i = 0; i < damage_.size(); ++i)
-            if (Overlap(damage_[i], r, kMergeSlack) && Area(Union(damage_[i], r)) <= kMergeWaste * (Area(damage_[i]) + Area(r))) {
-                r = Union(r, damage_[i]);
+        for (size_t i = 0; i < damage_.size(); ++i) {
+            const PixelRect& d = damage_[i];
+            if (Holds(d, r)) return;
+            const float apart = Area(d) + Area(r) - Area(Intersection(d, r));
+            if (Holds(r, d) || Area(Union(d, r)) <= apart + kRectCost) {
+                r = Union(r, d);
                 damage_.erase(damage_.begin() + static_cast<long>(i));
                 merged = true;
                 break;
             }
+        }
     }
-    damage_.push_back(r);
+    if (damage_.size() >= kMaxRects) {
+        for (const PixelRect& d : damage_) r = Union(r, d);
+        damage_.assign(1, r);
+        return;
+    }
+    // The rectangles never overlap, so no pixel is drawn twice: what the others already hold
+    // is cut out of the new one.
+    std::vector<PixelRect> pieces{r}, next;
+    for (const PixelRect& d : damage_) {
+        next.clear();
+        for (const PixelRect& piece : pieces) Subtract(piece, d, next);
+        pieces.swap(next);
+    }
+    damage_.insert(damage_.end(), pieces.begin(), pieces.end());
 }
 
 // --- drawing ---
@@ -416,22 +559,25 @@ bool RenderServer::SceneChanged() {
 void RenderServer::Draw() {
     if (SceneChanged()) fullRedraw_ = releaseAfterDraw_ = true;
     Refresh(false);
-    float total = 0;
-    for (const auto& d : damage_) total += d.w * d.h;
-    const float outArea = static_cast<float>(backend_->Width()) * static_cast<float>(backend_->Height());
-    const bool full = fullRedraw_ || total > kPartialLimit * outArea;
+    const int outW = backend_->Width(), outH = backend_->Height();
+    const PixelRect output{0, 0, static_cast<float>(outW), static_cast<float>(outH)};
+    float cost = 0;
+    for (const auto& d : damage_) cost += Area(d) + kRectCost;
+    const bool full = fullRedraw_ || cost > kFullShare * Area(output);
     if (!full && damage_.empty()) {
         ++stats_.skipped;
         return;
     }
+    if (full) damage_.assign(1, output);
+    const bool counting = countChanges_ && KeepBefore();
     if (full) {
         DrawList list;
         for (RenderItem* item : items_) list.insert(list.end(), item->primitives_.begin(), item->primitives_.end());
         backend_->Draw(list, nullptr);
+        if (counting) CountChanged();
         backend_->Present();
         if (releaseAfterDraw_) backend_->ReleaseUnused();
         releaseAfterDraw_ = false;
-        lastDamage_ = {PixelRect{0, 0, static_cast<float>(backend_->Width()), static_cast<float>(backend_->Height())}};
         ++stats_.full;
     } else {
         for (const PixelRect& area : damage_) {
@@ -441,13 +587,52 @@ void RenderServer::Draw() {
                     if (Overlap(item->primitiveBounds_[i], area, 0)) list.push_back(item->primitives_[i]);
             backend_->Draw(list, &area);
         }
+        if (counting) CountChanged();
         backend_->PresentAreas(damage_);
-        lastDamage_ = damage_;
         ++stats_.partial;
     }
+    for (const PixelRect& d : damage_) stats_.damagedPixels += static_cast<std::uint64_t>(Area(d));
+    lastDamage_.swap(damage_);
     damage_.clear();
     fullRedraw_ = false;
     presented_ = true;
+}
+
+bool RenderServer::KeepBefore() {
+    const std::size_t size = static_cast<std::size_t>(backend_->Width()) * static_cast<std::size_t>(backend_->Height());
+    before_.resize(size);
+    for (const PixelRect& d : damage_)
+        if (!backend_->CopyPixels(d, before_.data(), backend_->Width(), true)) {
+            before_ = {};
+            return false;
+        }
+    return true;
+}
+
+void RenderServer::CountChanged() {
+    const int pitch = backend_->Width();
+    after_.resize(before_.size());
+    for (const PixelRect& d : damage_) {
+        if (!backend_->CopyPixels(d, after_.data(), pitch, true)) continue;
+        const int x0 = static_cast<int>(d.x), x1 = static_cast<int>(d.x + d.w);
+        for (int y = static_cast<int>(d.y); y < static_cast<int>(d.y + d.h); ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * pitch;
+            for (int x = x0; x < x1; ++x)  // alpha carries nothing on the screen
+                stats_.changedPixels += ((before_[row + x] ^ after_[row + x]) & 0xFFFFFFu) != 0;
+        }
+    }
+}
+
+void RenderServer::SetCountChanges(bool on) {
+    countChanges_ = on;
+    if (!on) before_ = after_ = {};
+}
+
+void RenderServer::AddStats(StatsLine& line) const {
+    line.Add("presented", static_cast<std::int64_t>(stats_.full + stats_.partial));
+    line.Add("presented_full", static_cast<std::int64_t>(stats_.full));
+    line.Add("damaged_px", static_cast<std::int64_t>(stats_.damagedPixels));
+    if (countChanges_) line.Add("changed_px", static_cast<std::int64_t>(stats_.changedPixels));
 }
 
 bool RenderServer::Screenshot(const std::filesystem::path& path, std::string& error) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Stats.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderItem.h"
@@ -36,6 +37,8 @@ public:
         std::uint64_t full = 0;       // complete redraws
         std::uint64_t partial = 0;    // redraws of a changed area
         std::uint64_t skipped = 0;    // frames that needed no drawing
+        std::uint64_t damagedPixels = 0;  // pixels redrawn, over all presented frames
+        std::uint64_t changedPixels = 0;  // of those, pixels that came out different (when counted)
     };
 
     // The renderer of `engine`, created on first use with the null backend in OnRequest mode.
@@ -81,6 +84,12 @@ public:
     bool LastFrameOnlyTweened() const { return onlyTweened_; }
     const std::vector<PixelRect>& LastDamage() const { return lastDamage_; }
     const Stats& GetStats() const { return stats_; }
+    // Compares every redrawn area with what it showed before, counting the pixels that changed
+    // (Stats::changedPixels): a copy and a comparison of each damaged pixel, so off unless asked.
+    void SetCountChanges(bool on);
+    // Its figures for a stats line: frames presented (and how many whole), pixels redrawn and,
+    // when counted, pixels changed, all since the start of the run.
+    void AddStats(StatsLine& line) const;
     // Everything that would be drawn now (refreshes what is dirty).
     SceneFrame BuildFrame();
 
@@ -98,8 +107,18 @@ private:
     // Drops the places of removed items from both lists (a removal only empties its place, so
     // a scene of many items leaves in linear time) and numbers the rest again.
     void Compact();
+    // The output rectangle of a primitive, in whole pixels (a turned picture with room for its
+    // turn kept to half degrees).
+    PixelRect PrimitiveBounds(const DrawItem& p);
+    // Damages what a primitive covers: its rectangle, or bands along a turned outline.
+    void AddShape(const DrawItem& p, const PixelRect& bounds);
+    // Adds an area to the damage, which stays a set of rectangles that do not overlap.
     void AddDamage(PixelRect r);
     void Draw();
+    // Keeps what the damaged areas show before they are drawn; false when the backend keeps no pixels.
+    bool KeepBefore();
+    // Adds the pixels of the damaged areas that now differ from what was kept.
+    void CountChanged();
     bool ContextChanged();
 
     Engine& engine_;
@@ -125,6 +144,8 @@ private:
     bool otherChange_ = true;   // this frame, something other than a tween changed what shows
     bool onlyTweened_ = false;  // the last frame's verdict
     Stats stats_;
+    bool countChanges_ = false;
+    std::vector<std::uint32_t> before_, after_;  // the output's pixels, while changes are counted
 };
 
 }  // namespace kg

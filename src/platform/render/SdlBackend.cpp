@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 #include <utility>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/render/PictureBlitter.h"
 
@@ -149,6 +151,13 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::MakeFrameTexture() {
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
+#ifdef __EMSCRIPTEN__
+    // In WebGL every switch to a texture target asks for the framebuffer's status, which waits
+    // for the GPU to finish all the drawing queued before: the page's main thread stalled on it
+    // for most of each frame. Without a kept frame every change is drawn whole, straight into
+    // the canvas, which costs the main thread only the draw calls.
+    return;
+#endif
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE))
         frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
@@ -187,7 +196,11 @@ void SdlBackend::Resize(int width, int height) {
     cache_ = std::make_unique<TextureCache>(renderer_, assetRoot_);
 }
 
-void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) {
+void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) { DrawArea(list, clip, false); }
+
+void SdlBackend::DrawOver(const DrawList& list, const PixelRect& clip) { DrawArea(list, &clip, true); }
+
+void SdlBackend::DrawArea(const DrawList& list, const PixelRect* clip, bool over) {
     if (!renderer_ || !cache_) return;
     // Without a kept frame a window cannot build on the last picture: draw it all.
     if (window_ && !windowSurface_ && !frame_) clip = nullptr;
@@ -210,9 +223,11 @@ void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) {
     std::size_t first = list.size();
     while (first > 0 && !Covers(list[first - 1], clip_)) --first;
     if (first == 0) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &clip_);  // a clear that keeps to the area
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (!over) {  // over kept pixels, nothing is cleared
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &clip_);  // a clear that keeps to the area
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
     } else {
         --first;
     }
@@ -224,6 +239,25 @@ void SdlBackend::Draw(const DrawList& list, const PixelRect* clip) {
         DrawItemNow(item);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlBackend::CopyPixels(const PixelRect& area, std::uint32_t* buffer, int pitch, bool fromOutput) {
+    if (!renderer_ || !surface_ || !TargetIsXrgb() || !buffer) return false;
+    const int x0 = std::clamp(static_cast<int>(area.x), 0, w_), y0 = std::clamp(static_cast<int>(area.y), 0, h_);
+    const int x1 = std::clamp(static_cast<int>(area.x + area.w), 0, w_), y1 = std::clamp(static_cast<int>(area.y + area.h), 0, h_);
+    if (x1 <= x0 || y1 <= y0) return true;
+    SDL_RenderFlush(renderer_);  // what SDL was asked to draw lies in the pixels
+    const bool lock = SDL_MUSTLOCK(surface_);
+    if (lock && SDL_LockSurface(surface_) != 0) return false;
+    const std::size_t bytes = static_cast<std::size_t>(x1 - x0) * 4;
+    for (int y = y0; y < y1; ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch) + x0;
+        std::uint32_t* kept = buffer + static_cast<std::size_t>(y) * pitch + x0;
+        if (fromOutput) std::memcpy(kept, out, bytes);
+        else std::memcpy(out, kept, bytes);
+    }
+    if (lock) SDL_UnlockSurface(surface_);
+    return true;
 }
 
 bool SdlBackend::Covers(const DrawItem& item, const SDL_Rect& r) {
@@ -657,6 +691,29 @@ PixelRect SdlBackend::Bounds(const DrawItem& item) {
                                    std::max(std::fabs(p.y - item.quad.cy), std::fabs(p.y + p.h - item.quad.cy)));
     if (item.quad.angle == 0) return p;
     return {item.quad.cx - reach, item.quad.cy - reach, 2 * reach, 2 * reach};
+}
+
+// A picture lands on whole pixels (upright) or is turned in half degrees about a centre kept to
+// sixteenths of a pixel: items that differ only within that rounding give the same pixels.
+bool SdlBackend::DrawsAlike(const DrawItem& a, const DrawItem& b) {
+    if (a == b) return true;
+    if (a.kind != DrawItem::Kind::Image || b.kind != DrawItem::Kind::Image || !Finite(a) || !Finite(b)) return false;
+    const DrawQuad &p = a.quad, &q = b.quad;
+    if (IsHuge(p) || IsHuge(q) || (p.angle == 0) != (q.angle == 0) || p.flipX != q.flipX || p.flipY != q.flipY) return false;
+    DrawItem same = b;  // b with a's geometry: nothing else may differ
+    same.quad = p;
+    if (!(same == a)) return false;
+    auto edges = [](const DrawQuad& d) {
+        return std::array<long, 4>{std::lround(d.cx - d.w / 2), std::lround(d.cx + d.w / 2), std::lround(d.cy - d.h / 2),
+                                   std::lround(d.cy + d.h / 2)};
+    };
+    if (p.angle == 0) return a.sliceBorder <= 0 && edges(p) == edges(q);
+    if (!surface_ || !TargetIsXrgb()) return false;  // an accelerated renderer turns by the fraction
+    auto turn = [](const DrawQuad& d) {
+        return std::array<long, 5>{std::lround(d.w), std::lround(d.h), std::lround(d.angle / TextureCache::kTurnStep),
+                                   std::lround(d.cx * 16.0), std::lround(d.cy * 16.0)};
+    };
+    return turn(p) == turn(q);
 }
 
 void SdlBackend::AddStats(StatsLine& line) const {

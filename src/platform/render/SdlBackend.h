@@ -45,10 +45,13 @@ public:
     int Height() const override { return h_; }
     void Resize(int width, int height) override;
     void Draw(const DrawList& list, const PixelRect* clip) override;
+    void DrawOver(const DrawList& list, const PixelRect& clip) override;
+    bool CopyPixels(const PixelRect& area, std::uint32_t* buffer, int pitch, bool fromOutput) override;
     void Present() override;
     void PresentAreas(const std::vector<PixelRect>& areas) override;
     bool SavePng(const std::filesystem::path& path, std::string& error) override;
     PixelRect Bounds(const DrawItem& item) override;
+    bool DrawsAlike(const DrawItem& a, const DrawItem& b) override;
     void ReleaseUnused() override;
     // Bytes held by scaled and turned copies (tests and benchmarks look).
     std::size_t CachedCopyBytes() const { return cache_ ? cache_->ScaledBytes() : 0; }
@@ -59,6 +62,8 @@ public:
 private:
     SdlBackend() = default;
     void MakeFrameTexture();
+    // Draw and DrawOver: `over` keeps what the area shows instead of clearing it.
+    void DrawArea(const DrawList& list, const PixelRect* clip, bool over);
     void DrawItemNow(const DrawItem& item);
     void DrawImage(const DrawItem& item);
     // Draws a part of the item's picture, scaled to w x h, centred on (cx, cy) and turned,

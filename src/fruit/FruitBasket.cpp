@@ -26,7 +26,7 @@ void FruitBasket::OnTriggerEnter(Collider* other) {
     if (!other || !other->Owner() || other->Owner()->tag != "fruit") return;
     GameObject& fruit = *other->Owner();
     Log::Write("Objcollect");
-    DropSound::PlayRandom();
+    DropSound::PlayRandom(dropSounds);
     if (star) star->Play();
     const int count = ++caught.get();
     if (CoinCounter::instance) CoinCounter::instance->AddScore(2);

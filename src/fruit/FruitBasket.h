@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -16,6 +18,7 @@ class FruitBasket : public Component {
 public:
     Ref<ParticleSystem> star;  // sparkles at each catch
     Ref<GameObject> goal;      // the goal row: places "0" to "9"
+    std::vector<Ref<AudioSource>> dropSounds;  // one of them plays, at random, at each catch or match
     Ref<AudioSource> praise;   // the word of praise at the goal
 
     // How many fruit pile up in the basket before caught fruit vanishes.

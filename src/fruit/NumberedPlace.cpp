@@ -23,7 +23,7 @@ Routine NumberedPlace::Entered(Ref<GameObject> other) {
     bool tenth = false;  // this entry made the tenth match
     if (other && other->name() == Owner()->name()) {
         tenth = ++placed.get() == kPieces;
-        DropSound::PlayRandom();
+        DropSound::PlayRandom(dropSounds);
         // The place says its number (its own audio, when it has one).
         if (auto voice = GetComponent<AudioSource>()) voice->Play();
         Pictures::Set(*Owner(), Pictures::Of(*other));

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -14,6 +16,7 @@ class NumberedPlace : public Component {
 public:
     static constexpr int kPieces = 10;
     Ref<ParticleSystem> burst;  // the finish's burst
+    std::vector<Ref<AudioSource>> dropSounds;  // one of them plays, at random, at each catch or match
     Ref<AudioSource> praise;    // the warm word for the finish
     // The pieces placed in this visit of the scene, by all places together.
     static inline RunStatic<int> placed{0};

@@ -2,6 +2,7 @@
 
 #include "ads/UnlockScenes.h"
 #include "celebration/SceneFinish.h"
+#include "fruit/DropSound.h"
 #include "fruit/FruitBasket.h"
 #include "fruit/FruitCatchingFrame.h"
 #include "fruit/FruitDropper.h"
@@ -44,11 +45,13 @@ void RegisterFruit() {
     SceneFinish::AddTrio(Reflect<FruitBasket>("OnTrigger")
                              .Reference("star", &FruitBasket::star, "star")
                              .Reference("goal", &FruitBasket::goal, "Goal")
-                             .Reference("praise", &FruitBasket::praise, "praise"));
+                             .Reference("praise", &FruitBasket::praise, "praise")
+                             .Reference("dropSounds", &FruitBasket::dropSounds, DropSound::DefaultNames()));
     SceneFinish::AddTrio(Reflect<MissedFruitCatcher>("OnTrigger1"));
     SceneFinish::AddTrio(Reflect<NumberedPlace>("OnTrigger2")
                              .Reference("burst", &NumberedPlace::burst, "starpar1")
-                             .Reference("praise", &NumberedPlace::praise, "praise"));
+                             .Reference("praise", &NumberedPlace::praise, "praise")
+                             .Reference("dropSounds", &NumberedPlace::dropSounds, DropSound::DefaultNames()));
     SceneFinish::AddTrio(Reflect<FruitCatchingFrame>("SceneHandle")
                              .Field("sp1", &FruitCatchingFrame::sp1)
                              .Field("sp2", &FruitCatchingFrame::sp2)

@@ -5,6 +5,7 @@
 #include "letters/DropTarget.h"
 #include "letters/LetterPuzzle.h"
 #include "letters/RowLayout.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
@@ -15,6 +16,8 @@ void RegisterLetters() {
                              .Field("_SmallLetter", &LetterPuzzle::_SmallLetter)
                              .Field("_BoxSurprise", &LetterPuzzle::_BoxSurprise)
                              .Field("_Box", &LetterPuzzle::_Box)
+                             .Reference("hintSound", &LetterPuzzle::hintSound, "hintSound")
+                             .Reference("praise", &LetterPuzzle::praise, "praise")
                              .Field("_Pref", &LetterPuzzle::_Pref)
                              .Field("Parent", &LetterPuzzle::Parent)
                              .Field("AdsObj", &LetterPuzzle::AdsObj)
@@ -46,7 +49,10 @@ void RegisterLetters() {
     Reflect<DropTarget>("ColliderHandler")
         .Field("_IsExit", &DropTarget::_IsExit)
         .Reference("star", &DropTarget::star, "star")
-        .Reference("puzzle", &DropTarget::puzzle, "Level7");
+        .Reference("puzzle", &DropTarget::puzzle, "Level7")
+        .Reference("dropSounds", &DropTarget::dropSounds, DropTarget::DropSoundNames())
+        .Reference("wrongSound", &DropTarget::wrongSound, "WrongSound")
+        .Reference("wrongVoice", &DropTarget::wrongVoice, "WrongVoice");
     Reflect<RowLayout>("RowLayout").Field("spacing", &RowLayout::spacing);
 }
 

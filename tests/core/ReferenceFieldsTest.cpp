@@ -44,6 +44,8 @@ TEST(ReferenceFields, TheSceneNamesTheObjectsAndAMissingOneIsRefusedNamingIt) {
          "Bad.json: object 'Shooter': Aim.probe: object 'Other' has no Probe", "", ""},
         {"not a name", R"(, "star": 3)", "Bad.json: object 'Shooter': Aim.star: expected an object's name or path", "",
          ""},
+        {"a list naming an object that is not there", R"(, "pair": ["A", "Nobody"])",
+         "Bad.json: object 'Shooter': Aim.pair: element 1: no object named 'Nobody'", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,6 +59,25 @@ TEST(ReferenceFields, TheSceneNamesTheObjectsAndAMissingOneIsRefusedNamingIt) {
         EXPECT_EQ(aim->target.get(), w.FindAny(c.target).get());
         EXPECT_EQ(aim->star ? aim->star->name() : "", c.star);
         EXPECT_EQ(static_cast<bool>(aim->probe), std::string(c.aim).find("probe") != std::string::npos);
+    }
+}
+
+TEST(ReferenceFields, AListGetsOneSlotPerNameAndAMissingDefaultLeavesItsSlotEmpty) {
+    RegisterTestComponents();
+    struct {
+        const char* aim;
+        std::vector<std::string> names;  // "" for an empty slot
+    } cases[] = {
+        {"", {"Star", ""}},
+        {R"(, "pair": ["Other", null, "A"])", {"Other", "", "A"}},
+        {R"(, "pair": [])", {}},
+    };
+    for (const auto& c : cases) {
+        TestWorld w;
+        w.LoadDocument(Scene(c.aim));
+        std::vector<std::string> names;
+        for (const auto& go : w.Find("Shooter")->GetComponent<Aim>()->pair) names.push_back(go ? go->name() : "");
+        EXPECT_EQ(names, c.names) << c.aim;
     }
 }
 

@@ -26,7 +26,8 @@ void RegisterTestComponents() {
         Reflect<Aim>("Aim")
             .Reference("target", &Aim::target, "Target", Need::Required)
             .Reference("star", &Aim::star, "Star")
-            .Reference("probe", &Aim::probe);
+            .Reference("probe", &Aim::probe)
+            .Reference("pair", &Aim::pair, std::vector<std::string>{"Star", "Moon"});
         return true;
     }();
     (void)registered;

@@ -64,13 +64,14 @@ enum class Need { Optional, Required };
 // Resolves a reference field once the whole file exists: `nameOrPath` is an object's name (the
 // file's first object of that name) or its path. A missing object is refused when it was named
 // in the file or is required; an optional default that is missing leaves the field empty.
+// `where` goes in front of a refusal ("element 2: ").
 void DeferReference(LoadContext& ctx, const std::string& nameOrPath, Need need, bool isDefault,
-                    std::function<Status(const std::shared_ptr<GameObject>&)> set);
+                    std::function<Status(const std::shared_ptr<GameObject>&)> set, const std::string& where = "");
 
 // A reference field's value in a file: a name or path, or null for none (refused when required).
 template <class T>
 Status ReadReference(const nlohmann::json* j, Ref<T>& out, const std::string& defaultName, Need need,
-                     LoadContext& ctx) {
+                     LoadContext& ctx, const std::string& where = "") {
     std::string nameOrPath = defaultName;
     if (j) {
         if (j->is_null()) {
@@ -95,7 +96,29 @@ Status ReadReference(const nlohmann::json* j, Ref<T>& out, const std::string& de
             }
         }
         return Status::Ok();
-    });
+    }, where);
+    return Status::Ok();
+}
+
+// A list of references: an array of names or paths (null leaves a slot empty); a file that leaves
+// it out gets one slot per default name, each resolved as a single reference with that default.
+template <class T>
+Status ReadReferences(const nlohmann::json* j, std::vector<Ref<T>>& out, const std::vector<std::string>& defaults,
+                      Need need, LoadContext& ctx) {
+    if (!j) {
+        out.assign(defaults.size(), Ref<T>());
+        for (size_t i = 0; i < defaults.size(); ++i)
+            if (auto read = ReadReference(nullptr, out[i], defaults[i], need, ctx, "element " + std::to_string(i) + ": ");
+                !read.ok())
+                return read.Prefixed("element " + std::to_string(i) + ": ");
+        return Status::Ok();
+    }
+    if (!j->is_array()) return Status::Error("expected an array of object names or paths");
+    out.assign(j->size(), Ref<T>());
+    for (size_t i = 0; i < j->size(); ++i)
+        if (auto read = ReadReference(&(*j)[i], out[i], "", need, ctx, "element " + std::to_string(i) + ": ");
+            !read.ok())
+            return read.Prefixed("element " + std::to_string(i) + ": ");
     return Status::Ok();
 }
 

@@ -3,8 +3,9 @@
 # (--renderer software), for each screen the processor seconds the game uses over MEASURE
 # seconds (printed per 30 s), the frames it ran per second, its private memory (RssAnon, the
 # anonymous resident pages: what the game itself holds, without the shared libraries and mapped
-# files), and what the engine's --stats line says of the drawing (damaged and changed pixels
-# where it reports them). The screens:
+# files), and what the engine's --stats line says of the drawing: the pixels redrawn and the
+# pixels changed per frame and their ratio, from a twin run on a second display with
+# --count-changes (counting costs time of its own, so the timed run does not count). The screens:
 #   Home        the animated title
 #   MainMenu    the main menu (its consent panel closed before)
 #   Selection   the activity selection
@@ -15,7 +16,8 @@
 # are printed beside the figures; nothing fails on them. Packages: xvfb, xdotool.
 #   scripts/bench-window.sh [EXE] [extra game options...]
 # EXE defaults to build/kidsgame. Environment: MEASURE (seconds, default 30), SETTLE (default 9),
-# BENCH_DISPLAY (X display number to start Xvfb on; default the first free one from 97),
+# BENCH_DISPLAY and BENCH_DISPLAY2 (X display numbers to start Xvfb on; default the first free
+# one from 97 and the one after it),
 # SCREENS (a subset, e.g. "Home Slicing").
 set -u
 cd "$(dirname "$0")/.."
@@ -34,7 +36,9 @@ WORK=$(mktemp -d)
 XVFB_PID=
 cleanup() {
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "${COUNT_PID:-}" ] && kill "$COUNT_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    [ -n "${XVFB_PID2:-}" ] && kill "$XVFB_PID2" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -58,9 +62,13 @@ else
     DISPLAY_NUM=97
     while [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] || [ -e /tmp/.X$DISPLAY_NUM-lock ]; do DISPLAY_NUM=$((DISPLAY_NUM + 1)); done
 fi
+# A second display for the counting twin of each run (see measure).
+DISPLAY_NUM2=${BENCH_DISPLAY2:-$((DISPLAY_NUM + 1))}
 Xvfb :$DISPLAY_NUM -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] && break; sleep 0.1; done
+Xvfb :$DISPLAY_NUM2 -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID2=$!
+for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] && [ -e /tmp/.X11-unix/X$DISPLAY_NUM2 ] && break; sleep 0.1; done
 export DISPLAY=:$DISPLAY_NUM
 TICKS=$(getconf CLK_TCK)
 
@@ -79,26 +87,30 @@ frame_now() {
     grep -o 'screenshot-[0-9]*\.png' "$log" | tail -1 | grep -o '[0-9]*'
 }
 
-# The drawing figures of the last --stats line: every key about damaged or changed pixels, and
-# their ratio where both are there.
+# The drawing figures between two --stats lines of a log: the first one printed after 30 s of
+# the clock on the wall and the last (the run's end): pixels redrawn and pixels changed per presented frame,
+# their ratio, and the frames drawn whole.
 draw_stats() {
     local log=$1
-    grep 'kidsgame: stats ' "$log" | tail -1 | python3 -c '
+    grep 'kidsgame: stats ' "$log" | python3 -c '
 import re, sys
-line = sys.stdin.read()
-kv = dict(re.findall(r"(\w+)=(\S+)", line))
-keys = [k for k in kv if ("damage" in k or "changed" in k) and "bytes" not in k]
-if not keys:
+lines = [dict(re.findall(r"(\w+)=(\S+)", l)) for l in sys.stdin]
+if not lines or "damaged_px" not in lines[-1]:
     print("(no damage figures in the stats line)")
     sys.exit()
-out = " ".join(k + "=" + kv[k] for k in keys)
-dam = next((k for k in keys if "damage" in k and ("px" in k or "pixels" in k)), None)
-chg = next((k for k in keys if "changed" in k and ("px" in k or "pixels" in k)), None)
-try:
-    if dam and chg and float(kv[chg]) > 0:
-        out += "   damaged/changed %.2f" % (float(kv[dam]) / float(kv[chg]))
-except ValueError:
-    pass
+end = lines[-1]
+start = next((l for l in lines[:-1] if float(l.get("wall_s", 0)) >= 30), {})
+n = lambda d, k: float(d.get(k, 0))
+frames = n(end, "presented") - n(start, "presented")
+if frames <= 0:
+    print("(no frame presented while measured)")
+    sys.exit()
+damaged = n(end, "damaged_px") - n(start, "damaged_px")
+out = "damaged %.0f px/frame" % (damaged / frames)
+if "changed_px" in end:
+    changed = n(end, "changed_px") - n(start, "changed_px")
+    out += ", changed %.0f px/frame, damaged/changed %s" % (changed / frames, "%.2f" % (damaged / changed) if changed > 0 else "-")
+out += ", %.0f of %.0f frames whole" % (n(end, "presented_full") - n(start, "presented_full"), frames)
 print(out)'
 }
 
@@ -111,22 +123,31 @@ measure() {
     # The consent and rating panels answered before, as for a family that has played a while.
     printf 'set-pref int privacy 1\nset-pref int rateus 1\n' >"$data/prefs.txt"
     KIDSGAME_CONTENT="$CONTENT" "$EXE" --headless --offline --data-dir "$data" --frames 1 --script "$data/prefs.txt" >/dev/null 2>&1
-    local args=(--scene "$scene" --renderer software --window 1280x720 --offline --data-dir "$data"
-                --screenshot-dir "$data/shots" --stats)
+    local args=(--scene "$scene" --renderer software --window 1280x720 --offline --stats)
     [ -n "$script" ] && args+=(--script "$script")
     # The pointer starts outside the window: one that is already inside when the window opens
     # never enters it, and X then gives the window no clicks until it has one.
     xdotool mousemove 1279 719
-    KIDSGAME_CONTENT="$CONTENT" "$EXE" "${args[@]}" "${EXTRA[@]}" >/dev/null 2>"$log" &
+    # Counting the changed pixels costs a copy and a comparison per damaged pixel, so a twin on
+    # the second display counts them while this one is timed; it runs past its 30 s stats line
+    # and ends with this one.
+    local count=$WORK/count-$label
+    cp -r "$data" "$count"
+    DISPLAY=:$DISPLAY_NUM2 KIDSGAME_CONTENT="$CONTENT" "$EXE" "${args[@]}" --data-dir "$count" \
+        --screenshot-dir "$count/shots" --count-changes "${EXTRA[@]}" >/dev/null 2>"$count/stderr.txt" &
+    COUNT_PID=$!
+    local count_start=$SECONDS
+    KIDSGAME_CONTENT="$CONTENT" "$EXE" "${args[@]}" --data-dir "$data" --screenshot-dir "$data/shots" "${EXTRA[@]}" \
+        >/dev/null 2>"$log" &
     GAME_PID=$!
     local wid
     wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -1)
     if [ -z "$wid" ]; then
-        echo "$label: no window"; cat "$log"; kill "$GAME_PID" 2>/dev/null; GAME_PID=; return
+        echo "$label: no window"; cat "$log"; kill "$GAME_PID" "$COUNT_PID" 2>/dev/null; GAME_PID=; COUNT_PID=; return
     fi
     sleep "$SETTLE"
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
-        echo "$label: the game ended early"; tail -5 "$log"; GAME_PID=; return
+        echo "$label: the game ended early"; tail -5 "$log"; kill "$COUNT_PID" 2>/dev/null; GAME_PID=; COUNT_PID=; return
     fi
     local f0 t0 t1 f1 rss
     f0=$(frame_now "$wid" "$log")
@@ -138,12 +159,18 @@ measure() {
     kill "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null
     GAME_PID=
+    # The twin counts from its stats line at 30 s for at least 10 s (with short MEASURE values
+    # it runs on alone for that).
+    while [ $((SECONDS - count_start)) -lt 41 ]; do sleep 0.5; done
+    kill "$COUNT_PID"
+    wait "$COUNT_PID" 2>/dev/null
+    COUNT_PID=
     local scene_now
     scene_now=$(grep -o 'stats scene=[A-Za-z0-9]*' "$log" | tail -1 | cut -d= -f2)
     printf '%-10s cpu %5.2f s per 30 s (target %4s)   %5.1f frames/s   private %5.1f MiB (target 45)   %s%s\n' "$label" \
         "$(echo "($t1 - $t0) / $TICKS * 30 / $MEASURE" | bc -l)" "$target" \
         "$(echo "(${f1:-0} - ${f0:-0}) / $MEASURE" | bc -l)" "$(echo "${rss:-0} / 1024" | bc -l)" \
-        "$(draw_stats "$log")" "$([ -n "$scene_now" ] && [ "$scene_now" != "$scene" ] && echo "   (ended on $scene_now)")"
+        "$(draw_stats "$count/stderr.txt")" "$([ -n "$scene_now" ] && [ "$scene_now" != "$scene" ] && echo "   (ended on $scene_now)")"
 }
 
 echo "bench-window: $EXE, Xvfb :$DISPLAY_NUM at 1280x720, software into the window, ${MEASURE} s a screen after ${SETTLE} s"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders every scene of the build (the list in scenes/build.json, so scenes added there are
-# picked up by themselves), the pop-ups worth seeing (scripts/screenshots/*.txt) and the moments
+# picked up by themselves), the pop-ups and the finishes with the friend worth seeing
+# (scripts/screenshots/*.txt) and the moments
 # that the tests' play-throughs capture (tests/scripts), headless,
 # into docs/screenshots/ (or the folder given). Each scene starts as in play: --scene runs the
 # boot chain first. The pictures are made in a fresh folder and then replace the PNGs of OUT_DIR,

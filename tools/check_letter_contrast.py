@@ -27,6 +27,9 @@ def main():
         ratio = ma.contrast(ma.ink_on(colour, ma.WHITE), ma.WHITE)
         if ratio < ma.LETTER_CONTRAST:
             failed.append(f"digit {n}: {ratio:.2f} < {ma.LETTER_CONTRAST}")
+    # Each letter its own colour: C and M once shared one.
+    if len(set(ma.LETTER_COLOURS)) < 26:
+        failed.append(f"only {len(set(ma.LETTER_COLOURS))} letter colours for 26 letters")
     # The check itself: the plain bright yellow on white must fail, or the measure is wrong.
     if ma.contrast((253, 216, 53), ma.WHITE) >= ma.LETTER_CONTRAST:
         failed.append("the contrast measure passes bright yellow on white")

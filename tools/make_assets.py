@@ -126,7 +126,7 @@ PHRASES = [
     ("tool_sponge", "The sponge, for the mud!"), ("tool_shower", "The shower, for the bubbles!"),
     ("tool_bucket", "The bucket, for the stones!"),
     ("seed_tulip", "A tulip!"), ("seed_sunflower", "A sunflower!"), ("seed_rose", "A rose!"),
-    ("match_letters", "Match the letters!"),
+    ("match_letters", "Put each small letter on its big letter!"),
     ("three_letters_matched", "Hooray! You matched all three letters!"),
     ("find_the_pair", "Find the two letters that are the same!"),
     ("you_found_the_pair", "Yes! You found the pair!"),
@@ -1422,9 +1422,14 @@ def save_flat_png(img, path):
 
 # ---------------------------------------------------------------- letters
 
-# One bright colour per letter, cycling, so neighbouring letters differ.
+# One colour per letter, a to z, each its own (no two closer than 17 in CIELAB), neighbours far
+# apart; the digits take the first ten.
 LETTER_COLOURS = [(229, 57, 53), (251, 140, 0), (253, 216, 53), (67, 160, 71), (30, 136, 229),
-                  (142, 36, 170), (216, 27, 96), (0, 172, 193), (124, 179, 66), (255, 112, 67)]
+                  (142, 36, 170), (216, 27, 96), (0, 172, 193), (124, 179, 66), (255, 112, 67),
+                  (93, 64, 55), (244, 143, 177), (48, 63, 159), (0, 96, 100), (27, 94, 32),
+                  (186, 104, 200), (158, 157, 36), (100, 181, 246), (38, 50, 56), (129, 199, 132),
+                  (255, 179, 0), (0, 137, 123), (192, 202, 51), (240, 98, 146), (141, 110, 99),
+                  (94, 53, 177)]
 # A letter or digit stands out from its card at least this much: WCAG AA for large text (the
 # glyphs are bold and far larger than 14 pt), as (L1 + 0.05) / (L2 + 0.05) of relative luminance.
 LETTER_CONTRAST = 3.0
@@ -1504,11 +1509,49 @@ def draw_letter(ch, capital):
     return img.resize((size, size), Image.LANCZOS)
 
 
+# The alphabet pairs' letters: white, with an outline of this grey, tinted in the game with a
+# colour that stands out from the white card (the outline then takes a darker shade of it).
+GLYPH_OUTLINE = (150, 150, 150)
+
+
+def draw_letter_glyph(ch):
+    """A capital alone, white with a grey rounded outline on nothing, for the game to tint."""
+    ss, size = 4, ICON
+    big = size * ss
+    img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    font = ImageFont.truetype(DEJAVU_BOLD, int(150 * ss))
+    text = ch.upper()
+    box = d.textbbox((0, 0), text, font=font, stroke_width=6 * ss)
+    x = (big - (box[2] - box[0])) / 2 - box[0]
+    y = (big - (box[3] - box[1])) / 2 - box[1]
+    d.text((x, y), text, font=font, fill=WHITE, stroke_width=6 * ss, stroke_fill=rgba(GLYPH_OUTLINE))
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def draw_pair_card():
+    """The alphabet pairs' tile: a white rounded card with a soft shadow and a pale rim."""
+    ss, size = 4, ICON
+    big = size * ss
+    inset = 10 * ss
+    img = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    shadow = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    ImageDraw.Draw(shadow).rounded_rectangle((inset, inset + 8 * ss, big - inset, big - inset + 6 * ss), 46 * ss,
+                                             fill=rgba(SHADOW, 70))
+    img.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(5 * ss)))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((inset, inset, big - inset, big - inset), 46 * ss, fill=(214, 208, 232, 255))
+    d.rounded_rectangle((inset + 7 * ss, inset + 7 * ss, big - inset - 7 * ss, big - inset - 7 * ss), 40 * ss, fill=WHITE)
+    return img.resize((size, size), Image.LANCZOS)
+
+
 def make_letter_sprites(out_dir):
     for i in range(26):
         ch = chr(ord("a") + i)
         save_png(draw_letter(ch, True), os.path.join(out_dir, f"letter_capital_{ch}.png"))
         save_png(draw_letter(ch, False), os.path.join(out_dir, f"letter_small_{ch}.png"))
+        save_png(draw_letter_glyph(ch), os.path.join(out_dir, f"letter_glyph_{ch}.png"))
+    save_png(draw_pair_card(), os.path.join(out_dir, "pair_card.png"))
 
 
 # ---------------------------------------------------------------- numbers
@@ -1931,7 +1974,8 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | confetti | `sprites/confetti_<shape>_<colour>.png` | rect, circle, tri; red, yellow, green, blue, pink, purple, orange, teal, white | 32x32 |
 | effects | `sounds/<name>.ogg` | click, pop, coin, success, star, whoosh, slice, error, boing, bomb, fuse | 0.05-1.6 s; success is a C-E-G-C arpeggio, error a soft two-note "uh-oh", bomb a soft thud, fuse the crackle of a flying bomb |
 | music | `sounds/music_loop.ogg` | — | {loop_seconds:.2f} s seamless loop (8 bars, C major, melody over bass), peak -6 dBFS |
-| letter cards | `sprites/letter_capital_<a..z>.png`, `sprites/letter_small_<a..z>.png` | a ... z | 256x256: capitals white on a coloured rounded square, small letters coloured on a white disc; DejaVu Sans Bold with a rounded outline |
+| letter cards | `sprites/letter_capital_<a..z>.png`, `sprites/letter_small_<a..z>.png` | a ... z | 256x256, a colour of its own per letter: capitals white on a coloured rounded square, small letters coloured on a white disc; DejaVu Sans Bold with a rounded outline |
+| pair letters | `sprites/letter_glyph_<a..z>.png`, `sprites/pair_card.png` | a ... z | 256x256: a white capital with a grey outline, tinted by the game, on its white card |
 | number cards | `sprites/number_<0..9>.png`, `sprites/number_place_<0..9>.png` | 0 ... 9 | 256x256: a coloured digit on a white disc (the piece), and its pale dashed place |
 | letters | `sounds/letters/<a..z>.ogg` | a ... z | the letter's name as a teacher says it; Festival, HTS voice cmu_us_slt_arctic_hts, pace {SPEECH_RATE} |
 | words | `sounds/words/<name>.ogg` | every fruit, vegetable and animal above | same voice |
@@ -1961,7 +2005,7 @@ Nothing was downloaded or taken from another game.
 | `fonts/DejaVuSans-Bold.ttf` | unmodified copy, Debian package fonts-dejavu-core | Bitstream Vera licence (DejaVu changes are public domain), below |
 | drawn sprites (coin, pumpkin, ui_*, bg_*, particle_*, confetti_*, splash_*, puff, toast_*) | drawn by tools/make_assets.py with Pillow | our own work |
 | number cards (number_*, number_place_*) | drawn by tools/make_assets.py with Pillow, digits set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
-| letter cards (letter_capital_*, letter_small_*) | drawn by tools/make_assets.py with Pillow, letters set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
+| letter cards (letter_capital_*, letter_small_*, letter_glyph_*, pair_card) | drawn by tools/make_assets.py with Pillow, letters set in DejaVu Sans Bold (fonts-dejavu-core) | our own work; the font under the Bitstream Vera licence, below |
 | sound effects and music | synthesised by tools/make_assets.py with SoX | our own work |
 | speech (letters, words, numbers, phrases, toasts) | spoken by Festival (Debian package festival) with the HTS voice cmu_us_slt_arctic_hts (Debian package festvox-us-slt-hts, Copyright 2003 Carnegie Mellon University) | our own recordings; the voice's data is under its free licence (EST-2003), below, and puts no further terms on what it speaks |
 

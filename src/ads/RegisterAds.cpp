@@ -5,7 +5,6 @@
 #include "ads/AdsIds.h"
 #include "ads/WatchVideoButton.h"
 #include "ads/RemoteAdsSwitch.h"
-#include "ads/RewardedVideoAdCaller.h"
 #include "ads/ToastMessage.h"
 #include "ads/WatchAdsPopHandle.h"
 #include "ads/WatchVideo.h"
@@ -53,9 +52,6 @@ void RegisterAds() {
         .Method("WatchRewardedVideo", &WatchVideoButton::WatchRewardedVideo)
         .Method("VideoWatches", &WatchVideoButton::VideoWatches)
         .Method("CloseAdsPopUp", &WatchVideoButton::CloseAdsPopUp);
-    Reflect<RewardedVideoAdCaller>("RewardedVideoAdCaller")
-        .Method("WatchRewardedVideo", &RewardedVideoAdCaller::WatchRewardedVideo)
-        .Method("VideoWatches", &RewardedVideoAdCaller::VideoWatches);
 
     Reflect<ToastMessage>("ToastMessage")
         .Method("ShowToastMessage", &ToastMessage::ShowToastMessage)

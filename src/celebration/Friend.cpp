@@ -12,19 +12,27 @@
 namespace kg {
 namespace {
 
+// A portrait view (the tower) fills its middle with the finish card and its buttons, and the
+// next arrow lands in the bottom right corner: there the friend stands smaller in the bottom
+// left corner, beside the arrow.
+bool Portrait(const Camera* camera) { return camera && camera->HalfExtents().x < camera->HalfExtents().y; }
+constexpr float kPortraitScale = 0.6f;
+
 // Beside the next arrow's landing, on the ground, in view of the camera however it has moved.
 Vector3 FinishSpot() {
     Vector3 at{5.9f, -2.6f, 0};
     if (const Camera* camera = Camera::main()) {
         const Vector3 c = camera->Center();
-        at.x = std::min(at.x, c.x + camera->HalfExtents().x - 3.1f);
+        const Vector2 half = camera->HalfExtents();
+        if (Portrait(camera)) return {c.x - half.x + 1.25f, c.y - half.y + 0.95f, 0};
+        at.x = std::min(at.x, c.x + half.x - 3.1f);
         at.y += c.y;
     }
     return at;
 }
 
-// A narrow (portrait) view has no room beside its finish card: the friend would stand on the
-// card's buttons, so it stays away there.
+// A narrow (portrait) view has no room beside its finish card for a shrug or an unlock: the
+// friend would stand on the card's buttons, so it stays away there.
 bool RoomForTheFriend() {
     const Camera* camera = Camera::main();
     return !camera || camera->HalfExtents().x >= 4.5f;
@@ -53,7 +61,8 @@ void Friend::Rest() {
 void Friend::Cheer() {
     Owner()->SetActive(true);
     Rest();
-    Tween::Jump(*Owner(), home_, 1.2f, 2, 1.0f);
+    // A smaller friend (the portrait corner) jumps less high.
+    Tween::Jump(*Owner(), home_, 1.2f * transform().LocalScale().y, 2, 1.0f);
     StopCoroutine(pose_);
     pose_ = StartCoroutine(Clap());
 }
@@ -92,7 +101,8 @@ Routine Friend::BackToRest(double seconds) {
 
 Ref<Friend> Friend::Find(Vector3 where) {
     Engine& engine = Engine::Current();
-    if (auto go = engine.Find("Friend"))
+    // A scene may keep its friend hidden where it should stand, until it is needed.
+    if (auto go = engine.FindFirstObject([](GameObject& o) { return o.name() == "Friend"; }, /*includeInactive*/ true))
         if (auto friendly = go->GetComponent<Friend>()) return friendly;
     auto go = engine.Instantiate(std::string(kTemplate), where);
     if (!go) {
@@ -103,7 +113,16 @@ Ref<Friend> Friend::Find(Vector3 where) {
     return go->GetComponent<Friend>();
 }
 
-void Friend::CheerAtFinish() { CheerAt(FinishSpot()); }
+void Friend::CheerAtFinish() {
+    if (!Portrait(Camera::main())) {
+        CheerAt(FinishSpot());
+        return;
+    }
+    auto friendly = Find(FinishSpot());
+    if (!friendly) return;
+    friendly->transform().SetLocalScale({kPortraitScale, kPortraitScale, 1});
+    friendly->Cheer();
+}
 
 void Friend::CheerAt(Vector3 where) {
     if (!RoomForTheFriend()) return;

@@ -8,8 +8,8 @@ namespace kg {
 
 // Pip, the game's friend (a round chick, sprites/friend_*.png): jumps and claps at every finish
 // and unlock, shrugs kindly at a wrong move, and greets the child on the title and the main menu.
-// A scene may hold it as an object "Friend"; otherwise the template "Friend" makes it the first
-// time it is needed.
+// A scene may hold it as an object "Friend" (hidden until it is needed, where it should stand);
+// otherwise the template "Friend" makes it the first time it is needed.
 class Friend : public Component {
 public:
     Sprite idle, cheer, shrug;

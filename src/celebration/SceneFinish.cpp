@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/VisualComponent.h"
 #include "platform/tween/Tween.h"
 
 namespace kg {
@@ -101,6 +102,13 @@ void SceneFinish::endscene(Component& host, bool withCompletion) {
     PlayBurst();
     PlaySounds();
     Friend::CheerAtFinish();
+}
+
+void SceneFinish::RaiseOverCanvas(bool raise) {
+    for (const char* name : {"Friend", "subpar"})
+        if (auto go = FindObject(name))
+            for (auto& visual : go->GetComponents<VisualComponent>())
+                visual->Item().SetLayer(raise ? RenderLayer::Front : RenderLayer::World);
 }
 
 void SceneFinish::NextEffect(Component&) {

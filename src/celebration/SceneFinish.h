@@ -37,6 +37,11 @@ public:
     static void PlayBurst();
     static void PlaySounds();
 
+    // Lifts the friend and the "subpar" burst over the canvas: a finish shown on a canvas card
+    // (the garden's) lays a shade over the world, and they stand beside the card, above it.
+    // Back under the canvas when the card closes (`raise` false).
+    static void RaiseOverCanvas(bool raise = true);
+
     // Adds the three operations to a class's reflection (operations it declares itself are kept).
     static void AddTrio(TypeInfo& type, bool withCompletion = true);
     template <class T>

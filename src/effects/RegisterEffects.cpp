@@ -9,7 +9,6 @@
 #include "effects/Rotation.h"
 #include "effects/ScaleBtnEffect.h"
 #include "effects/DownLeftArrowEffect.h"
-#include "effects/bgScrollling.h"
 #include "effects/JellyEffect.h"
 #include "effects/NeedleWobble.h"
 #include "effects/RightArrowEffect.h"
@@ -30,7 +29,6 @@ void RegisterEffects() {
     Reflect<Rotation>("Rotation");
     Reflect<NeedleWobble>("niddle");
     Reflect<BlinkEffect>("BlinkEffect").Method("Blink", &BlinkEffect::Blink);
-    Reflect<bgScrollling>("bgScrollling").Field("speed", &bgScrollling::speed);
 }
 
 }  // namespace kg

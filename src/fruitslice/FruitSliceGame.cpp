@@ -159,6 +159,8 @@ void FruitSliceGame::UnlockLevelIfEnoughPoints() {
     }
     if (menus) menus->ShowPopUpMessage("CONGRATULATIONS!", "Level successfull!");
     SceneFinish::endscene(*this);
+    // The card's shade lies over the world: the friend and the burst stand above it.
+    SceneFinish::RaiseOverCanvas();
 }
 
 void FruitSliceGame::UnPause() {

@@ -16,10 +16,14 @@ constexpr float kSlotStep = 2.3f;
 }  // namespace
 
 void GardenEndCard::OnEnable() {
-    if (celebrated_) return;  // a card opened again (after a pause) does not celebrate twice
-    celebrated_ = true;
-    SceneFinish::endscene(*this);
+    if (!celebrated_) {  // a card opened again (after a pause) does not celebrate twice
+        celebrated_ = true;
+        SceneFinish::endscene(*this);
+    }
+    SceneFinish::RaiseOverCanvas();
 }
+
+void GardenEndCard::OnDisable() { SceneFinish::RaiseOverCanvas(false); }
 
 void GardenEndCard::ShowMade(const std::vector<MadeThing>& made) {
     auto row = Owner()->FindChild("Card/Made");

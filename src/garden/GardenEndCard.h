@@ -14,11 +14,14 @@ struct MadeThing {
 };
 
 // The garden's level-complete card (GardenPaths::kLevelCompletePopUp), handed to the level's
-// play, which puts what the child made on it before it opens (its children "Made/Thing0" ... each with
-// a child "Top"); when it opens, the scene-finish celebration plays, once per scene.
+// play, which puts what the child made on it before it opens (its children "Made/Thing0" ... each
+// with a child "Top"); when it opens, the scene-finish celebration plays, once per scene, with the
+// friend and the burst lifted above the card's shade while it shows.
 class GardenEndCard : public Component {
 public:
     void OnEnable() override;
+    // The friend and the burst go back under the canvas with the card.
+    void OnDisable() override;
     // Shows the first things, one a slot, centred in the row; slots left over are hidden.
     void ShowMade(const std::vector<MadeThing>& made);
     // How many things the card shows.

@@ -62,6 +62,32 @@ void AlphabetPairs::GenerateAlpha() {
     for (size_t i = 0; i < _AlphaPos.size() && i < _Alphabets.size(); ++i)
         if (_Alphabets[i] && _AlphaPos[i]) CopyLetter(*_Alphabets[i], *_AlphaPos[i]);
     ChangeSingle();
+    PaintLetters();
+}
+
+void AlphabetPairs::PaintLetters() {
+    const int colours = static_cast<int>(letterColours.size());
+    if (colours == 0) return;
+    tileColour_.resize(_AlphaPos.size(), -1);
+    std::vector<int> order(colours);
+    for (int i = 0; i < colours; ++i) order[i] = i;
+    for (int i = 0; i < colours; ++i) std::swap(order[i], order[Random::Range(i, colours)]);
+    std::vector<bool> used(colours, false);
+    for (size_t t = 0; t < _AlphaPos.size(); ++t) {
+        // The first colour of the shuffled order that no other tile has and this tile did not
+        // have; a palette too small for that lets a colour come again.
+        int pick = -1;
+        for (int pass = 0; pass < 3 && pick < 0; ++pass)
+            for (int c : order)
+                if ((pass > 1 || !used[c]) && (pass > 0 || c != tileColour_[t])) {
+                    pick = c;
+                    break;
+                }
+        used[pick] = true;
+        tileColour_[t] = pick;
+        if (_AlphaPos[t])
+            if (auto sprite = _AlphaPos[t]->GetComponent<SpriteRenderer>()) sprite->SetColor(letterColours[pick]);
+    }
 }
 
 // Whether two tiles of the board (rows of kColumns) stand next to each other, across or down.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace kg {
 
@@ -10,10 +11,14 @@ namespace kg {
 // taps the two tiles with the same letter. Each tile is a toolkit button that reports its letter
 // number to OnClickBtn. A new set is dealt 1 s after the pair is found. A tile picked right grows
 // and stays so until the deal, a wrong one wobbles; the pair's tiles never stand side by side.
+// The letters are white pictures on the tiles' white cards, tinted per deal: every tile gets
+// another colour of `letterColours` (each at least 3:1 against the card), none the one it had,
+// so the pair is found by the letter's shape, never by its colour.
 class AlphabetPairs : public Component {
 public:
     std::vector<Ref<GameObject>> _Alphabets;
     std::vector<Ref<GameObject>> _AlphaPos;
+    std::vector<Color> letterColours;
 
     void Start() override;
     void Update() override;
@@ -35,6 +40,8 @@ public:
 private:
     static constexpr int kColumns = 3;  // the board's tiles, row by row
     static bool SideBySide(int a, int b);
+    // Tints each tile's letter with its own colour of the deal.
+    void PaintLetters();
     // Copies the picture and the button settings (number, notify target, release method) of a pool letter to a tile.
     static void CopyLetter(const GameObject& from, GameObject& to);
     int _saveNo = 0;
@@ -42,6 +49,7 @@ private:
     int _Countr = 0;
     std::pair<int, int> lastPair_{-1, -1};  // the pair's two tiles of the deal before
     Ref<GameObject> picked_;                 // the tile the finger went down on
+    std::vector<int> tileColour_;            // each tile's colour (index in letterColours), -1 before the first deal
 };
 
 }  // namespace kg

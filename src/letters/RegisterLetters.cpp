@@ -40,6 +40,7 @@ void RegisterLetters() {
     SceneFinish::AddTrio(Reflect<AlphabetPairs>("Level6")
         .Field("_Alphabets", &AlphabetPairs::_Alphabets)
         .Field("_AlphaPos", &AlphabetPairs::_AlphaPos)
+        .Field("letterColours", &AlphabetPairs::letterColours)
         .Method("GenerateAlpha", &AlphabetPairs::GenerateAlpha)
         .Method("changeSignle", &AlphabetPairs::ChangeSingle)
         .Method("OnClickBtn", &AlphabetPairs::OnClickBtn)

@@ -1,5 +1,6 @@
 #include "shop/StickerShop.h"
 
+#include "celebration/Friend.h"
 #include "progress/CoinCounter.h"
 #include "navigation/SelectionScene.h"
 #include "platform/audio/AudioSource.h"
@@ -64,6 +65,8 @@ bool StickerShop::Place(int n) {
     if (auto owned = AllBtn[n]->FindChild("Owned")) owned->SetActive(true);
     if (stickerSound) stickerSound->Play();
     if (fire) fire->Play();
+    // A sticker on the board is a finish of its own: the friend cheers beside the shelf.
+    Friend::CheerAtFinish();
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Alphabet pairs and the sticker shop, on their real scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 #include "platform/render/Tk2dButton.h"
 
@@ -79,6 +82,44 @@ TEST_F(Pairs, ThePairNeverStandsSideBySideMovesAndAPickedTileStandsOut) {
     w.TapObject(*tile);
     w.Advance(0.3);
     EXPECT_GT(tile->transform().LocalScale().x, 1.1f) << "the picked tile stands out";
+}
+
+// WCAG relative luminance and contrast ratio.
+double Luminance(const Color& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double Contrast(const Color& a, const Color& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The letters are tinted per deal: every tile of a deal has its own colour, none keeps the one
+// it had, so the pair never shares a colour; every colour stands out from the white card (WCAG
+// AA for large text, 3:1); the palette gives each letter of the alphabet its own colour.
+TEST_F(Pairs, EachDealTintsEveryLetterAnotherReadableColour) {
+    const Color card = Color::White();
+    ASSERT_GE(level->letterColours.size(), 26u);
+    for (size_t i = 0; i < level->letterColours.size(); ++i) {
+        EXPECT_GE(Contrast(level->letterColours[i], card), 3.0) << "colour " << i;
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(level->letterColours[i], level->letterColours[j]) << i << ", " << j;
+    }
+    auto tint = [&](size_t tile) { return level->_AlphaPos[tile]->GetComponent<SpriteRenderer>()->GetColor(); };
+    auto cardOf = [&](size_t tile) { return level->_AlphaPos[tile]->FindChild("Card"); };
+    std::vector<Color> before;
+    for (int deal = 0; deal < 30; ++deal) {
+        std::vector<Color> now;
+        for (size_t t = 0; t < level->_AlphaPos.size(); ++t) {
+            now.push_back(tint(t));
+            EXPECT_NE(std::find(level->letterColours.begin(), level->letterColours.end(), now.back()), level->letterColours.end());
+            for (size_t u = 0; u < t; ++u) EXPECT_NE(now[t], now[u]) << "deal " << deal << ": tiles " << u << " and " << t;
+            if (!before.empty()) EXPECT_NE(now[t], before[t]) << "deal " << deal << ": tile " << t << " kept its colour";
+            ASSERT_TRUE(cardOf(t));
+            EXPECT_EQ(cardOf(t)->GetComponent<SpriteRenderer>()->GetColor(), card) << "the card stays white";
+        }
+        before = now;
+        level->GenerateAlpha();
+    }
 }
 
 TEST_F(Pairs, TappingATileAnswersItRightOrWrong) {

@@ -162,15 +162,20 @@ TEST_F(PrimaryAdManagerTest, FailedLoadsAreLoggedWithTheMessageAndNotRetried) {
 
 TEST_F(PrimaryAdManagerTest, KeepsServingAfterTheSceneThatCreatedTheManagerIsGone) {
     StartWithAds(true);
-    w->LoadDocument(R"({"objects": [{"name": "Receiver", "components": [{"type": "RewardedVideoAdCaller"}]}]})");
+    // A scene of the unlock protocol: an overlay, and the watch button of its pop-up.
+    w->LoadDocument(R"({"objects": [
+      {"name": "Controller", "components": [{"type": "UnlockFixtureController", "WatchAdsPop": "Pop", "AdsObj": "Lock"}]},
+      {"name": "Lock", "components": [{"type": "WatchAdsPopHandle"}]},
+      {"name": "Pop", "active": false, "children": [{"name": "Receiver", "components": [{"type": "ConsumeAbleAds"}]}]}]})",
+                    "Selection");
     EXPECT_FALSE(PrimaryAdManager::_instance) << "the manager went with its scene";
     w->Advance(0.6);
     ASSERT_TRUE(PrimaryAdManager::HasRewardedAvailable());
-    WatchVideo::callBackObject = w->Find("Receiver");
+    w->Find("Controller")->SendMessage("WatchAdsPopOpen");
+    WatchVideo::callBackObject = w->FindAny("Pop/Receiver");
     PrimaryAdManager::ShowRewardedAds();
     w->Advance(3.1);
-    EXPECT_TRUE(w->Logged("Rewarded Ad Showed Give Reward"));
-    EXPECT_EQ(w->prefs().GetInt("Receiver"), 1);
+    EXPECT_EQ(w->prefs().GetInt("Lock"), 1) << "the reward reached the receiver";
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ const char* kEntry = "Canvas/MiniGameEntry";
 const char* kOverlay = "Canvas/MiniGameEntry/LockFruitSlice";
 const char* kPopUp = "Canvas/WatchAdsPop";
 const char* kWatch = "Canvas/WatchAdsPop/Watch";
-const char* kSticker = "Canvas/StickerLock";
 
 class UnlockFlowTest : public AdsTest {
 protected:
@@ -38,23 +37,21 @@ protected:
     }
 };
 
-TEST_F(UnlockFlowTest, StoredValueDecidesTheLockOfOverlayAndSelfLockingButton) {
+TEST_F(UnlockFlowTest, StoredValueDecidesTheLockOfTheOverlay) {
     struct Case {
         std::optional<int> stored;
         bool overlayUnlocked;  // overlay gone, entry's buttons on
-        bool stickerUnlocked;  // self-locking button gone
     } cases[] = {
-        {std::nullopt, false, false},
-        {0, false, false},
-        {1, true, true},
-        {2, true, false},  // not 0 unlocks an overlay; only 1 unlocks the self-locking button
+        {std::nullopt, false},
+        {0, false},
+        {1, true},
+        {2, true},  // not 0 unlocks
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
         Start();
         if (c.stored) {
             w->prefs().SetInt("LockFruitSlice", *c.stored);
-            w->prefs().SetInt("StickerLock", *c.stored);
         }
         LoadSelection();
         w->Frame();
@@ -63,11 +60,6 @@ TEST_F(UnlockFlowTest, StoredValueDecidesTheLockOfOverlayAndSelfLockingButton) {
         if (c.overlayUnlocked) {
             EXPECT_TRUE(w->Logged("Rewarded Ad Showed Give RewardWatchVedioBtnName::" + std::to_string(*c.stored)));
             EXPECT_EQ(w->prefs().GetInt("LockFruitSlice"), 1);
-        }
-        EXPECT_EQ(!w->FindAny(kSticker), c.stickerUnlocked);
-        EXPECT_EQ(w->Logged("Rewarded Ad Showed Give Reward"), c.stickerUnlocked);
-        if (!c.stickerUnlocked) {
-            EXPECT_FALSE(Get<Button>(kSticker)->enabled());
         }
     }
 }
@@ -134,9 +126,8 @@ TEST_F(UnlockFlowTest, WithoutInternetTheButtonsToastAndLeaveTheReceiverAlone) {
     auto earlier = w->Find("Controller");
     WatchVideo::callBackObject = earlier;
     TapOverlayThenWatch();
-    w->FindAny(kSticker)->SendMessage("WatchRewardedVideo");  // the self-locking button behaves the same
     w->Frame();
-    EXPECT_EQ(Toasts("No, Network Available"), 2);
+    EXPECT_EQ(Toasts("No, Network Available"), 1);
     EXPECT_TRUE(WatchVideo::callBackObject == earlier);
     EXPECT_EQ(Calls("show"), 0u);
 }
@@ -245,14 +236,15 @@ TEST_F(UnlockFlowTest, PayoutWithoutALiveReceiverGrantsNothing) {
         w->ClearLog();
         WatchVideo::callBackObject.get().Reset();
         if (destroyedReceiver) {
-            WatchVideo::callBackObject = w->Find("Canvas/StickerLock");
+            Get<Button>(kOverlay)->Click();  // the pop-up's watch button is the receiver
+            WatchVideo::callBackObject = w->FindAny(kWatch);
             w->engine().Destroy(WatchVideo::callBackObject.get().get());
             w->Frame();
         }
         WatchVideo::AdCallbackhanler(ShowResult::Finished);
         EXPECT_TRUE(w->Logged("Ad Finished. Rewarding player..."));
         EXPECT_TRUE(w->Logged("Ad Finished, but no receiver is registered: nothing granted"));
-        EXPECT_FALSE(w->prefs().HasKey("StickerLock"));
+        EXPECT_FALSE(w->prefs().HasKey("LockFruitSlice"));
     }
 }
 

@@ -117,8 +117,8 @@ TEST_P(BootChain, ListsEveryComponentWithItsClassFieldsAndOperations) {
     auto r = GameExecutable::RunHeadless("--list-components", GetParam());
     ASSERT_EQ(r.exitCode, 0);
     for (const char* line : {"GlobalVariables\n  class ProgressStore\n", "niddle\n  class NeedleWobble\n",
-                             "  operation DisableLog()\n", "bgScrollling\n",
-                             "  field speed: float\n", "MenuManager\n", "  operation LoadScene(string)\n",
+                             "  operation DisableLog()\n", "LoopRotate\n  class LoopRotate\n",
+                             "  field delay: float\n", "MenuManager\n", "  operation LoadScene(string)\n",
                              "  operation HidePopUp(object) routine\n"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "effects/BlinkEffect.h"
-#include "effects/bgScrollling.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -197,57 +196,6 @@ TEST(Decorations, BlinkAlternatesInvisibleAndOpaqueAfterEachRandomWait) {
             ++phases;
         }
     }
-}
-
-const char* kScrolling = R"({"objects": [
-  {"name": "Sky", "components": [{"type": "MeshRenderer", "material": "Sky"}, {"type": "bgScrollling", "speed": 0.5}]},
-  {"name": "Hills", "components": [{"type": "MeshRenderer", "material": "Sky"}]},
-  {"name": "collision", "components": [{"type": "ParticleSystem", "playOnAwake": false, "loop": true}]},
-  {"name": "partical1", "components": [{"type": "ParticleSystem", "playOnAwake": false, "loop": true}]}
-]})";
-
-TEST(Decorations, ScrollingFollowsGameTimeWrappedIntoOneTextureWidth) {
-    TestWorld w;
-    Material::Shared("Sky")->SetTextureOffset("_MainTex", {0.25f, 0.1f});
-    w.LoadDocument(kScrolling);
-    for (const char* name : {"collision", "partical1"}) {
-        auto ps = w.Find(name)->GetComponent<ParticleSystem>();
-        EXPECT_TRUE(ps->isPlaying()) << name;
-        EXPECT_EQ(ps->GetSortingOrder(), 50) << name;
-    }
-    auto& hills = w.Find("Hills")->GetComponent<MeshRenderer>()->sharedMaterial();
-    w.AdvanceUntil(3);
-    EXPECT_EQ(hills.GetTextureOffset("_MainTex"), Vector2(0.5f, 0));  // shared: the other renderer scrolls too
-    EXPECT_TRUE(w.Logged("X1 :0.5"));
-    w.AdvanceUntil(4);
-    EXPECT_EQ(hills.GetTextureOffset("_MainTex"), Vector2(0, 0));
-    EXPECT_EQ(w.Log().back(), "X1 :0");
-    w.AdvanceUntil(4.6);
-    EXPECT_NEAR(hills.GetTextureOffset("_MainTex").x, 0.3f, 1e-4f);
-}
-
-TEST(Decorations, DisablingTheScrollerRestoresTheOffsetItFoundForEveryUser) {
-    TestWorld w;
-    Material::Shared("Sky")->SetTextureOffset("_MainTex", {0.25f, 0.1f});
-    w.LoadDocument(kScrolling);
-    w.AdvanceUntil(1.3);
-    auto scroller = w.Find("Sky")->GetComponent<bgScrollling>();
-    EXPECT_EQ(scroller->SavedOffset(), Vector2(0.25f, 0.1f));
-    scroller->SetEnabled(false);
-    auto& hills = w.Find("Hills")->GetComponent<MeshRenderer>()->sharedMaterial();
-    EXPECT_EQ(hills.GetTextureOffset("_MainTex"), Vector2(0.25f, 0.1f));
-    w.ClearLog();
-    w.Advance(0.5);
-    EXPECT_EQ(hills.GetTextureOffset("_MainTex"), Vector2(0.25f, 0.1f));
-    EXPECT_TRUE(w.Log().empty());  // no scrolling, no "X1 :" lines while disabled
-}
-
-TEST(Decorations, ScrollerWithoutRendererOrParticlesSaysSoAndCarriesOn) {
-    TestWorld w;
-    w.LoadDocument(R"({"objects": [{"name": "Bare", "components": [{"type": "bgScrollling", "speed": 1}]}]})");
-    EXPECT_TRUE(w.Logged("bgScrollling on Bare has no MeshRenderer to scroll"));
-    w.Advance(0.5);
-    EXPECT_TRUE(w.Logged("X1 :0.5"));
 }
 
 }  // namespace

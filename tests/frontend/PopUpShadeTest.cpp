@@ -65,7 +65,9 @@ TEST(PopUpShade, EveryPopUpShadesEverythingUnderItInEveryScene) {
             bool above = false;
             for (RenderItem* item : render.Items()) {
                 if (item->Object() == shade) above = true;
-                else if (above && item->Layer() != RenderLayer::Overlay && !item->Primitives().empty() &&
+                // Front: lifted on purpose while a finish card shows (the friend and the burst beside it).
+                else if (above && item->Layer() != RenderLayer::Overlay && item->Layer() != RenderLayer::Front &&
+                         !item->Primitives().empty() &&
                          !Within(item->Object(), *shade))
                     faults.push_back(scene + ": " + (item->Object() ? item->Object()->Path() : "?") +
                                      " is drawn above the shade " + shade->Path());

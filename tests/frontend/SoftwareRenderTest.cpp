@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 
 #include "platform/Services.h"
@@ -18,6 +19,7 @@
 #include "platform/device/ToastDisplay.h"
 #include "platform/render/TextRaster.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderServer.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SpriteRenderer.h"
@@ -467,6 +469,104 @@ TEST(RenderServer, TurningSpritesRedrawnInPartEqualAFullDrawAndDamageTheirTurned
     EXPECT_EQ(missed, 0);
     EXPECT_LE(damaged, 1.4 * outline) << damage.size() << " rectangles";
     EXPECT_LE(damage.size(), 24u);
+}
+
+// A window that redraws in part from its still layer shows exactly what a complete draw from
+// nothing shows, whatever happens around a live item: one sprite keeps moving over a translucent
+// background, under a translucent picture and past a still one, and then something else changes.
+TEST(RenderServer, RedrawsFromTheStillLayerEqualAFullDraw) {
+    struct Case {
+        const char* what;
+        std::function<void(TestWorld&)> change;
+        bool moverStops = false;
+    };
+    auto sprite = [](TestWorld& w, const char* name) { return w.Find(name)->GetComponent<SpriteRenderer>(); };
+    const std::vector<Case> cases{
+        {"a still sprite moves", [](TestWorld& w) { w.Find("Low")->transform().SetPosition({-1.5f, 0.3f, 0}); }},
+        {"a still sprite turns", [](TestWorld& w) { w.Find("Low")->transform().SetLocalEulerAngles({0, 0, 20}); }},
+        {"a sprite appears", [](TestWorld& w) { w.FindAny("Late")->SetActive(true); }},
+        {"a still sprite disappears", [](TestWorld& w) { w.Find("Low")->SetActive(false); }},
+        {"a still sprite comes over the live one", [&](TestWorld& w) { sprite(w, "Low")->SetSortingOrder(20); }},
+        {"the picture under the live sprite changes", [&](TestWorld& w) { sprite(w, "Low")->SetSprite({"sprites/checker.png"}); }},
+        {"the background changes", [&](TestWorld& w) { sprite(w, "Back")->SetSprite({"sprites/halves.png"}); }},
+        {"the live sprite stops and joins the layer", [](TestWorld&) {}, true},
+    };
+    for (const Case& c : cases) {
+        TestWorld w(1.0 / 60.0, FixtureRoot());
+        w.LoadDocument(R"({"objects": [
+          {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+          {"name": "Back", "components": [{"type": "SpriteRenderer", "sprite": "sprites/checker.png", "size": [9, 5]}]},
+          {"name": "Low", "position": [-2, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/green.png", "size": [2, 2], "sortingOrder": 1}]},
+          {"name": "Far", "position": [5, 3, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/red.png", "size": [1, 1], "sortingOrder": 2}]},
+          {"name": "Late", "active": false, "position": [-2.5, -0.5, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/red.png", "size": [1, 1], "sortingOrder": 3}]},
+          {"name": "Mover", "position": [-4, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/halves.png", "size": [2, 2], "sortingOrder": 5}]},
+          {"name": "Over", "position": [-1, 0.5, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/checker.png", "size": [3, 3], "sortingOrder": 10}]}
+        ]})");
+        std::string error;
+        auto& render = RenderServer::Of(w.engine());
+        render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
+        auto& shown = static_cast<SdlBackend&>(render.Backend());
+        float x = -4;
+        int frame = 0;
+        // The mover moves on (unless it stopped); a sprite far away sways all along.
+        auto step = [&](bool mover = true) {
+            x += mover ? 0.05f : 0;
+            w.Find("Mover")->transform().SetPosition({x, 0.1f * std::sin(x * 3), 0});
+            w.Find("Far")->transform().SetPosition({5 + 0.1f * std::sin(++frame * 0.5f), 3, 0});
+            w.Frame();
+        };
+        auto sameAsFull = [&](const char* when) {
+            auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
+            full->Draw(render.BuildFrame().list, nullptr);
+            int differ = 0;
+            for (int y = 0; y < 720; ++y)
+                for (int px = 0; px < 1280; ++px) differ += shown.PixelAt(px, y) != full->PixelAt(px, y);
+            EXPECT_EQ(differ, 0) << c.what << ", " << when;
+        };
+        for (int i = 0; i < 40; ++i) step();
+        StatsLine line;
+        render.AddStats(line);
+        ASSERT_GT(line.Get("layer_bytes"), 0) << "the still sprites lie in the layer while one moves";
+        const std::uint64_t partial = render.GetStats().partial;
+        c.change(w);
+        for (int i = 0; i < 3; ++i) {
+            step(!c.moverStops);
+            sameAsFull("just after");
+        }
+        for (int i = 0; i < 40; ++i) step(!c.moverStops);
+        if (c.moverStops) step();  // moves again, out of the layer that took it in
+        sameAsFull("once things settled");
+        EXPECT_GT(render.GetStats().partial, partial) << c.what << ": drawn in part";
+    }
+}
+
+// Once nothing moves, nothing is presented and the layer's memory goes back.
+TEST(RenderServer, TheStillLayerGoesWhenNothingMoves) {
+    TestWorld w(1.0 / 60.0, FixtureRoot());
+    w.LoadDocument(kScene);
+    std::string error;
+    auto& render = RenderServer::Of(w.engine());
+    render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
+    auto layerBytes = [&] {
+        StatsLine line;
+        render.AddStats(line);
+        return line.Get("layer_bytes");
+    };
+    for (int i = 0; i < 40; ++i) {
+        w.Find("Green")->transform().SetPosition({1 + i * 0.02f, 0, 0});
+        w.Frame();
+    }
+    EXPECT_EQ(layerBytes(), 1280 * 720 * 4);
+    w.Find("Blue")->GetComponent<Image>()->SetColor({0, 0, 1, 1});  // the same: nothing to draw
+    w.Frame();
+    EXPECT_FALSE(render.PresentedLastFrame());
+    EXPECT_EQ(layerBytes(), 1280 * 720 * 4) << "Green has just moved: it may move on";
+    for (int i = 0; i < 40; ++i) w.Frame();
+    EXPECT_FALSE(render.PresentedLastFrame());
+    EXPECT_EQ(layerBytes(), 0) << "nothing moved for a while: nothing to keep apart";
+    w.Find("Green")->transform().SetPosition({0, 1, 0});
+    w.Frame();
+    EXPECT_EQ(layerBytes(), 1280 * 720 * 4) << "it moves again over the still rest";
 }
 
 // What the window shows is counted when asked: a flat red square moved one pixel to the right

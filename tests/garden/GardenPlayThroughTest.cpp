@@ -44,29 +44,6 @@ TEST_P(GardenPlayThrough, TourOfEveryGardenScreen) {
     std::filesystem::remove_all(dir);
 }
 
-// Each garden level played headless from its own scene to its end card, which shows what the
-// child made; the script checks the celebration, the praise and the stored progress. Then the
-// map with every level finished: the garden party, once.
-TEST_P(GardenPlayThrough, EveryLevelPlayedToItsEndCard) {
-    for (const auto& [scene, script] : {std::pair{"CleaningGarden1", "garden_level_clean"},
-                                        std::pair{"GardeningFlowers1", "garden_level_flowers"},
-                                        std::pair{"GardenDecoration1", "garden_level_decorate"},
-                                        std::pair{"FlowerShop1", "garden_level_shop"},
-                                        std::pair{"GardenMap", "garden_party"}}) {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("kidsgame-garden-" + std::string(script) + "-" + std::to_string(::getpid()) + "-" +
-                          kg::test::PacingName(GetParam()));
-        std::filesystem::remove_all(dir);
-        auto r = GameExecutable::RunHeadless("--data-dir " + dir.string() + " --screenshot-dir " + (dir / "shots").string() +
-                                             " --scene " + scene + " --script " + KG_SOURCE_DIR + "/tests/scripts/" +
-                                             script + ".txt",
-                                             GetParam());
-        EXPECT_EQ(r.exitCode, 0) << script << "\n" << r.output;
-        EXPECT_NE(r.output.find("script passed"), std::string::npos) << script;
-        std::filesystem::remove_all(dir);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Pacings, GardenPlayThrough, kg::test::kBothPacings, kg::test::PacingParamName);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "celebration/Friend.h"
 #include "celebration/SceneFinish.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderServer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
 
@@ -67,6 +69,48 @@ TEST(Friend, GreetsOnTheTitleAndTheMainMenu) {
         w.Advance(1.2);
         EXPECT_EQ(Pose(*pip), "sprites/friend_idle.png");
     }
+}
+
+// A portrait view (the tower) has its finish card in the middle and the next arrow in the bottom
+// right corner: the friend cheers there too, smaller, in the bottom left corner, whole on screen.
+TEST(Friend, InAPortraitViewCheersSmallInTheBottomLeftCorner) {
+    TestWorld w;
+    w.LoadDocument(kFinish);
+    auto* camera = Camera::main();
+    camera->SetAspect(9.0f / 16);
+    ASSERT_LT(camera->HalfExtents().x, camera->HalfExtents().y) << "the fixture is portrait";
+    SceneFinish::endscene(*w.Find("Host")->Components().front());
+    auto pip = w.Find("Friend");
+    ASSERT_TRUE(pip);
+    w.Advance(2);
+    const Vector3 at = pip->transform().Position();
+    const float half = 1.3f * pip->transform().LocalScale().x;
+    EXPECT_LT(pip->transform().LocalScale().x, 0.8f) << "smaller";
+    EXPECT_GE(at.x - half, -camera->HalfExtents().x) << "whole on screen";
+    EXPECT_LT(at.x, 0) << "on the left";
+    EXPECT_GE(at.y - half, -camera->HalfExtents().y - 0.05f);
+    EXPECT_LT(at.y, -camera->HalfExtents().y + 1.5f) << "at the bottom, under the card";
+}
+
+// A garden level's end card lays its shade over the world: the friend and the burst beside the
+// card stand above it while it shows, and go back under the canvas when it closes.
+TEST(Friend, StandsAboveTheGardenEndCardsShadeWhileItShows) {
+    TestWorld w;
+    w.prefs().SetInt("privacy", 1);
+    w.Load("CleaningGarden1");
+    auto card = w.FindAny("Canvas/PopUps/PopUpLevelCompleteGardenDecoration");
+    ASSERT_TRUE(card);
+    card->SetActive(true);
+    w.Frame();
+    auto& render = RenderServer::Of(w.engine());
+    for (const char* name : {"Friend", "subpar"}) {
+        auto go = w.Find(name);
+        ASSERT_TRUE(go) << name;
+        EXPECT_GT(render.DrawRank(*go), render.DrawRank(*card)) << name << " above the shade";
+    }
+    card->SetActive(false);
+    w.Frame();
+    EXPECT_EQ(w.Find("Friend")->GetComponent<SpriteRenderer>()->Item().Layer(), RenderLayer::World) << "back in the world";
 }
 
 }  // namespace

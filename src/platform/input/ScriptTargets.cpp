@@ -16,6 +16,14 @@ namespace kg {
 namespace {
 
 constexpr const char* kTagPrefix = "tag:";
+constexpr const char* kTwinPrefix = "twin:";
+constexpr const char* kAnyChild = "/*";
+
+bool Within(const GameObject& go, const GameObject& ancestor) {
+    for (const GameObject* at = &go; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
 
 Ref<GameObject> RefTo(GameObject& go) { return Ref<GameObject>(std::static_pointer_cast<GameObject>(go.shared_from_this())); }
 
@@ -52,6 +60,28 @@ Ref<GameObject> ScriptTargets::Find(Engine& engine, const std::string& nameOrPat
     if (nameOrPath.rfind(kTagPrefix, 0) == 0) {
         for (auto& go : engine.FindAllWithTag(nameOrPath.substr(std::strlen(kTagPrefix))))
             if (!go->PendingDestroy() && TapPoint(*go)) return go;
+        return {};
+    }
+    if (nameOrPath.rfind(kTwinPrefix, 0) == 0) {
+        auto original = Find(engine, nameOrPath.substr(std::strlen(kTwinPrefix)));
+        if (!original) return {};
+        Ref<GameObject> twin;
+        engine.ForEachObject([&](GameObject& go) {
+            if (!twin && go.name() == original->name() && !Within(go, *original) && !go.PendingDestroy() &&
+                go.activeInHierarchy())
+                twin = RefTo(go);
+        });
+        // A name on a part (the letter on a box): the nearest of it and its parents a tap reaches.
+        for (GameObject* at = twin.get(); at; at = at->Parent())
+            if (TapPoint(*at)) return RefTo(*at);
+        return twin;
+    }
+    const std::size_t n = nameOrPath.size(), tail = std::strlen(kAnyChild);
+    if (n > tail && nameOrPath.compare(n - tail, tail, kAnyChild) == 0) {
+        auto parent = Find(engine, nameOrPath.substr(0, n - tail));
+        if (!parent) return {};
+        for (auto& child : parent->Children())
+            if (!child->PendingDestroy() && TapPoint(*child)) return Ref<GameObject>(child);
         return {};
     }
     if (auto active = engine.Find(nameOrPath)) return active;

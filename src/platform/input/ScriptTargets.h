@@ -16,6 +16,10 @@ public:
     // An object by child path from a scene root ("Canvas/Panel/Play") or by exact name,
     // active or not (active ones first); null when none. "tag:NAME" is the first active object
     // with that tag that a tap can reach (things thrown at random, like the fruit of a game).
+    // "PATH/*" is the first child of PATH that a tap can reach (pieces made at random), and
+    // "twin:TARGET" the other active object with the name of TARGET, outside it, or the nearest
+    // of its parents that a tap reaches (the box whose letter is the piece's:
+    // "drag Pieces/* twin:Pieces/*").
     static Ref<GameObject> Find(Engine& engine, const std::string& nameOrPath);
     // Where to tap an active object, in screen pixels: the centre of its UI rectangle, else of
     // its collider, else its position. Only when a tap there reaches the object itself.

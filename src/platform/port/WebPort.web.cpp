@@ -84,7 +84,18 @@ void WebPort::AttachRenderer(Engine& engine, bool, std::string& note) {
     // frame) when the browser gives no WebGL.
     bool gpu = options_.renderer != RendererChoice::Software;
     std::unique_ptr<SdlBackend> backend;
+    // A canvas asked for first with preserveDrawingBuffer keeps its pixels between frames, and
+    // the renderer's own request gets that same context: partial redraws then go straight into
+    // the canvas. Where the browser will not, every change is drawn whole.
+    const bool keeps = gpu && EM_ASM_INT({
+        var canvas = Module['canvas'];
+        if (!canvas) return 0;
+        var gl = canvas.getContext('webgl', {alpha: false, depth: false, stencil: false, antialias: false,
+                                             preserveDrawingBuffer: true});
+        return gl && gl.getContextAttributes().preserveDrawingBuffer ? 1 : 0;
+    });
     if (gpu) backend = SdlBackend::CreateWindow(window_, assets, error);
+    if (backend) backend->SetOutputKeepsPixels(keeps);
     if (!backend) {
         if (gpu) note = error + "; drawing in software instead. ";
         gpu = false;
@@ -94,7 +105,7 @@ void WebPort::AttachRenderer(Engine& engine, bool, std::string& note) {
         note += error;
         return;
     }
-    note += std::string("drawing: ") + (gpu ? "WebGL" : "software into the canvas");
+    note += std::string("drawing: ") + (gpu ? (keeps ? "WebGL, the canvas kept between frames" : "WebGL") : "software into the canvas");
     Viewport::Current().SetOutputSize(backend->Width(), backend->Height());
     RenderServer::Of(engine).SetBackend(std::move(backend), RenderServer::Mode::EveryChange);
 }

@@ -15,6 +15,12 @@ void RenderItem::MarkOrderChanged() {
     MarkDirty();
 }
 
+void RenderItem::SetLayer(RenderLayer layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    MarkOrderChanged();
+}
+
 void RenderItem::Unregister() {
     if (server_) server_->Remove(*this);
 }

@@ -10,8 +10,10 @@ class GameObject;
 class RenderServer;
 struct DrawContext;
 
-// Where an item draws: the world under the camera, the canvas over it, then overlays (ads, toasts).
-enum class RenderLayer { World, Canvas, Overlay };
+// Where an item draws: the world under the camera, the canvas over it, world pictures lifted
+// over the canvas (the friend cheering beside a pop-up card, above its shade), then overlays
+// (ads, toasts).
+enum class RenderLayer { World, Canvas, Front, Overlay };
 
 // What a visual component (or an overlay) writes into its item when the item is refreshed.
 struct RenderFill {
@@ -49,6 +51,8 @@ public:
     void MarkDirty();
     // Its place among items of the same order may have changed (a new parent, say).
     void MarkOrderChanged();
+    // Moves the item to another layer (a world picture lifted over the canvas, or back).
+    void SetLayer(RenderLayer layer);
     // Leaves the server it is registered with (its area is redrawn without it).
     void Unregister();
     bool Dirty() const { return dirty_; }
@@ -85,6 +89,8 @@ private:
     bool hitTarget_ = false;
     bool orderChanged_ = true;
     bool ticks_ = false;  // its source wants RenderTick every frame
+    std::uint64_t changedAt_ = 0;  // the server's frame in which what it draws last changed
+    bool inLayer_ = false;         // the server's still layer holds its pixels
 };
 
 }  // namespace kg

@@ -28,6 +28,10 @@ constexpr float kFullShare = 0.9f;
 // Turns are drawn to the nearest half degree: how far that moves a corner, per pixel of the
 // distance from the centre (a quarter degree, in radians, with some to spare).
 constexpr float kTurnSlack = 0.0045f;
+// An item that has not changed for this many frames goes to the still layer.
+constexpr std::uint64_t kStillFrames = 30;
+// Past this many stale areas the layer is stale in the box around them all.
+constexpr std::size_t kMaxStale = 64;
 
 bool Overlap(const PixelRect& a, const PixelRect& b, float slack) {
     return a.x < b.x + b.w + slack && b.x < a.x + a.w + slack && a.y < b.y + b.h + slack && b.y < a.y + a.h + slack;
@@ -254,6 +258,8 @@ RenderServer::~RenderServer() {
 void RenderServer::SetBackend(std::unique_ptr<RenderBackend> backend, Mode mode) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
     mode_ = mode;
+    DropLayer();
+    layerRefused_ = false;
     fullRedraw_ = true;
     ctxValid_ = false;  // text bounds depend on the backend's fonts
 }
@@ -271,6 +277,8 @@ void RenderServer::Add(RenderItem& item, GameObject* object) {
     item.dirty_ = false;
     item.dirtySlot_ = RenderItem::kNoSlot;
     item.orderChanged_ = true;
+    item.changedAt_ = stats_.frames;
+    item.inLayer_ = false;
     item.slot_ = items_.size();
     items_.push_back(&item);
     needsSort_ = true;
@@ -281,6 +289,8 @@ void RenderServer::Remove(RenderItem& item) {
     if (item.server_ != this) return;
     otherChange_ = true;
     for (std::size_t i = 0; i < item.primitives_.size(); ++i) AddShape(item.primitives_[i], item.primitiveBounds_[i]);
+    if (item.inLayer_) StaleLayer(item.bounds_);
+    item.inLayer_ = false;
     items_[item.slot_] = nullptr;
     if (item.dirtySlot_ != RenderItem::kNoSlot) dirty_[item.dirtySlot_] = nullptr;
     item.dirtySlot_ = RenderItem::kNoSlot;
@@ -436,12 +446,19 @@ void RenderServer::RefreshItem(RenderItem& item) {
     // Only what changed is damaged, where it was and where it is now: a primitive that stayed
     // the same in the same place is drawn the same again (unless the item moved in the order).
     const std::size_t n = std::max(primitives.size(), item.primitives_.size());
+    bool changed = false;
     for (std::size_t i = 0; i < n; ++i) {
         const DrawItem* was = i < item.primitives_.size() ? &item.primitives_[i] : nullptr;
         const DrawItem* now = i < primitives.size() ? &primitives[i] : nullptr;
         if (!keyChanged && was && now && backend_->DrawsAlike(*was, *now)) continue;
+        changed = true;
         if (was) AddShape(*was, item.primitiveBounds_[i]);
         if (now) AddShape(*now, primitiveBounds[i]);
+    }
+    if (changed) {  // it is live now; the layer no longer shows it as it is
+        item.changedAt_ = stats_.frames;
+        if (item.inLayer_) StaleLayer(item.bounds_);
+        item.inLayer_ = false;
     }
     item.primitives_ = std::move(primitives);
     item.primitiveBounds_ = std::move(primitiveBounds);
@@ -561,19 +578,38 @@ void RenderServer::Draw() {
     Refresh(false);
     const int outW = backend_->Width(), outH = backend_->Height();
     const PixelRect output{0, 0, static_cast<float>(outW), static_cast<float>(outH)};
-    float cost = 0;
-    for (const auto& d : damage_) cost += Area(d) + kRectCost;
-    const bool full = fullRedraw_ || cost > kFullShare * Area(output);
-    if (!full && damage_.empty()) {
+    if (!fullRedraw_ && damage_.empty()) {
         ++stats_.skipped;
+        // Once everything has been still for a while, the layer serves nothing: its memory goes.
+        if (layer_ && std::none_of(items_.begin(), items_.end(), [&](const RenderItem* item) {
+                return item->animating_ || stats_.frames - item->changedAt_ < kStillFrames;
+            }))
+            DropLayer();
         return;
     }
+    const bool layered = SortLayer();
+    float cost = 0;
+    for (const auto& d : damage_) cost += Area(d) + kRectCost;
+    // A new layer (or one stale over most of it) is composed whole at once: in pieces, the
+    // stale part would break up under the damaged areas and be composed again and again.
+    float stale = 0;
+    for (const PixelRect& r : layerStale_) stale += Area(r);
+    const bool full = fullRedraw_ || cost > kFullShare * Area(output) || (layered && stale > Area(output) / 2);
     if (full) damage_.assign(1, output);
     const bool counting = countChanges_ && KeepBefore();
     if (full) {
-        DrawList list;
-        for (RenderItem* item : items_) list.insert(list.end(), item->primitives_.begin(), item->primitives_.end());
+        DrawList list, over;
+        for (RenderItem* item : items_) {
+            DrawList& to = layered && !item->inLayer_ ? over : list;
+            to.insert(to.end(), item->primitives_.begin(), item->primitives_.end());
+        }
         backend_->Draw(list, nullptr);
+        if (layered) {  // the still items alone: the layer, then the live ones over them
+            backend_->CopyPixels(output, layer_.get(), layerW_, true);
+            layerStale_.clear();
+            stats_.layerPixels += static_cast<std::uint64_t>(Area(output));
+            if (!over.empty()) backend_->DrawOver(over, output);
+        }
         if (counting) CountChanged();
         backend_->Present();
         if (releaseAfterDraw_) backend_->ReleaseUnused();
@@ -581,6 +617,10 @@ void RenderServer::Draw() {
         ++stats_.full;
     } else {
         for (const PixelRect& area : damage_) {
+            if (layered) {
+                DrawFromLayer(area);
+                continue;
+            }
             DrawList list;
             for (RenderItem* item : items_)
                 for (size_t i = 0; i < item->primitives_.size(); ++i)
@@ -596,6 +636,102 @@ void RenderServer::Draw() {
     damage_.clear();
     fullRedraw_ = false;
     presented_ = true;
+}
+
+void RenderServer::DrawFromLayer(const PixelRect& area) {
+    DrawList over;
+    for (RenderItem* item : items_)
+        if (!item->inLayer_)
+            for (size_t i = 0; i < item->primitives_.size(); ++i)
+                if (Overlap(item->primitiveBounds_[i], area, 0)) over.push_back(item->primitives_[i]);
+    if (LayerStaleIn(area)) {
+        DrawList still;
+        for (RenderItem* item : items_)
+            if (item->inLayer_)
+                for (size_t i = 0; i < item->primitives_.size(); ++i)
+                    if (Overlap(item->primitiveBounds_[i], area, 0)) still.push_back(item->primitives_[i]);
+        backend_->Draw(still, &area);
+        backend_->CopyPixels(area, layer_.get(), layerW_, true);
+        FreshenLayer(area);
+        stats_.layerPixels += static_cast<std::uint64_t>(Area(area));
+    } else {
+        backend_->CopyPixels(area, layer_.get(), layerW_, false);
+    }
+    if (!over.empty()) backend_->DrawOver(over, area);
+}
+
+bool RenderServer::SortLayer() {
+    if (layerRefused_) return false;
+    // The places of the live items so far, bottom up, and of the still ones over them: an item
+    // over any of them must be drawn after them, so it cannot lie in the layer beneath.
+    std::vector<PixelRect> live;
+    bool anyStill = false;
+    for (RenderItem* item : items_) {
+        bool isLive = item->animating_ || stats_.frames - item->changedAt_ < kStillFrames;
+        for (std::size_t i = 0; !isLive && i < live.size(); ++i) isLive = Overlap(live[i], item->bounds_, 0);
+        if (isLive && !Empty(item->bounds_)) live.push_back(item->bounds_);
+        if (isLive == item->inLayer_) {  // it joins or leaves the layer: its place is composed again
+            StaleLayer(item->bounds_);
+            item->inLayer_ = !isLive;
+        }
+        anyStill = anyStill || (item->inLayer_ && !Empty(item->bounds_));
+    }
+    // With nothing still or nothing live there is nothing to keep apart: no layer, no memory.
+    if (!anyStill || live.empty()) {
+        DropLayer();
+        for (RenderItem* item : items_) item->inLayer_ = false;
+        return false;
+    }
+    const int w = backend_->Width(), h = backend_->Height();
+    if (!layer_ || layerW_ != w || layerH_ != h) {
+        // Not cleared: every part is composed before it is first used.
+        layer_.reset(new std::uint32_t[static_cast<std::size_t>(w) * static_cast<std::size_t>(h)]);
+        layerW_ = w;
+        layerH_ = h;
+        layerStale_.assign(1, PixelRect{0, 0, static_cast<float>(w), static_cast<float>(h)});
+        if (!backend_->CopyPixels({0, 0, 1, 1}, layer_.get(), w, true)) {
+            layerRefused_ = true;  // the backend keeps no pixels it can reach
+            DropLayer();
+            for (RenderItem* item : items_) item->inLayer_ = false;
+            return false;
+        }
+    }
+    return true;
+}
+
+void RenderServer::StaleLayer(const PixelRect& r) {
+    if (!layer_) return;
+    const PixelRect on = OnOutput(r, layerW_, layerH_);
+    if (Empty(on)) return;
+    layerStale_.push_back(on);
+    if (layerStale_.size() > kMaxStale) {
+        PixelRect all;
+        for (const PixelRect& s : layerStale_) all = Union(all, s);
+        layerStale_.assign(1, all);
+    }
+}
+
+bool RenderServer::LayerStaleIn(const PixelRect& r) const {
+    for (const PixelRect& s : layerStale_)
+        if (Overlap(s, r, 0)) return true;
+    return false;
+}
+
+void RenderServer::FreshenLayer(const PixelRect& r) {
+    std::vector<PixelRect> left;
+    for (const PixelRect& s : layerStale_) Subtract(s, r, left);
+    layerStale_.swap(left);
+    if (layerStale_.size() > kMaxStale) {
+        PixelRect all;
+        for (const PixelRect& s : layerStale_) all = Union(all, s);
+        layerStale_.assign(1, all);
+    }
+}
+
+void RenderServer::DropLayer() {
+    layer_.reset();
+    layerW_ = layerH_ = 0;
+    layerStale_.clear();
 }
 
 bool RenderServer::KeepBefore() {
@@ -633,6 +769,8 @@ void RenderServer::AddStats(StatsLine& line) const {
     line.Add("presented_full", static_cast<std::int64_t>(stats_.full));
     line.Add("damaged_px", static_cast<std::int64_t>(stats_.damagedPixels));
     if (countChanges_) line.Add("changed_px", static_cast<std::int64_t>(stats_.changedPixels));
+    line.Add("layer_px", static_cast<std::int64_t>(stats_.layerPixels));
+    line.Add("layer_bytes", layer_ ? static_cast<std::int64_t>(layerW_) * layerH_ * 4 : 0);
 }
 
 bool RenderServer::Screenshot(const std::filesystem::path& path, std::string& error) {

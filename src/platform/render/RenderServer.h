@@ -39,6 +39,7 @@ public:
         std::uint64_t skipped = 0;    // frames that needed no drawing
         std::uint64_t damagedPixels = 0;  // pixels redrawn, over all presented frames
         std::uint64_t changedPixels = 0;  // of those, pixels that came out different (when counted)
+        std::uint64_t layerPixels = 0;    // pixels of the still layer composed again
     };
 
     // The renderer of `engine`, created on first use with the null backend in OnRequest mode.
@@ -115,6 +116,18 @@ private:
     // Adds an area to the damage, which stays a set of rectangles that do not overlap.
     void AddDamage(PixelRect r);
     void Draw();
+    // Sorts the items into the still layer and the live set: an item that changed in the last
+    // kStillFrames frames is live, and so is every item over a live one where they meet; the
+    // rest are still. Marks the layer stale where an item joined or left it. Returns whether the
+    // layer holds anything (and can be kept at all).
+    bool SortLayer();
+    // The layer is stale in `r` (whole pixels): it is composed again there before it is used.
+    void StaleLayer(const PixelRect& r);
+    bool LayerStaleIn(const PixelRect& r) const;
+    void FreshenLayer(const PixelRect& r);
+    void DropLayer();
+    // Redraws one damaged area from the layer (composing the layer there first if stale).
+    void DrawFromLayer(const PixelRect& area);
     // Keeps what the damaged areas show before they are drawn; false when the backend keeps no pixels.
     bool KeepBefore();
     // Adds the pixels of the damaged areas that now differ from what was kept.
@@ -144,6 +157,13 @@ private:
     bool otherChange_ = true;   // this frame, something other than a tween changed what shows
     bool onlyTweened_ = false;  // the last frame's verdict
     Stats stats_;
+    // Everything still that lies under the live items, composed once: a damaged area is one
+    // copy from it plus the live items over it. An image of the output's size, allocated only
+    // while some items are still and others live, and only where the backend keeps pixels.
+    std::unique_ptr<std::uint32_t[]> layer_;
+    int layerW_ = 0, layerH_ = 0;
+    std::vector<PixelRect> layerStale_;  // where the layer does not show its items (may overlap)
+    bool layerRefused_ = false;          // the backend keeps no pixels: no layer
     bool countChanges_ = false;
     std::vector<std::uint32_t> before_, after_;  // the output's pixels, while changes are counted
 };

@@ -154,8 +154,8 @@ void SdlBackend::MakeFrameTexture() {
 #ifdef __EMSCRIPTEN__
     // In WebGL every switch to a texture target asks for the framebuffer's status, which waits
     // for the GPU to finish all the drawing queued before: the page's main thread stalled on it
-    // for most of each frame. Without a kept frame every change is drawn whole, straight into
-    // the canvas, which costs the main thread only the draw calls.
+    // for most of each frame. The canvas keeps the frame instead where the page let it
+    // (SetOutputKeepsPixels); elsewhere every change is drawn whole, straight into the canvas.
     return;
 #endif
     SDL_RendererInfo info;
@@ -203,7 +203,7 @@ void SdlBackend::DrawOver(const DrawList& list, const PixelRect& clip) { DrawAre
 void SdlBackend::DrawArea(const DrawList& list, const PixelRect* clip, bool over) {
     if (!renderer_ || !cache_) return;
     // Without a kept frame a window cannot build on the last picture: draw it all.
-    if (window_ && !windowSurface_ && !frame_) clip = nullptr;
+    if (window_ && !windowSurface_ && !frame_ && !outputKeepsPixels_) clip = nullptr;
     if (window_ && frame_) SDL_SetRenderTarget(renderer_, frame_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (clip) {

@@ -56,6 +56,10 @@ public:
     // Bytes held by scaled and turned copies (tests and benchmarks look).
     std::size_t CachedCopyBytes() const { return cache_ ? cache_->ScaledBytes() : 0; }
     void AddStats(StatsLine& line) const override;
+    // The window's own framebuffer keeps its pixels from one frame to the next (a browser canvas
+    // made with preserveDrawingBuffer): a partial redraw builds on it directly, with no kept
+    // frame texture.
+    void SetOutputKeepsPixels(bool keeps) { outputKeepsPixels_ = keeps; }
     // The pixel at (x, y) of the last drawn frame as 0xAARRGGBB (image backends; tests read it).
     std::uint32_t PixelAt(int x, int y);
 
@@ -103,6 +107,7 @@ private:
     SDL_Texture* frame_ = nullptr;    // the window's kept frame, so a partial redraw can build on it
     SDL_Rect clip_{0, 0, 0, 0};       // the area the present Draw keeps to
     bool windowSurface_ = false;      // software drawing into the window's own surface
+    bool outputKeepsPixels_ = false;  // the window's framebuffer keeps the last frame (see above)
     std::uint64_t fullDrawMark_ = 0;  // the cache's use mark when the last complete draw began
     std::unique_ptr<TextureCache> cache_;
     std::filesystem::path assetRoot_;

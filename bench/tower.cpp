@@ -2,15 +2,15 @@
 //  - frame time (engine frame + software drawing at 1280x720, the portrait view letterboxed) of
 //    "ClimbTheTower" over 600 frames while a player stacks blocks, median and 99th percentile,
 //    once redrawing every frame in full and once drawing only what changed;
-//  - one touch ray (camera through a screen point) against 200 colliders.
+//  - one pointer hit test (what a tap at a screen point lands on) among 200 colliders.
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tower/CameraTouchRay.h"
 #include "minigames/MiniGameFrame.h"
+#include "platform/input/PointerHitTest.h"
 #include "tower/TowerGame.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Viewport.h"
@@ -78,15 +78,14 @@ int main() {
     constexpr int kColliders = 200, kRays = 20000;
     error = engine.RequestLoadDocument("Colliders", nlohmann::json::parse(Colliders(kColliders))).error();
     engine.Frame(kStep);
-    kg::CameraTouchRay ray;
     const float w = kg::Viewport::Current().View().w, h = kg::Viewport::Current().View().h;
     int hits = 0;
     const auto t = Clock::now();
     for (int i = 0; i < kRays; ++i) {
         const kg::Vector3 p{std::fmod(i * 37.0f, w), std::fmod(i * 53.0f, h), 0};
-        hits += static_cast<bool>(ray.Hit(p, 500));
+        hits += static_cast<bool>(kg::PointerHitTest::At({p.x, p.y}));
     }
     const double per = Ms(Clock::now() - t) / kRays;
-    std::printf("touch ray against %d colliders: %.4f ms a ray (%d of %d rays hit)\n", kColliders, per, hits, kRays);
+    std::printf("pointer hit test against %d colliders: %.4f ms a tap (%d of %d taps hit)\n", kColliders, per, hits, kRays);
     return 0;
 }

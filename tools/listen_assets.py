@@ -43,9 +43,13 @@ LETTER_NAMES = {
 }
 # The least share of each set the listener must pick out (letters: 24 of 26).
 TARGETS = {"letters": 24 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
-# What the shipped voice reaches (letters: the e-set, B C D E G P T V Z, stays hard for this
-# listener); --check fails below it.
-FLOORS = {"letters": 17 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
+# What the shipped voice reaches (letters: 18, the e-set and its neighbours, C E G K O S Z and
+# the lone A, stay hard for this listener. Other paces (0.7 to 1.0), a full stop, "!" or "?"
+# for a falling or rising end (the same sound), the HTS engine's other options (its Festival
+# wrapper ignores them) and flite's voices for the letters alone did not get there: flite's
+# Scottish male voice awb reaches 22, but as a second, unlike voice beside the one that says
+# everything else); --check fails below it.
+FLOORS = {"letters": 18 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
 
 
 def missing_tools():

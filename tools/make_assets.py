@@ -1639,6 +1639,9 @@ def make_sprites(out_dir):
     frame, fill = draw_progress()
     save_png(frame, os.path.join(out_dir, "ui_progress_frame.png"))
     save_png(fill, os.path.join(out_dir, "ui_progress_fill.png"))
+    path, hills = draw_sun_sky()
+    save_png(path, os.path.join(out_dir, "ui_sun_path.png"))
+    save_png(hills, os.path.join(out_dir, "ui_sun_hills.png"))
     save_png(draw_title_plate(), os.path.join(out_dir, "ui_title_plate.png"))
     save_png(draw_app_icon(emoji), os.path.join(out_dir, "app_icon.png"))
     for name, fn in (("bg_menu", draw_bg_menu), ("bg_select", draw_bg_select), ("bg_splash", draw_bg_splash),
@@ -1650,6 +1653,43 @@ def make_sprites(out_dir):
     make_number_sprites(out_dir)
     make_slice_sprites(out_dir)
     make_toast_sprites(out_dir)
+
+
+# The garden's time as a sun crossing the sky, left to right, setting behind hills as time runs
+# out. Both pictures cover the same box (600x200); the game moves the sun along the arc of the
+# path: its centre at (300, 157) in pixels, radii 250 across and 136 up.
+SUN_ARC = (300, 157, 250, 136)
+
+
+def draw_sun_sky():
+    """(path, hills): a small window of sky with the dotted arc, and the hills in front of it,
+    cut to the same rounded window, that the sun sets behind."""
+    ss, w, h = 4, 600, 200
+    cx, cy, rx, ry = SUN_ARC
+    window = Image.new("L", (w * ss, h * ss), 0)
+    ImageDraw.Draw(window).rounded_rectangle((4 * ss, 4 * ss, (w - 4) * ss, (h - 4) * ss), 44 * ss, fill=255)
+    path = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
+    d = ImageDraw.Draw(path)
+    d.rounded_rectangle((0, 0, w * ss, h * ss), 48 * ss, fill=(255, 255, 255, 235))
+    sky = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
+    ds = ImageDraw.Draw(sky)
+    for y in range(h * ss):  # a soft sky, paler at the horizon
+        t = y / (h * ss)
+        ds.line((0, y, w * ss, y), fill=(int(140 + 90 * t), int(205 + 40 * t), 255, 255))
+    path.paste(sky, (0, 0), window)
+    d = ImageDraw.Draw(path)
+    box = ((cx - rx) * ss, (cy - ry) * ss, (cx + rx) * ss, (cy + ry) * ss)
+    for k in range(15):  # a dotted arc: the sun's way from morning to evening
+        a0 = 180 + k * 12 + 2
+        d.arc(box, a0, a0 + 7, fill=(255, 255, 255, 240), width=8 * ss)
+    land = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
+    dl = ImageDraw.Draw(land)
+    dl.ellipse((-60 * ss, 140 * ss, 330 * ss, 300 * ss), fill=rgba("#7cc35a"))
+    dl.ellipse((250 * ss, 132 * ss, 660 * ss, 310 * ss), fill=rgba("#5fae45"))
+    dl.rectangle((0, 180 * ss, w * ss, h * ss), fill=rgba("#5fae45"))
+    hills = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
+    hills.paste(land, (0, 0), ImageChops.multiply(window, land.getchannel("A")))
+    return path.resize((w, h), Image.LANCZOS), hills.resize((w, h), Image.LANCZOS)
 
 
 # ---------------------------------------------------------------- toasts
@@ -1965,6 +2005,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | arrow | `sprites/ui_arrow_next.png` | — | 256x256 bold right arrow |
 | label pill | `sprites/ui_label_pill.png` | — | 256x112 soft cream name tag (pill at x 12..244, y 12..92) for a label over a picture |
 | panel | `sprites/ui_panel.png` | — | 512x400 rounded card with soft shadow; card at x 20..492, y 14..372, corner 44: nine-slice with 64 px borders |
+| time as the sun | `sprites/ui_sun_path.png`, `sprites/ui_sun_hills.png` | — | 600x200 each, one box: a rounded window of sky with a dotted arc (centre 300,157, radii 250 and 136) the sun follows, and the hills it sets behind |
 | progress bar | `sprites/ui_progress_frame.png`, `sprites/ui_progress_fill.png` | — | frame 512x64 with its track at x 10..502, y 10..54; fill 492x44 fits the track, round caps 22 px (three-slice or clip) |
 | title plate | `sprites/ui_title_plate.png` | — | 960x300 ribbon banner; the title text goes in the plate's inner frame at x 150..810, y 64..206 |
 | backgrounds | `sprites/bg_<name>.png` | menu, select, splash, garden | 1280x720 opaque: menu = sky and grass hills, select = softer pastel, splash = sunburst, garden = fence and lawn |

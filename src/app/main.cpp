@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +91,8 @@ const char* kDemoScreenshots = "screenshots";
 const char* kBootChainEnd = "Home";
 // How often --stats prints a line while the game runs.
 constexpr std::chrono::seconds kStatsEvery{30};
+// Blocks from this size up are mapped on their own (see main).
+constexpr int kMmapThreshold = 64 * 1024;
 constexpr int kScriptFailed = 1;
 constexpr int kBadScript = 2;
 
@@ -348,16 +353,24 @@ void Run::SetUpWindowServices() {
     });
 }
 
-// Resident memory (kB), open descriptors and threads of this process, from /proc.
+// Resident memory (kB), open descriptors and threads of this process, from /proc; and the
+// private (anonymous) resident memory with what the line's own figures do not explain of it
+// (the code's heap, libraries' buffers, the window's pixels): "private_other_bytes".
 void AddProcessStats(kg::StatsLine& line) {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word) {
-        if (word == "VmRSS:" || word == "Threads:") {
+        if (word == "VmRSS:" || word == "RssAnon:" || word == "Threads:") {
             long v = 0;
             status >> v;
-            line.Add(word == "VmRSS:" ? "rss_kb" : "threads", v);
+            line.Add(word == "VmRSS:" ? "rss_kb" : word == "RssAnon:" ? "rss_anon_kb" : "threads", v);
         }
+    }
+    if (const std::int64_t anon = line.Get("rss_anon_kb"); anon >= 0) {
+        std::int64_t known = 0;
+        for (const char* key : {"picture_bytes", "scaled_bytes", "turned_bytes", "text_bytes", "sound_bytes", "font_bytes"})
+            known += std::max<std::int64_t>(0, line.Get(key));
+        line.Add("private_other_bytes", anon * 1024 - known);
     }
     std::error_code ec;
     long fds = 0;
@@ -524,6 +537,14 @@ int Run::Main() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures, scaled copies, texts and sounds are large blocks that come and go with scenes.
+    // Each gets a mapping of its own, given back to the system when it is freed. Left to itself
+    // glibc raises this threshold to the largest block freed so far and serves such blocks from
+    // the heap, where a freed block's pages stay resident: 20-25 MB of private memory.
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, 2 * kMmapThreshold);
+#endif
     Options o;
     if (int rc = ParseOptions(argc, argv, o); rc >= 0) return rc;
     kg::RegisterGame();

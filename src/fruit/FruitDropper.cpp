@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "minigames/TapToPlace.h"
-#include "minigames/dg.h"
+#include "drag/DragPiece.h"
+#include "drag/TapToPlace.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RectTransform.h"
@@ -41,20 +40,22 @@ void FruitDropper::Drop() {
 }
 
 void FruitDropper::Update() {
-    if (Input::GetMouseButtonDown(0)) SlideBasket();
+    if (auto* press = Engine::Current().Input().PressThisFrame()) SlideBasket(*press);
 }
 
 // A press anywhere but on the basket, a piece or a button moves the basket to that x.
-void FruitDropper::SlideBasket() {
+void FruitDropper::SlideBasket(const PointerEvent& press) {
     if (!basket) return;
     if (TapToPlace::IsChosen(*basket)) return;  // tap-then-tap flies it already
-    const Ref<GameObject>& pressed = Engine::Current().Input().PressedObject();
+    const Ref<GameObject>& pressed = press.over;
     if (pressed && (TapToPlace::IsDragPiece(*pressed) || pressed->GetComponent<RectTransform>() ||
                     pressed->GetComponent<Tk2dButton>()))
         return;
-    const Vector3 p = TapToPlace::PointerWorld();
-    const float x = std::clamp(p.x, -dg::kBasketReach, dg::kBasketReach);
-    Tween::MoveTo(*basket, TweenArgs().X(x).Y(dg::kBasketY).Time(TapToPlace::kFlightSeconds).Ease(EaseType::easeOutQuad));
+    // The basket keeps to its drag's bounds (the defaults when it has none).
+    auto drag = basket->GetComponent<DragPiece>();
+    const float reach = drag ? drag->reach : DragPiece::kBasketReach;
+    const float x = std::clamp(press.world.x, -reach, reach);
+    Tween::MoveTo(*basket, TweenArgs().X(x).Y(drag ? drag->bottomY : DragPiece::kBasketY).Time(TapToPlace::kFlightSeconds).Ease(EaseType::easeOutQuad));
 }
 
 }  // namespace kg

@@ -29,7 +29,7 @@ public:
 
 private:
     void Drop();
-    void SlideBasket();
+    void SlideBasket(const PointerEvent& press);
 };
 
 }  // namespace kg

@@ -2,6 +2,7 @@
 
 #include "ads/RegisterAds.h"
 #include "celebration/RegisterCelebration.h"
+#include "drag/RegisterDrag.h"
 #include "effects/RegisterEffects.h"
 #include "fruit/RegisterFruit.h"
 #include "fruitslice/RegisterFruitSlice.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
     RegisterEffects();
     RegisterAds();
     RegisterGarden();
+    RegisterDrag();
     RegisterMinigames();
     RegisterTower();
     RegisterLetters();

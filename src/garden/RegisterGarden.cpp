@@ -139,7 +139,12 @@ void RegisterGarden() {
         .Method("PickCard", &FlowerShopPlay::PickCard)
         .Method("Serve", &FlowerShopPlay::Serve);
     SceneFinish::AddTrio(Reflect<GardenEndCard>("GardenEndCard"));
-    Reflect<TimeLeftPicture>("TimeLeftPicture").Field("fill", &TimeLeftPicture::fill);
+    Reflect<TimeLeftPicture>("TimeLeftPicture")
+        .Field("sun", &TimeLeftPicture::sun)
+        .Field("arcCenterX", &TimeLeftPicture::arcCenterX)
+        .Field("arcHorizon", &TimeLeftPicture::arcHorizon)
+        .Field("arcRadiusX", &TimeLeftPicture::arcRadiusX)
+        .Field("arcRadiusY", &TimeLeftPicture::arcRadiusY);
     Reflect<CharacterReaction>("CharacterReaction")
         .Field("waitingSprite", &CharacterReaction::waitingSprite)
         .Field("happySprite", &CharacterReaction::happySprite)

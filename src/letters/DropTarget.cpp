@@ -3,7 +3,7 @@
 #include "letters/LetterPuzzle.h"
 #include "effects/Pictures.h"
 #include "progress/CoinCounter.h"
-#include "minigames/Drag.h"
+#include "drag/SnapBackDrag.h"
 #include "celebration/Friend.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -63,7 +63,7 @@ void DropTarget::OnTriggerExit(Collider* other) {
     }
     // A held piece leaving lowers no flag: the flag up means it was let go over this box, the
     // wrong one, and its drag has just put it back.
-    if (Owner()->name() == "Box" && MouseUp && piece.GetComponent<Drag>()) Refuse(piece);
+    if (Owner()->name() == "Box" && MouseUp && piece.GetComponent<SnapBackDrag>()) Refuse(piece);
 }
 
 Routine DropTarget::Entered(Ref<GameObject> other) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "drag/DragPiece.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -16,9 +17,9 @@ class LetterPuzzle;
 // the next puzzle; another piece let go over it goes back with a gentle wobble and a soft sound. "TrainImg": takes an object whose first child shows the same picture.
 class DropTarget : public Component {
 public:
-    // Raised by the drag controllers on every release, lowered by a box that took or lost its
-    // piece and by every drag that begins.
-    static inline RunStatic<bool> MouseUp{false};
+    // The drag kit's release flag: raised by the drags on every release, lowered by a box that
+    // took or lost its piece and by every drag that begins.
+    static inline RunStatic<bool>& MouseUp = DragPiece::ReleaseFlag;
     bool _IsExit = false;
     Ref<GameObject> star;           // the sparkle that bursts where a letter lands
     Ref<LetterPuzzle> puzzle;       // the puzzle that counts the letters placed

@@ -1,9 +1,6 @@
 #include "minigames/RegisterMinigames.h"
 
-#include "minigames/Drag.h"
 #include "celebration/SceneFinish.h"
-#include "minigames/dg.h"
-#include "minigames/dg1.h"
 #include "minigames/DoubleMoneyOffer.h"
 #include "minigames/MiniGameDoor.h"
 #include "minigames/MiniGameFrame.h"
@@ -13,10 +10,6 @@
 namespace kg {
 
 void RegisterMinigames() {
-    Reflect<Drag>("Drag");
-    Reflect<dg>("dg");
-    Reflect<dg1>("dg1");
-
     Reflect<MiniGameFrame>("MiniGameManager")
         .Field("PopUpNoVideo", &MiniGameFrame::PopUpNoVideo)
         .Reference("canvas", &MiniGameFrame::canvas, "Canvas")

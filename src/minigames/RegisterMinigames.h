@@ -2,7 +2,7 @@
 
 namespace kg {
 
-// Registers the mini-game frame (doors in, the way back, double money) and the drag controllers; called once by RegisterGame().
+// Registers the mini-game frame (doors in, the way back, double money); called once by RegisterGame().
 void RegisterMinigames();
 
 }  // namespace kg

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "tower/CameraTouchRay.h"
 #include "minigames/MiniGameFrame.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -13,6 +12,8 @@
 #include "platform/device/Application.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/PointerHitTest.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Animator.h"
@@ -58,13 +59,14 @@ void ButtonsScript::OnDestroy() { playerScore = 0; }
 
 void ButtonsScript::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) OnBack();
-    if (Input::GetMouseButtonDown(0)) TouchDown();
-    if (Input::GetMouseButtonUp(0)) TouchUp();
+    const InputSystem& input = Engine::Current().Input();
+    if (auto* press = input.PressThisFrame()) TouchDown(*press);
+    if (auto* release = input.ReleaseThisFrame()) TouchUp(*release);
 }
 
-void ButtonsScript::TouchDown() {
-    const Vector3 p = Input::mousePosition;
-    mouseDownObject = RaycastFunction(p);
+void ButtonsScript::TouchDown(const PointerEvent& e) {
+    const Vector3 p{e.screen.x, e.screen.y, 0};
+    mouseDownObject = e.over;
     if (IsButton(mouseDownObject)) {
         AnimateButton(mouseDownObject, 1);
         PlayClick();
@@ -73,10 +75,10 @@ void ButtonsScript::TouchDown() {
     Log::Write(mouseDownObject ? mouseDownObject->name() : "null");
 }
 
-void ButtonsScript::TouchUp() {
+void ButtonsScript::TouchUp(const PointerEvent& e) {
     // The held button comes back to its size wherever the touch ends.
     if (IsButton(mouseDownObject)) AnimateButton(mouseDownObject, 2);
-    mouseUpObject = RaycastFunction(Input::mousePosition);
+    mouseUpObject = e.over;
     if (!mouseUpObject || !(mouseUpObject == mouseDownObject)) return;
     Click(mouseUpObject->name());
 }
@@ -97,8 +99,7 @@ void ButtonsScript::Click(const std::string& name) {
 }
 
 Ref<GameObject> ButtonsScript::RaycastFunction(Vector3 screenPoint) {
-    if (!ray_) ray_ = std::make_shared<CameraTouchRay>();
-    return ray_->Hit(screenPoint, kRayLength);
+    return PointerHitTest::At({screenPoint.x, screenPoint.y}).object;
 }
 
 void ButtonsScript::AnimateButton(Ref<GameObject> button, int OnOff) {

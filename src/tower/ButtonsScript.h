@@ -1,21 +1,19 @@
 #pragma once
-#include <memory>
 #include <string>
 
-#include "tower/TouchRay.h"
+#include "platform/core/PointerEvent.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
 namespace kg {
 
 // Turns touches into presses of physical buttons (objects with colliders): the object under
-// the finger when a touch starts and ends is the one clicked, "Button"-tagged objects shrink
+// the finger when a touch starts and ends (as the pointer's hit test saw it) is the one clicked, "Button"-tagged objects shrink
 // while held, and the clicked object's name picks the action. Also pauses and resumes the
 // scene's buttons, shows the final score, keeps the current game's score and tests once
 // whether the internet answers.
 class ButtonsScript : public Component {
 public:
-    static constexpr float kRayLength = 500;
     static inline RunStatic<int> playerScore{0};  // score of the current game, shared by all
 
     Ref<GameObject> mouseDownObject;
@@ -37,7 +35,7 @@ public:
     bool UpdateIsIdle() const override { return true; }
     void OnDestroy() override;
 
-    // The object hit by the ray from the main camera through a screen point, up to 500 units.
+    // The object under a screen point, as the pointer's hit test finds it (null: nothing).
     Ref<GameObject> RaycastFunction(Vector3 screenPoint);
     // 1 shrinks the button to 0.9 of its scale; any other value undoes that.
     void AnimateButton(Ref<GameObject> button, int OnOff);
@@ -60,17 +58,14 @@ public:
 
     // The back key: closes the top pop-up, pauses a running game, or leaves.
     void OnBack();
-    // Replaces what answers the touch ray (the camera ray by default).
-    void SetTouchRay(std::shared_ptr<TouchRay> ray) { ray_ = std::move(ray); }
     // Acts on a click on an object of that name (the name table).
     void Click(const std::string& objectName);
 
 private:
     static inline RunStatic<Ref<ButtonsScript>> instance;
-    void TouchDown();
-    void TouchUp();
+    void TouchDown(const PointerEvent& e);
+    void TouchUp(const PointerEvent& e);
     void PlayClick();
-    std::shared_ptr<TouchRay> ray_;
 };
 
 }  // namespace kg

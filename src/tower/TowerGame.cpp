@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text.h"
 #include "platform/render/Tk2dTextMesh.h"
@@ -143,10 +144,10 @@ void TowerGame::Swing(float dt) {
 }
 
 void TowerGame::TapToDrop() {
-    if (!Input::GetMouseButtonDown(0)) return;
+    const PointerEvent* press = Engine::Current().Input().PressThisFrame();
+    if (!press) return;
     // A tap on a button (pause) is that button's, not a drop.
-    auto hit = buttons ? buttons->RaycastFunction(Input::mousePosition) : Ref<GameObject>();
-    if (hit && hit->tag == "Button") return;
+    if (press->over && press->over->tag == "Button") return;
     Drop();
 }
 

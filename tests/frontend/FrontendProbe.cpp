@@ -11,11 +11,10 @@ namespace kg::test {
 std::vector<std::string> PointerProbe::trace;
 std::vector<std::string> InputSampler::frames;
 
-void PointerProbe::OnMouseDrag() {
+void PointerProbe::OnMouseDrag(const PointerEvent& e) {
     Note("drag");
     if (!follow) return;
-    const Vector3 p = Camera::main()->ScreenToWorldPoint(Input::mousePosition);
-    transform().SetPosition({p.x, p.y, 0});
+    transform().SetPosition(e.world);
 }
 
 void PointerProbe::Remember(int n) {

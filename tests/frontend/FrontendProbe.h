@@ -15,9 +15,9 @@ namespace kg::test {
 class PointerProbe : public Component {
 public:
     static std::vector<std::string> trace;
-    void OnMouseDown() override { Note("down"); }
-    void OnMouseDrag() override;
-    void OnMouseUp() override { Note("up"); }
+    void OnMouseDown(const PointerEvent&) override { Note("down"); }
+    void OnMouseDrag(const PointerEvent& e) override;
+    void OnMouseUp(const PointerEvent&) override { Note("up"); }
     void Pick(int n) { Note("pick " + std::to_string(n)); }
     void Say(std::string s) { Note("say " + s); }
     void Ping() { Note("ping"); }

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "FrontendProbe.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Button.h"
+#include "platform/render/DrawContext.h"
 #include "platform/render/Tk2dButton.h"
+#include "platform/render/VisualComponent.h"
 
 namespace kg::test {
 namespace {
@@ -45,15 +48,17 @@ void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class PressTarget : public ::testing::TestWithParam<PressCase> {};
 
-TEST_P(PressTarget, TheTopmostObjectUnderThePointerGetsThePress) {
+// Loads the scene, presses at the case's point and checks who heard it.
+void ExpectPressReaches(const char* scene, const PressCase& c) {
     PointerWorld w;
-    w.LoadDocument(kScene);
-    const auto& c = GetParam();
+    w.LoadDocument(scene);
     const Vector2 s = PointerWorld::Screen(c.x, c.y);
     w.Press(s.x, s.y);
     const Trace expected = std::string(c.first).empty() ? Trace{} : Trace{c.first};
     EXPECT_EQ(PointerProbe::trace, expected) << c.name;
 }
+
+TEST_P(PressTarget, TheTopmostObjectUnderThePointerGetsThePress) { ExpectPressReaches(kScene, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Routing, PressTarget,
@@ -62,6 +67,55 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"same order: later in the hierarchy wins", -0.9f, 0, "SameOrderLater:down"},
                       PressCase{"the canvas is above the world", -2.5f, 3.5f, ""},
                       PressCase{"empty space", 0, -4, ""}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A visual of the tests' own, to show that a new visual takes taps by saying so on its item:
+// a unit square at sorting order 3, drawn as nothing.
+class TapPad : public VisualComponent {
+public:
+    TapPad() : VisualComponent(RenderLayer::World) {}
+    void FillRenderItem(RenderFill& fill) override {
+        fill.sortingOrder = 3;
+        fill.taps = TapArea{DrawContext::ObjectFrame(*Owner()), {-0.5f, -0.5f}, {0.5f, 0.5f}};
+    }
+};
+
+// Items that take taps and items that let them through, in the world and on the canvas.
+const char* kTapTakers = R"({"objects": [
+  {"name": "Piece", "components": [
+    {"type": "SpriteRenderer", "sortingOrder": 1}, {"type": "BoxCollider2D", "size": [2, 2]}, {"type": "PointerProbe"}]},
+  {"name": "Decoration", "components": [{"type": "SpriteRenderer", "sortingOrder": 9, "size": [3, 3]}]},
+  {"name": "PadLow", "position": [4.5, 0, 0], "components": [
+    {"type": "SpriteRenderer", "sortingOrder": -1, "size": [2, 2]}, {"type": "PointerProbe"}]},
+  {"name": "Pad", "position": [4, 0, 0], "components": [{"type": "TapPad"}, {"type": "PointerProbe"}]},
+  {"name": "UnderGlass", "position": [-5, 0, 0], "components": [
+    {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "PointerProbe"}]},
+  {"name": "UnderCover", "position": [-5, 3, 0], "components": [
+    {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "PointerProbe"}]},
+  {"name": "Canvas", "children": [
+    {"name": "Glass", "components": [
+      {"type": "RectTransform", "offsetMin": [-6, -1], "offsetMax": [-4, 1]},
+      {"type": "Image", "color": "#ffffff40", "raycastTarget": false}]},
+    {"name": "Cover", "components": [
+      {"type": "RectTransform", "offsetMin": [-6, 2], "offsetMax": [-4, 4]},
+      {"type": "Image", "color": "#000000"}]}
+  ]}
+]})";
+
+class TapTakers : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(TapTakers, TheTopmostItemThatTakesTapsGetsThePressAndOthersLetItThrough) {
+    Reflect<TapPad>("TapPad");
+    ExpectPressReaches(kTapTakers, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, TapTakers,
+    ::testing::Values(PressCase{"a picture nothing listens to lets the tap through", 0.2f, 0.2f, "Piece:down"},
+                      PressCase{"a new visual takes taps by saying so on its item", 4, 0, "Pad:down"},
+                      PressCase{"below it, a sprite whose object listens takes the rest", 5.2f, 0.5f, "PadLow:down"},
+                      PressCase{"a UI image that takes no taps lets them through", -5, 0, "UnderGlass:down"},
+                      PressCase{"a UI image that takes taps keeps them", -5, 3, ""}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(PointerRouting, DragsAndTheReleaseReachThePressedObjectWhereverThePointerIs) {

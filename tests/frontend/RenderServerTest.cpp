@@ -37,7 +37,7 @@ struct Fixture {
     }
     NullBackend& Backend() { return static_cast<NullBackend&>(server.Backend()); }
     SpriteRenderer& Sprite(const char* name) { return *w.Find(name)->GetComponent<SpriteRenderer>(); }
-    // The object under an output pixel, as the hit test answers.
+    // The object at a world point, as the hit test answers.
     std::string At(float x, float y) {
         RenderItem* item = server.HitTest({x, y});
         return item && item->Object() ? item->Object()->name() : "";
@@ -49,32 +49,31 @@ struct Fixture {
 
 TEST(RenderServer, AnItemFollowsItsComponentAndHitTestsFollowIt) {
     Fixture f;
-    // (-2, 0) is at pixel (496, 360); a 1 x 1 sprite covers 72 x 72 pixels there.
-    EXPECT_EQ(f.At(496, 360), "B") << "B is drawn over A";
+    EXPECT_EQ(f.At(-2, 0), "B") << "B is drawn over A";
     f.Sprite("A").SetSortingOrder(3);
     f.w.Frame();
-    EXPECT_EQ(f.At(496, 360), "A") << "a new sorting order puts A on top";
+    EXPECT_EQ(f.At(-2, 0), "A") << "a new sorting order puts A on top";
 
     f.w.Find("A")->transform().SetPosition({2, 0, 0});
     f.w.Frame();
-    EXPECT_EQ(f.At(496, 360), "B");
-    EXPECT_EQ(f.At(784, 360), "A") << "the hit test follows the move";
+    EXPECT_EQ(f.At(-2, 0), "B");
+    EXPECT_EQ(f.At(2, 0), "A") << "the hit test follows the move";
 
     f.Sprite("A").SetEnabled(false);
     f.w.Frame();
-    EXPECT_EQ(f.At(784, 360), "Back") << "a disabled sprite leaves the list";
+    EXPECT_EQ(f.At(2, 0), "Back") << "a disabled sprite leaves the list";
     f.Sprite("A").SetEnabled(true);
     f.w.Frame();
-    EXPECT_EQ(f.At(784, 360), "A") << "and comes back when enabled";
+    EXPECT_EQ(f.At(2, 0), "A") << "and comes back when enabled";
 
     Ref<GameObject> a = f.w.Find("A");
     a->SetActive(false);
     f.w.Frame();
-    EXPECT_EQ(f.At(784, 360), "Back") << "an inactive object shows nothing";
+    EXPECT_EQ(f.At(2, 0), "Back") << "an inactive object shows nothing";
     a->SetActive(true);
     f.w.engine().Destroy(a.get());
     f.w.Frame();
-    EXPECT_EQ(f.At(784, 360), "Back") << "a destroyed sprite is gone";
+    EXPECT_EQ(f.At(2, 0), "Back") << "a destroyed sprite is gone";
     for (RenderItem* item : f.server.Items()) EXPECT_NE(item->Object() ? item->Object()->name() : "", "A");
 }
 
@@ -84,7 +83,7 @@ TEST(RenderServer, MovingAParentMovesTheItemsBelowIt) {
     f.w.Frame();
     f.w.Find("A")->transform().SetPosition({2, 0, 0});
     f.w.Frame();
-    EXPECT_EQ(f.At(784, 360), "B");
+    EXPECT_EQ(f.At(2, 0), "B");
 }
 
 TEST(RenderServer, AFrameWithNothingDirtyPresentsNothing) {

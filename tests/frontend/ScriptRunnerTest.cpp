@@ -120,6 +120,27 @@ TEST(ScriptRunner, DragsAnObjectOntoAnother) {
     EXPECT_EQ(PointerProbe::trace.back(), "Piece:up");
 }
 
+// Pieces made at random: "Pieces/*" is the first piece a tap reaches, and "twin:Pieces/*" the box
+// that holds a part of the piece's name (the nearest of the part and its parents a tap reaches).
+TEST(ScriptRunner, DragsTheFirstPieceOntoItsTwin) {
+    PointerWorld w;
+    w.LoadDocument(R"({"objects": [
+  {"name": "Boxes", "children": [
+    {"name": "BoxA", "position": [-5, -3, 0], "components": [{"type": "BoxCollider2D", "size": [2, 2]}], "children": [{"name": "7"}]},
+    {"name": "BoxB", "position": [5, -3, 0], "components": [{"type": "BoxCollider2D", "size": [2, 2]}], "children": [{"name": "4"}]}]},
+  {"name": "Pieces", "children": [
+    {"name": "9", "active": false},
+    {"name": "4", "position": [0, 3, 0], "components": [{"type": "BoxCollider2D"}, {"type": "PointerProbe", "follow": true}]}]}
+]})");
+    ScriptRun run(w, "drag Pieces/* twin:Pieces/*\n");
+    EXPECT_EQ(run.Play(), ScriptRunner::State::Passed) << run.runner().Failure();
+    const Vector3 p = w.FindAny("Pieces/4")->transform().Position();
+    EXPECT_NEAR(p.x, 5, 0.02) << "onto the box holding a 4, not the first box";
+    EXPECT_NEAR(p.y, -3, 0.02);
+    ScriptRun none(w, "drag Boxes/BoxA/* twin:Nothing\n");
+    EXPECT_EQ(none.Play(), ScriptRunner::State::Failed) << "a part no tap reaches, and no twin";
+}
+
 TEST(ScriptRunner, PreferencesSetAtTheTopAreInPlaceBeforeTheSceneStarts) {
     PointerWorld w;
     ScriptRun run(w, "set-pref int coins 40\nset-pref string who Ana\nexpect-pref string who Ana\n");

@@ -540,6 +540,43 @@ TEST(RenderServer, RedrawsFromTheStillLayerEqualAFullDraw) {
     }
 }
 
+// A word that wobbles: its damage follows the turned letters, and a window that redraws only
+// that shows what a complete draw shows.
+TEST(RenderServer, ATurningWordIsRedrawnAlongItsLettersAndEqualsAFullDraw) {
+    TestWorld w(1.0 / 60.0, FixtureRoot());
+    w.LoadDocument(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+      {"name": "Back", "components": [{"type": "SpriteRenderer", "sprite": "sprites/checker.png", "size": [9, 5]}]},
+      {"name": "Sign", "position": [0.5, -0.2, 0], "components": [],
+       "children": [{"name": "Label", "components": [{"type": "Tk2dTextMesh", "text": "Vegetables", "size": 0.8, "color": "#d84315", "sortingOrder": 2}]}]}
+    ]})");
+    std::string error;
+    auto& render = RenderServer::Of(w.engine());
+    render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
+    auto& shown = static_cast<SdlBackend&>(render.Backend());
+    w.Frame();
+    const float wobble[] = {3, 6.5f, 9, 5, 0.7f, -4, -8.2f, -3};
+    for (int i = 0; i < 8; ++i) {
+        w.Find("Sign")->transform().SetLocalEulerAngles({0, 0, wobble[i]});
+        w.Frame();
+        auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
+        full->Draw(render.BuildFrame().list, nullptr);
+        int differ = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
+        EXPECT_EQ(differ, 0) << "frame " << i;
+    }
+    // The word's damage: bands along it, not the square its turn could reach.
+    w.Find("Sign")->transform().SetLocalEulerAngles({0, 0, 10});
+    w.Frame();
+    float damaged = 0;
+    for (const PixelRect& d : render.LastDamage()) damaged += d.w * d.h;
+    const DrawItem& word = render.BuildFrame().list.back();
+    ASSERT_EQ(word.kind, DrawItem::Kind::Text);
+    const PixelRect box = shown.Bounds(word);
+    EXPECT_LT(damaged, 0.6f * box.w * box.h) << "the old and new word against the square around one";
+}
+
 // Once nothing moves, nothing is presented and the layer's memory goes back.
 TEST(RenderServer, TheStillLayerGoesWhenNothingMoves) {
     TestWorld w(1.0 / 60.0, FixtureRoot());
@@ -570,8 +607,9 @@ TEST(RenderServer, TheStillLayerGoesWhenNothingMoves) {
 }
 
 // What the window shows is counted when asked: a flat red square moved one pixel to the right
-// changes two columns of it (the one it left, the one it reached), though its whole old and new
-// place is redrawn. A move by a fraction that lands on the same whole pixels redraws nothing.
+// changes two columns of it (the one it left, the one it reached), and only the tiles along them
+// are redrawn, not its whole old and new place. A move by a fraction that lands on the same whole
+// pixels redraws nothing.
 TEST(RenderServer, CountsTheChangedPixelsAndSkipsMovesThatLandOnTheSamePixels) {
     TestWorld w(1.0 / 60.0, FixtureRoot());
     w.LoadDocument(R"({"objects": [
@@ -591,7 +629,7 @@ TEST(RenderServer, CountsTheChangedPixelsAndSkipsMovesThatLandOnTheSamePixels) {
     w.Frame();
     RenderServer::Stats now = render.GetStats();
     EXPECT_EQ(now.changedPixels - first.changedPixels, 2u * 288u);
-    EXPECT_EQ(now.damagedPixels - first.damagedPixels, 289u * 288u);
+    EXPECT_EQ(now.damagedPixels - first.damagedPixels, (16u + 1u) * 288u) << "a tile along its left edge, its new column";
 
     square.SetPosition({1.2f / 72, 0.1f / 72, 0});  // the same whole pixels
     w.Frame();

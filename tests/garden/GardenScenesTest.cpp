@@ -23,6 +23,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
+#include "platform/render/RectTransform.h"
 #include "platform/render/ParticleSystem.h"
 #include "garden/TutorialHandMotion.h"
 #include "effects/RightArrowEffect.h"
@@ -285,18 +286,31 @@ TEST_P(GardeningScene, TheChosenBedGlowsUntilItsSeedIsPlanted) {
     EXPECT_EQ(glows(), std::pair(false, false));
 }
 
-TEST_P(GardeningScene, TheSandBarDrainsWithTheCountdown) {
+// The time as a sun crossing the sky: up on the left at the start, highest at half time, down on
+// the right and red when the time is up; between whole seconds it stands still (the loop rests).
+TEST_P(GardeningScene, TheSunCrossesTheSkyWithTheCountdown) {
     TestWorld w(0.05);
     w.SetPacing(GetParam());
     w.Load("GardeningFlowers1");
-    auto fill = w.FindAny("Canvas/TimerDisplay/Bar/Fill")->GetComponent<Image>();
+    auto sun = w.FindAny("Canvas/TimerDisplay/Sky/Sun");
+    ASSERT_TRUE(sun);
+    auto at = [&] { return sun->GetComponent<RectTransform>()->GetAnchorMin(); };
+    auto picture = w.FindAny("Canvas/TimerDisplay")->GetComponent<TimeLeftPicture>();
     const int full = Manager().gardeningFlowersTimes[0];
     w.Advance(0.1);
-    EXPECT_NEAR(fill->GetFillAmount(), 1.0f, 1.5f / full);
+    const Vector2 morning = at();
+    EXPECT_LT(morning.x, 0.15f) << "on the left";
+    EXPECT_LT(morning.y, 0.3f) << "low";
+    EXPECT_EQ(sun->GetComponent<Image>()->GetColor(), Color::White());
+    EXPECT_TRUE(picture->UpdateIsIdle()) << "still between two seconds";
     w.Advance(full / 2.0);
-    EXPECT_NEAR(fill->GetFillAmount(), 0.5f, 2.0f / full);
+    EXPECT_NEAR(at().x, 0.5f, 0.05f) << "half time: in the middle";
+    EXPECT_GT(at().y, 0.85f) << "and high";
     w.Advance(full);
-    EXPECT_EQ(fill->GetFillAmount(), 0.0f);
+    EXPECT_GT(at().x, 0.85f) << "set on the right";
+    EXPECT_NEAR(at().y, morning.y, 0.01f) << "on the horizon";
+    const Color evening = sun->GetComponent<Image>()->GetColor();
+    EXPECT_LT(evening.b, 0.5f) << "red in the evening";
 }
 
 TEST_P(GardeningScene, TheGardenerLeavesAngryWhenTheTimeRunsOut) {

@@ -138,7 +138,6 @@ void SimulatedAdCard::FillRenderItem(RenderFill& fill) {
     const float vw = fill.ctx.view.w, vh = fill.ctx.view.h;
     const AdOverlay::State ads = AdOverlay::Read(engine_, vw, vh);
     const float dp = AdOverlay::Dp(vw, vh);
-    fill.hitTarget = true;
     std::uint64_t base = kAdKey;
     for (const auto& b : ads.banners) {
         OverlayPainter p(fill.ctx, fill.primitives, base);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Arg.h"
 #include "platform/core/Object.h"
+#include "platform/core/PointerEvent.h"
 #include "platform/core/Routine.h"
 
 namespace kg {
@@ -32,9 +33,11 @@ public:
     virtual void OnTriggerExit(Collider*) {}
     virtual void OnTriggerEnter2D(Collider2D*) {}
     virtual void OnTriggerExit2D(Collider2D*) {}
-    virtual void OnMouseDown() {}
-    virtual void OnMouseDrag() {}
-    virtual void OnMouseUp() {}
+    // Pointer hooks: the pointer went down on the object, moved while held (once a frame), and
+    // came up (wherever it is by then; `e.over` says what lies under it).
+    virtual void OnMouseDown(const PointerEvent& /*e*/) {}
+    virtual void OnMouseDrag(const PointerEvent& /*e*/) {}
+    virtual void OnMouseUp(const PointerEvent& /*e*/) {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
     // The object or an ancestor moved, turned or scaled (`hierarchy`: it got a new parent).
@@ -50,6 +53,9 @@ public:
     // Whether the component keeps a resting loop awake now: active, started, with a per-frame
     // update of its own that is not idle.
     bool KeepsLoopAwake() const;
+    // Whether the class has pointer hooks of its own (an object without a collider is then hit
+    // where its visuals take taps).
+    bool HandlesPointer() const { return pointerHooks_; }
     // Makes a component of class T, knowing whether T has a per-frame update of its own.
     template <class T>
     static std::shared_ptr<T> Make();
@@ -101,6 +107,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool frameUpdate_ = true;    // the class has its own Update or FixedUpdate (unknown: yes)
+    bool pointerHooks_ = false;  // the class has its own pointer hooks
 };
 
 namespace detail {
@@ -110,12 +117,20 @@ constexpr bool DeclaresFrameUpdate() {
     return !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
            !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
 }
+// Whether T (or a base between it and Component) declares a pointer hook.
+template <class T>
+constexpr bool DeclaresPointerHooks() {
+    using Hook = void (Component::*)(const PointerEvent&);
+    return !std::is_same_v<decltype(&T::OnMouseDown), Hook> || !std::is_same_v<decltype(&T::OnMouseDrag), Hook> ||
+           !std::is_same_v<decltype(&T::OnMouseUp), Hook>;
+}
 }  // namespace detail
 
 template <class T>
 std::shared_ptr<T> Component::Make() {
     auto c = std::make_shared<T>();
     static_cast<Component&>(*c).frameUpdate_ = detail::DeclaresFrameUpdate<T>();
+    static_cast<Component&>(*c).pointerHooks_ = detail::DeclaresPointerHooks<T>();
     return c;
 }
 

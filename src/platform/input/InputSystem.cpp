@@ -27,6 +27,8 @@ double InputSystem::SecondsSinceInput() const {
 
 void InputSystem::RunFrame() {
     wentDown_ = wentUp_ = adTransition_ = false;
+    down_.reset();
+    up_.reset();
     keysDown_.clear();
     keysUp_.clear();
     const bool heldBefore = held_;
@@ -37,7 +39,7 @@ void InputSystem::RunFrame() {
         queue_.pop_front();
     }
     // Held through this frame (not just pressed): the pressed object follows the pointer.
-    if (held_ && heldBefore && !pressOnAd_) router_.Drag();
+    if (held_ && heldBefore && !pressOnAd_) router_.Drag(position_);
 }
 
 bool InputSystem::Apply(const InputEvent& e, bool& pointerChanged, std::set<KeyCode>& keysChanged) {
@@ -124,14 +126,14 @@ void InputSystem::PointerDown(Vector2 p) {
         pressOnAdClose_ = AdOverlay::CloseButtonRect(view.w, view.h).Contains(o.x, o.y);
         return;
     }
-    router_.Press(p);
+    down_ = router_.Press(p);
 }
 
 void InputSystem::PointerUp(Vector2 p) {
     held_ = false;
     wentUp_ = true;
     if (!pressOnAd_) {
-        router_.Release(p);
+        up_ = router_.Release(p);
         return;
     }
     pressOnAd_ = false;

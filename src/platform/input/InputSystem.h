@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
     bool KeyWentDown(KeyCode k) const { return keysDown_.count(k) != 0; }
     bool KeyWentUp(KeyCode k) const { return keysUp_.count(k) != 0; }
     const Ref<GameObject>& PressedObject() const { return router_.Pressed(); }
+    // This frame's press and release of the pointer as the scene saw them (what lay under it,
+    // where in the world), for code that watches the whole screen; null when there was none
+    // (or the ad overlay took it).
+    const PointerEvent* PressThisFrame() const { return down_ ? &*down_ : nullptr; }
+    const PointerEvent* ReleaseThisFrame() const { return up_ ? &*up_ : nullptr; }
 
     // A layer over the scene (a grown-up gate) that takes the back key while `owner` lives:
     // the newest live taker gets each back press, and the scene's code never sees it.
@@ -64,6 +70,7 @@ private:
     Engine& engine_;
     std::deque<InputEvent> queue_;
     PointerRouter router_;
+    std::optional<PointerEvent> down_, up_;  // this frame's
     Vector2 position_;
     bool held_ = false, wentDown_ = false, wentUp_ = false;
     bool pressOnAd_ = false;       // the current press belongs to the ad overlay

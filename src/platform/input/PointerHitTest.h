@@ -6,9 +6,11 @@ namespace kg {
 
 class Button;
 
-// What lies under the pointer: the topmost UI element that takes the pointer (an Image with
-// raycastTarget, or a Button), else the topmost world object whose 2D collider holds the point
-// (a toolkit button without a collider: its sprite's rectangle).
+// What lies under the pointer. The render server's items that take taps answer, topmost first:
+// a UI element that takes taps wins over the world. In the world, colliders decide where an
+// object has one; an object without one is hit where its visuals take taps, when something on
+// it handles the pointer (a toolkit button, a drag); other pictures let taps through. Among the
+// world objects under the point the topmost in the drawing order wins.
 // Small targets count as at least a finger wide; a point truly inside a target beats one that
 // only reaches it through that margin.
 struct PointerHit {

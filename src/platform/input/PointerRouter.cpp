@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Button.h"
-#include "platform/render/Tk2dButton.h"
+#include "platform/render/Camera.h"
 
 namespace kg {
 namespace {
@@ -16,38 +16,57 @@ void EachRunning(GameObject& go, Fn fn) {
         if (c->Alive() && c->IsActiveAndEnabled()) fn(*c);
 }
 
+// One step of the gesture at a screen point: its world point, through the main camera.
+PointerEvent EventAt(PointerEvent::Phase phase, Vector2 screen) {
+    PointerEvent e;
+    e.phase = phase;
+    e.screen = screen;
+    const Vector3 w = Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0});
+    e.world = {w.x, w.y, 0};
+    return e;
+}
+
+// What lies under the event's point, told to the event too.
+PointerHit HitFor(PointerEvent& e) {
+    PointerHit hit = PointerHitTest::AtWorld({e.world.x, e.world.y});
+    e.over = hit.object;
+    e.ui = hit.ui;
+    return hit;
+}
+
 }  // namespace
 
-void PointerRouter::Press(Vector2 screen) {
-    pressed_ = PointerHitTest::At(screen);
-    if (!pressed_ || pressed_.ui) return;
+PointerEvent PointerRouter::Press(Vector2 screen) {
+    PointerEvent e = EventAt(PointerEvent::Phase::Down, screen);
+    pressed_ = HitFor(e);
+    if (!pressed_ || pressed_.ui) return e;
     Ref<GameObject> go = pressed_.object;
-    EachRunning(*go, [](Component& c) { c.OnMouseDown(); });
-    if (!go) return;
-    for (auto& b : go->GetComponents<Tk2dButton>()) b->Press();
+    EachRunning(*go, [&e](Component& c) { c.OnMouseDown(e); });
+    return e;
 }
 
-void PointerRouter::Drag() {
+void PointerRouter::Drag(Vector2 screen) {
     if (!pressed_ || pressed_.ui || pressed_.object->PendingDestroy()) return;
+    PointerEvent e = EventAt(PointerEvent::Phase::Drag, screen);
+    e.over = pressed_.object;  // a drag belongs to what was pressed
     Ref<GameObject> go = pressed_.object;
-    EachRunning(*go, [](Component& c) { c.OnMouseDrag(); });
+    EachRunning(*go, [&e](Component& c) { c.OnMouseDrag(e); });
 }
 
-void PointerRouter::Release(Vector2 screen) {
+PointerEvent PointerRouter::Release(Vector2 screen) {
     PointerHit down = std::move(pressed_);
     pressed_ = {};
-    if (!down) return;
-    const PointerHit up = PointerHitTest::At(screen);
+    PointerEvent e = EventAt(PointerEvent::Phase::Up, screen);
+    const PointerHit up = HitFor(e);
+    if (!down) return e;
     if (down.ui) {
         if (down.button && up.button == down.button) down.button->Click();
-        return;
+        return e;
     }
     Ref<GameObject> go = down.object;
-    if (go->PendingDestroy()) return;
-    EachRunning(*go, [](Component& c) { c.OnMouseUp(); });
-    if (!go) return;
-    const bool over = up.object == go;
-    for (auto& b : go->GetComponents<Tk2dButton>()) b->Release(over);
+    if (go->PendingDestroy()) return e;
+    EachRunning(*go, [&e](Component& c) { c.OnMouseUp(e); });
+    return e;
 }
 
 }  // namespace kg

@@ -13,6 +13,7 @@ namespace kg {
 namespace {
 constexpr float kSlicePixelsPerUnit = 100;
 constexpr float kInvisible = 0.002f;
+constexpr float kTapThrough = 0.01f;  // as faint as this, it lets taps through
 }  // namespace
 
 void Image::SetSprite(const Sprite& s) {
@@ -49,7 +50,8 @@ void Image::FillRenderItem(RenderFill& fill) {
     const DrawContext& ctx = fill.ctx;
     const UiElement e = UiLayout::ElementOf(*Owner(), *Camera::main());
     fill.animating = e.animating;
-    fill.hitTarget = raycastTarget_;
+    // Taps land on it while it can be seen at all (a panel fading out lets them through).
+    if (raycastTarget_ && e.alpha > kTapThrough) fill.taps = TapArea{e.toWorld, e.rectMin, e.rectMax};
     if (e.alpha <= kInvisible) return;
     Vector2 min = e.rectMin, max = e.rectMax;
     DrawItem it;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/render/Affine2D.h"
 #include "platform/render/DrawList.h"
 
 namespace kg {
@@ -15,13 +17,21 @@ struct DrawContext;
 // (ads, toasts).
 enum class RenderLayer { World, Canvas, Front, Overlay };
 
+// Where an item takes taps: the rectangle `rectMin`..`rectMax` of the frame `toWorld` (world units).
+struct TapArea {
+    Affine2D toWorld;
+    Vector2 rectMin, rectMax;
+    // Whether a world point lies in the rectangle, grown to at least `minExtent` world units each way.
+    bool Contains(Vector2 worldPoint, float minExtent = 0) const;
+};
+
 // What a visual component (or an overlay) writes into its item when the item is refreshed.
 struct RenderFill {
     const DrawContext& ctx;
     DrawList& primitives;       // bottom first
     int sortingOrder = 0;       // higher on top, within the layer
     bool animating = false;     // it moves by itself: refresh it again next frame
-    bool hitTarget = false;     // pointer hit tests may answer with it
+    std::optional<TapArea> taps;  // it takes taps there: pointer hit tests may answer with it
 };
 
 // Something that fills a render item with what it shows.
@@ -60,7 +70,9 @@ public:
     RenderLayer Layer() const { return layer_; }
     GameObject* Object() const { return object_; }
     int SortingOrder() const { return order_; }
-    bool HitTarget() const { return hitTarget_; }
+    // Whether it takes taps, and where (as of its last refresh).
+    bool HitTarget() const { return taps_.has_value(); }
+    const std::optional<TapArea>& Taps() const { return taps_; }
     bool Animating() const { return animating_; }
     const DrawList& Primitives() const { return primitives_; }
     // The output rectangle of everything the item drew at its last refresh (empty when nothing).
@@ -86,7 +98,7 @@ private:
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     bool dirty_ = true;
     bool animating_ = false;
-    bool hitTarget_ = false;
+    std::optional<TapArea> taps_;
     bool orderChanged_ = true;
     bool ticks_ = false;  // its source wants RenderTick every frame
     std::uint64_t changedAt_ = 0;  // the server's frame in which what it draws last changed

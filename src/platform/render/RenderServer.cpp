@@ -334,14 +334,17 @@ std::optional<int> RenderServer::SortingOrderOf(const GameObject& object) {
     return items_[static_cast<size_t>(rank)]->order_;
 }
 
-RenderItem* RenderServer::HitTest(Vector2 p) {
+std::vector<RenderItem*> RenderServer::TapTargets() {
     const auto& items = Items();
-    for (size_t i = items.size(); i-- > 0;) {
-        RenderItem* item = items[i];
-        if (!item->hitTarget_) continue;
-        for (const PixelRect& r : item->primitiveBounds_)
-            if (r.Contains(p.x, p.y)) return item;
-    }
+    std::vector<RenderItem*> out;
+    for (size_t i = items.size(); i-- > 0;)
+        if (items[i]->taps_) out.push_back(items[i]);
+    return out;
+}
+
+RenderItem* RenderServer::HitTest(Vector2 world) {
+    for (RenderItem* item : TapTargets())
+        if (item->taps_->Contains(world)) return item;
     return nullptr;
 }
 
@@ -430,7 +433,7 @@ void RenderServer::RefreshItem(RenderItem& item) {
     item.order_ = fill.sortingOrder;
     item.z_ = z;
     item.animating_ = fill.animating;
-    item.hitTarget_ = fill.hitTarget;
+    item.taps_ = fill.taps;
     item.dirty_ = false;
     item.orderChanged_ = false;
     if (keyChanged) needsSort_ = true;
@@ -447,11 +450,17 @@ void RenderServer::RefreshItem(RenderItem& item) {
     // the same in the same place is drawn the same again (unless the item moved in the order).
     const std::size_t n = std::max(primitives.size(), item.primitives_.size());
     bool changed = false;
+    std::vector<PixelRect> moved;
     for (std::size_t i = 0; i < n; ++i) {
         const DrawItem* was = i < item.primitives_.size() ? &item.primitives_[i] : nullptr;
         const DrawItem* now = i < primitives.size() ? &primitives[i] : nullptr;
         if (!keyChanged && was && now && backend_->DrawsAlike(*was, *now)) continue;
         changed = true;
+        moved.clear();
+        if (!keyChanged && was && now && backend_->MovedAreas(*was, *now, moved)) {
+            for (const PixelRect& r : moved) AddDamage(r);
+            continue;
+        }
         if (was) AddShape(*was, item.primitiveBounds_[i]);
         if (now) AddShape(*now, primitiveBounds[i]);
     }
@@ -475,11 +484,18 @@ PixelRect RenderServer::PrimitiveBounds(const DrawItem& p) {
 }
 
 void RenderServer::AddShape(const DrawItem& p, const PixelRect& bounds) {
-    if (!TurnedShape(p)) {
-        AddDamage(bounds);
+    if (TurnedShape(p)) {
+        for (const PixelRect& band : Bands(p.quad, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
         return;
     }
-    for (const PixelRect& band : Bands(p.quad, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
+    DrawQuad text;
+    if (p.kind == DrawItem::Kind::Text && backend_->TurnedTextOutline(p, text) && std::isfinite(text.cx) &&
+        std::isfinite(text.cy) && text.w > 0 && text.h > 0 && text.w <= 8192 && text.h <= 8192) {
+        // Turned letters are smoothed a pixel or two past their box.
+        for (const PixelRect& band : Bands(text, TurnedMargin(text) + 1)) AddDamage(Intersection(band, bounds));
+        return;
+    }
+    AddDamage(bounds);
 }
 
 void RenderServer::Sort() {

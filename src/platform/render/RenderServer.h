@@ -64,8 +64,10 @@ public:
     long DrawRank(const GameObject& object);
     // The sorting order of the object's topmost item; none when it has no visual component.
     std::optional<int> SortingOrderOf(const GameObject& object);
-    // The topmost hit-target item whose screen rectangle holds the output pixel; null when none.
-    RenderItem* HitTest(Vector2 outputPixel);
+    // The items that take taps, topmost first (refreshed): what a pointer hit test asks.
+    std::vector<RenderItem*> TapTargets();
+    // The topmost item that takes taps at the world point; null when none.
+    RenderItem* HitTest(Vector2 world);
 
     // --- frames ---
     // Draws the present state completely and saves it as PNG (an image is made for the purpose

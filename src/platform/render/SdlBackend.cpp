@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/render/MovedPixels.h"
 #include "platform/render/PictureBlitter.h"
 
 namespace kg {
@@ -278,6 +279,7 @@ bool SdlBackend::Covers(const DrawItem& item, const SDL_Rect& r) {
 
 void SdlBackend::Present() {
     if (!renderer_) return;
+    if (cache_) cache_->NextFrame();
     if (windowSurface_) {
         SDL_RenderFlush(renderer_);
         SDL_UpdateWindowSurface(window_);
@@ -296,6 +298,7 @@ void SdlBackend::PresentAreas(const std::vector<PixelRect>& areas) {
         Present();
         return;
     }
+    if (cache_) cache_->NextFrame();
     SDL_RenderFlush(renderer_);
     std::vector<SDL_Rect> rects;
     for (const PixelRect& a : areas) {
@@ -367,9 +370,7 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         DrawSliced(item, *t);
         return;
     }
-    const TextureCache::Part part{static_cast<int>(std::lround(item.u0 * t->w)), static_cast<int>(std::lround(item.v0 * t->h)),
-                                  std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w))),
-                                  std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
+    const TextureCache::Part part = PartOf(item, *t);
     if (q.angle == 0 && IsHuge(q)) {
         DrawVisiblePart(item, *t, part);
         return;
@@ -381,7 +382,8 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         if (x1 <= x0 || y1 <= y0) return;
         if (DrawDirect(item, part, x1 - x0, y1 - y0, (x0 + x1) / 2.0f, (y0 + y1) / 2.0f, 0)) return;
         const bool same = x1 - x0 == part.w && y1 - y0 == part.h;
-        const TextureCache::Texture* use = same ? t : cache_->Scaled(item.image, part, x1 - x0, y1 - y0);
+        const TextureCache::Texture* use =
+            same ? cache_->ImageTexture(item.image) : cache_->Scaled(item.image, part, x1 - x0, y1 - y0);
         if (!use) return;
         const SDL_Rect src = same ? SDL_Rect{part.x, part.y, part.w, part.h} : SDL_Rect{0, 0, use->w, use->h};
         const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
@@ -403,25 +405,44 @@ void SdlBackend::DrawImage(const DrawItem& item) {
     SDL_RenderCopyExF(renderer_, use->texture, nullptr, &dst, q.angle, nullptr, Flip(q));
 }
 
+TextureCache::Part SdlBackend::PartOf(const DrawItem& item, const TextureCache::Texture& t) {
+    return {static_cast<int>(std::lround(item.u0 * t.w)), static_cast<int>(std::lround(item.v0 * t.h)),
+            std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t.w))),
+            std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t.h)))};
+}
+
+SdlBackend::TurnPlace SdlBackend::PlaceTurn(const DrawItem& item, TextureCache::Part part, int w, int h) {
+    const DrawQuad& q = item.quad;
+    // In half degrees and sixteenths of a pixel, so a turn drawn straight away and a kept
+    // copy of it give the same pixels.
+    TurnPlace t{{item.image, part, w, h, static_cast<int>(std::lround(q.angle / TextureCache::kTurnStep))}};
+    t.cx = std::round(q.cx * 16.0) / 16.0;
+    t.cy = std::round(q.cy * 16.0) / 16.0;
+    t.key.phaseX = static_cast<int>(std::lround((t.cx - std::floor(t.cx)) * 16));
+    t.key.phaseY = static_cast<int>(std::lround((t.cy - std::floor(t.cy)) * 16));
+    t.key.flips = (q.flipX ? 1 : 0) + (q.flipY ? 2 : 0);
+    t.degrees = t.key.steps * TextureCache::kTurnStep;
+    // The whole pixels the turned picture reaches, with one for its soft edge.
+    const double r = t.degrees * 3.14159265358979323846 / 180.0;
+    const double bw = std::abs(w * std::cos(r)) + std::abs(h * std::sin(r)), bh = std::abs(w * std::sin(r)) + std::abs(h * std::cos(r));
+    t.bx = static_cast<int>(std::floor(t.cx - bw / 2)) - 1;
+    t.by = static_cast<int>(std::floor(t.cy - bh / 2)) - 1;
+    t.bx1 = static_cast<int>(std::ceil(t.cx + bw / 2)) + 1;
+    t.by1 = static_cast<int>(std::ceil(t.cy + bh / 2)) + 1;
+    return t;
+}
+
 bool SdlBackend::DrawTurnedSoftware(const DrawItem& item, TextureCache::Part part, int w, int h) {
     if (!surface_ || !TargetIsXrgb()) return false;
     const TextureCache::Texture* picture = cache_->Image(item.image);
     const SDL_Surface* scaled = picture ? cache_->ScaledPixels(item.image, part, w, h) : nullptr;
     if (!scaled) return true;  // nothing to draw, as with a picture that cannot be loaded
     const DrawQuad& q = item.quad;
-    // In half degrees and sixteenths of a pixel, so a turn drawn straight away and a kept
-    // copy of it give the same pixels.
-    TextureCache::TurnKey key{item.image, part, w, h, static_cast<int>(std::lround(q.angle / TextureCache::kTurnStep))};
-    const double cx = std::round(q.cx * 16.0) / 16.0, cy = std::round(q.cy * 16.0) / 16.0;
-    key.phaseX = static_cast<int>(std::lround((cx - std::floor(cx)) * 16));
-    key.phaseY = static_cast<int>(std::lround((cy - std::floor(cy)) * 16));
-    key.flips = (q.flipX ? 1 : 0) + (q.flipY ? 2 : 0);
-    const float degrees = key.steps * TextureCache::kTurnStep;
-    // The whole pixels the turned picture reaches, with one for its soft edge.
-    const double r = degrees * 3.14159265358979323846 / 180.0;
-    const double bw = std::abs(w * std::cos(r)) + std::abs(h * std::sin(r)), bh = std::abs(w * std::sin(r)) + std::abs(h * std::cos(r));
-    const int bx = static_cast<int>(std::floor(cx - bw / 2)) - 1, by = static_cast<int>(std::floor(cy - bh / 2)) - 1;
-    const int bx1 = static_cast<int>(std::ceil(cx + bw / 2)) + 1, by1 = static_cast<int>(std::ceil(cy + bh / 2)) + 1;
+    const TurnPlace place = PlaceTurn(item, part, w, h);
+    const TextureCache::TurnKey& key = place.key;
+    const double cx = place.cx, cy = place.cy;
+    const float degrees = place.degrees;
+    const int bx = place.bx, by = place.by, bx1 = place.bx1, by1 = place.by1;
     const PictureBlitter::Source src{static_cast<const std::uint32_t*>(scaled->pixels), scaled->pitch / 4, scaled->w,
                                      scaled->h, false};
     const SDL_Surface* turned = cache_->Turned(key);
@@ -484,7 +505,7 @@ bool SdlBackend::TargetIsXrgb() const {
 
 // A piece of a picture: SDL's geometry drawing maps the texture onto the triangle.
 void SdlBackend::DrawTriangle(const DrawItem& item) {
-    const TextureCache::Texture* t = cache_->Image(item.image);
+    const TextureCache::Texture* t = cache_->ImageTexture(item.image);
     if (!t) return;
     const SDL_Color tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
     SDL_Vertex v[3];
@@ -560,7 +581,8 @@ void SdlBackend::DrawSliced(const DrawItem& item, const TextureCache::Texture& t
             if (part.w <= 0 || part.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
             if (DrawDirect(item, part, dst.w, dst.h, dst.x + dst.w / 2.0f, dst.y + dst.h / 2.0f, 0)) continue;
             const bool same = part.w == dst.w && part.h == dst.h;
-            const TextureCache::Texture* use = same ? &t : cache_->Scaled(item.image, part, dst.w, dst.h);
+            const TextureCache::Texture* use =
+                same ? cache_->ImageTexture(item.image) : cache_->Scaled(item.image, part, dst.w, dst.h);
             if (!use) continue;
             const SDL_Rect src = same ? SDL_Rect{part.x, part.y, part.w, part.h} : SDL_Rect{0, 0, use->w, use->h};
             Blend(*use, item.color);
@@ -693,6 +715,21 @@ PixelRect SdlBackend::Bounds(const DrawItem& item) {
     return {item.quad.cx - reach, item.quad.cy - reach, 2 * reach, 2 * reach};
 }
 
+// The text's box turns about the centre of the box it was fitted to (its plate does not turn,
+// so a text with a plate has only its bounds).
+bool SdlBackend::TurnedTextOutline(const DrawItem& item, DrawQuad& outline) {
+    if (item.kind != DrawItem::Kind::Text || item.quad.angle == 0 || item.background.a > 0 || !Finite(item) ||
+        item.fontPx > kLargestFontPx || !cache_)
+        return false;
+    const TextureCache::Texture* t = FittedText(item);
+    if (!t) return false;
+    const PixelRect p = TextPlace(item, *t);
+    const float r = item.quad.angle * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    const float dx = p.x + p.w / 2 - item.quad.cx, dy = p.y + p.h / 2 - item.quad.cy;
+    outline = {item.quad.cx + dx * c - dy * s, item.quad.cy + dx * s + dy * c, p.w, p.h, item.quad.angle};
+    return true;
+}
+
 // A picture lands on whole pixels (upright) or is turned in half degrees about a centre kept to
 // sixteenths of a pixel: items that differ only within that rounding give the same pixels.
 bool SdlBackend::DrawsAlike(const DrawItem& a, const DrawItem& b) {
@@ -714,6 +751,49 @@ bool SdlBackend::DrawsAlike(const DrawItem& a, const DrawItem& b) {
                                    std::lround(d.cx * 16.0), std::lround(d.cy * 16.0)};
     };
     return turn(p) == turn(q);
+}
+
+// An upright picture drawn straight into the pixels lands on whole pixels: moved by whole
+// pixels at the same size, it differs only where its pixels differ from their neighbours that
+// far away.
+bool SdlBackend::MovedAreas(const DrawItem& a, const DrawItem& b, std::vector<PixelRect>& out) {
+    if (a.kind != DrawItem::Kind::Image || b.kind != DrawItem::Kind::Image || !surface_ || !TargetIsXrgb() ||
+        !Finite(a) || !Finite(b))
+        return false;
+    const DrawQuad &p = a.quad, &q = b.quad;
+    if ((p.angle == 0) != (q.angle == 0) || a.sliceBorder > 0 || IsHuge(p) || IsHuge(q)) return false;
+    DrawItem same = b;  // b with a's geometry: nothing else may differ
+    same.quad = p;
+    if (!(same == a)) return false;
+    const TextureCache::Texture* picture = cache_->Image(a.image);
+    if (!picture) return false;
+    if (p.angle != 0) {  // turned both times: what shows are the kept turned copies, if both are kept
+        const long w = std::lround(p.w), h = std::lround(p.h);
+        if (w <= 0 || h <= 0 || w != std::lround(q.w) || h != std::lround(q.h)) return false;
+        const TextureCache::Part part = PartOf(a, *picture);
+        const TurnPlace was = PlaceTurn(a, part, static_cast<int>(w), static_cast<int>(h));
+        const TurnPlace now = PlaceTurn(b, part, static_cast<int>(w), static_cast<int>(h));
+        const SDL_Surface* before = cache_->Turned(was.key);
+        const SDL_Surface* after = before ? cache_->Turned(now.key) : nullptr;
+        if (!after) return false;
+        const std::vector<PixelRect> moved = MovedPixels::Changed(
+            {static_cast<const std::uint32_t*>(before->pixels), before->pitch / 4, before->w, before->h}, was.bx, was.by,
+            {static_cast<const std::uint32_t*>(after->pixels), after->pitch / 4, after->w, after->h}, now.bx, now.by, w_, h_);
+        out.insert(out.end(), moved.begin(), moved.end());
+        return true;
+    }
+    if (p.flipX || p.flipY || q.flipX || q.flipY) return false;
+    const long ax = std::lround(p.cx - p.w / 2), ay = std::lround(p.cy - p.h / 2);
+    const long bx = std::lround(q.cx - q.w / 2), by = std::lround(q.cy - q.h / 2);
+    const long w = std::lround(p.cx + p.w / 2) - ax, h = std::lround(p.cy + p.h / 2) - ay;
+    if (w <= 0 || h <= 0 || std::lround(q.cx + q.w / 2) - bx != w || std::lround(q.cy + q.h / 2) - by != h) return false;
+    const SDL_Surface* s = cache_->ScaledPixels(a.image, PartOf(a, *picture), static_cast<int>(w), static_cast<int>(h));
+    if (!s) return false;
+    const std::vector<PixelRect> moved =
+        MovedPixels::Changed({static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h}, static_cast<int>(ax),
+                             static_cast<int>(ay), static_cast<int>(bx), static_cast<int>(by), w_, h_);
+    out.insert(out.end(), moved.begin(), moved.end());
+    return true;
 }
 
 void SdlBackend::AddStats(StatsLine& line) const {

@@ -32,7 +32,8 @@ void SpriteRenderer::SetSize(Vector2 size) {
 
 void SpriteRenderer::FillRenderItem(RenderFill& fill) {
     fill.sortingOrder = sortingOrder_;
-    fill.hitTarget = true;
+    if (size_.x > 0 && size_.y > 0)
+        fill.taps = TapArea{DrawContext::ObjectFrame(*Owner()), {-size_.x / 2, -size_.y / 2}, {size_.x / 2, size_.y / 2}};
     if (!sprite_ || color_.a <= 0) return;
     DrawItem it = fill.ctx.Picture(*Owner(), 1, sprite_.path, DrawContext::PressedFrame(*Owner()), size_, color_);
     if (flipX_) it.quad.flipX = !it.quad.flipX;

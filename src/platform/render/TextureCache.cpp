@@ -94,12 +94,23 @@ const TextureCache::Texture* TextureCache::Image(const std::string& path) {
             SDL_FreeSurface(loaded);
         }
         if (!pic.pixels) std::fprintf(stderr, "kidsgame: picture %s cannot be loaded: %s\n", path.c_str(), IMG_GetError());
-        pic.texture = Make(pic.pixels, true);
+        if (pic.pixels) pic.texture.w = pic.pixels->w, pic.texture.h = pic.pixels->h;
         pic.texture.opaque = pic.pixels && Opaque(pic.pixels);
         it = images_.emplace(path, pic).first;
     }
     it->second.lastUse = ++useClock_;
-    return it->second.texture.texture ? &it->second.texture : nullptr;
+    return it->second.pixels ? &it->second.texture : nullptr;
+}
+
+const TextureCache::Texture* TextureCache::ImageTexture(const std::string& path) {
+    if (!Image(path)) return nullptr;
+    Picture& pic = images_[path];
+    if (!pic.texture.texture) {
+        const bool opaque = pic.texture.opaque;
+        pic.texture = Make(pic.pixels, true);
+        pic.texture.opaque = opaque;
+    }
+    return pic.texture.texture ? &pic.texture : nullptr;
 }
 
 SDL_Surface* TextureCache::ScaleSurface(SDL_Surface* source, Part part, int w, int h) {
@@ -132,8 +143,10 @@ const TextureCache::Texture* TextureCache::Scaled(const std::string& path, Part 
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
         it->second.lastUse = ++useClock_;
+        it->second.lastFrame = frame_;
         return it->second.texture.texture ? &it->second.texture : nullptr;
     }
+    Supersede(key);
     TrimScaled(static_cast<std::size_t>(w) * h * 4);
     Texture t = Make(ScaleSurface(images_[path].pixels, part, w, h));
     t.opaque = images_[path].texture.opaque;
@@ -146,6 +159,7 @@ TextureCache::ScaledCopy& TextureCache::Keep(const ScaledKey& key, Texture textu
     copy.texture = texture;
     copy.pixels = pixels;
     copy.lastUse = ++useClock_;
+    copy.lastFrame = frame_;
     scaledBytes_ += static_cast<std::size_t>(texture.w) * texture.h * 4;
     return scaled_.emplace(key, copy).first->second;
 }
@@ -163,8 +177,10 @@ const SDL_Surface* TextureCache::ScaledPixels(const std::string& path, Part part
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
         it->second.lastUse = ++useClock_;
+        it->second.lastFrame = frame_;
         return it->second.pixels;
     }
+    Supersede(key);
     TrimScaled(static_cast<std::size_t>(w) * h * 4);
     SDL_Surface* pixels = ScaleSurface(images_[path].pixels, part, w, h);
     if (pixels) Premultiply(pixels);
@@ -197,6 +213,22 @@ const SDL_Surface* TextureCache::KeepTurned(const TurnKey& key, SDL_Surface* pix
     size.w = pixels->w;
     size.h = pixels->h;
     return Keep(KeyOf(key), size, pixels).pixels;
+}
+
+void TextureCache::Supersede(const ScaledKey& key) {
+    const std::string& path = std::get<0>(key);
+    const Part& part = std::get<1>(key);
+    const int kind = std::get<4>(key);
+    for (auto it = scaled_.lower_bound({path, part, 0, 0, 0, 0, 0, 0, 0});
+         it != scaled_.end() && std::get<0>(it->first) == path && std::get<1>(it->first) == part;) {
+        ScaledCopy& c = it->second;
+        if (std::get<4>(it->first) != kind || c.lastFrame + 1 >= frame_) {
+            ++it;
+            continue;
+        }
+        Drop(c);
+        it = scaled_.erase(it);
+    }
 }
 
 void TextureCache::TrimScaled(std::size_t incoming) {

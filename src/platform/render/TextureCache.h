@@ -38,8 +38,12 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // A picture under assets/; null when it cannot be loaded (said once on stderr).
+    // A picture under assets/ (its size and whether it is opaque); null when it cannot be loaded
+    // (said once on stderr). Its texture is made only when ImageTexture asks for it: drawn in
+    // software, a picture is read from its pixels and a texture would be a second copy.
     const Texture* Image(const std::string& path);
+    // The same with its texture, made on first use; null when either cannot be made.
+    const Texture* ImageTexture(const std::string& path);
     // A part of a picture scaled to exactly w x h pixels, so it is drawn unscaled: the same
     // pixels whatever part of the screen is redrawn, and cheaper than scaling every frame.
     const Texture* Scaled(const std::string& path, Part part, int w, int h);
@@ -73,6 +77,8 @@ public:
     // A mark of "now" in the order of use, and the release of every picture, copy and text
     // not used since a mark (what the scene before this one showed).
     std::uint64_t UseMark() const { return useClock_; }
+    // A frame was presented: what the next one draws counts as drawn in a new frame.
+    void NextFrame() { ++frame_; }
     void ReleaseUnusedSince(std::uint64_t mark);
     // A text fitted to a box of boxW x boxH pixels; null when empty or no font.
     const Texture* Text(const DrawItem& item, int boxW, int boxH);
@@ -90,6 +96,7 @@ private:
         Texture texture;              // a texture, or only its size when the copy is pixels
         SDL_Surface* pixels = nullptr;
         std::uint64_t lastUse = 0;
+        std::uint64_t lastFrame = 0;
     };
     struct TextCopy {
         Texture texture;
@@ -103,6 +110,12 @@ private:
     using PictureKey = std::tuple<std::string, Part, int, int>;
     static ScaledKey KeyOf(const TurnKey& key);
     Texture Make(SDL_Surface* surface, bool keepSurface = false);
+    // A new size of a picture is on its way (`key`): its copies at other sizes that were drawn
+    // neither in this frame nor in the one before go now. A scaling tween or a filling bar asks
+    // for a new size every frame and leaves two copies; pictures shown at several sizes at once
+    // go on being drawn, so they stay (and one not redrawn for a while is scaled again if it is).
+    void Supersede(const ScaledKey& key);
+    std::uint64_t frame_ = 0;
     // Drops the least recently used copies until `incoming` more bytes fit the budget.
     void TrimScaled(std::size_t incoming);
     ScaledCopy& Keep(const ScaledKey& key, Texture texture, SDL_Surface* pixels = nullptr);

@@ -6,6 +6,16 @@
 
 namespace kg {
 
+void Tk2dButton::OnMouseDown(const PointerEvent&) { Press(); }
+
+void Tk2dButton::OnMouseUp(const PointerEvent& e) { Release(e.over.get() == Owner()); }
+
+void Tk2dButton::OnDisable() {
+    if (!pressed_) return;
+    pressed_ = false;
+    if (Owner()->Alive()) Owner()->NotifyTransformChanged();
+}
+
 void Tk2dButton::Press() {
     if (!IsActiveAndEnabled()) return;
     pressed_ = true;

@@ -9,8 +9,8 @@ namespace kg {
 class GameObject;
 class LoadContext;
 
-// A sprite button of the toolkit. Hit through its object's collider (or its sprite when it has
-// none). A press calls `pressedMethod`, a release over the button `releasedMethod`, on
+// A sprite button of the toolkit. Hit through its object's collider (or where its sprite takes
+// taps when it has none). A press calls `pressedMethod`, a release over the button `releasedMethod`, on
 // `targetObject`, passing `ObjectNumber` as the int argument (no argument when it is 0).
 // Switched off (SetEnabled(false)) it ignores the pointer.
 class Tk2dButton : public Component {
@@ -20,6 +20,11 @@ public:
     std::string pressedMethod;
     std::string releasedMethod;
 
+    // The pointer hooks: a press presses the button, a release releases it (over it or not).
+    void OnMouseDown(const PointerEvent& e) override;
+    void OnMouseUp(const PointerEvent& e) override;
+    // Switched off while held, it lets go (no release call) and shows its own size again.
+    void OnDisable() override;
     // The pointer went down on the button.
     void Press();
     // The pointer came up after a press on the button; `over` when it is still over it.

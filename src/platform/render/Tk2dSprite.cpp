@@ -30,11 +30,12 @@ std::optional<Vector2> Tk2dSprite::WorldSize() const {
 
 void Tk2dSprite::FillRenderItem(RenderFill& fill) {
     fill.sortingOrder = sortingOrder_;
-    fill.hitTarget = true;
-    if (!sprite_ || color_.a <= 0) return;
+    if (!sprite_) return;
     auto px = ImageInfo::Size(fill.ctx.assetRoot / sprite_.path);
     if (!px) return;
     const Vector2 size{px->w / kPixelsPerUnit, px->h / kPixelsPerUnit};
+    fill.taps = TapArea{DrawContext::ObjectFrame(*Owner()), {-size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2}};
+    if (color_.a <= 0) return;
     fill.primitives.push_back(
         fill.ctx.Picture(*Owner(), 2, sprite_.path, DrawContext::PressedFrame(*Owner()), size, color_));
 }

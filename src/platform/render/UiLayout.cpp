@@ -10,6 +10,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/PanelAnimation.h"
 #include "platform/render/RectTransform.h"
+#include "platform/render/RenderItem.h"
 #include "platform/render/Text.h"
 
 namespace kg {
@@ -123,14 +124,7 @@ UiElement UiLayout::ElementOf(GameObject& go, const Camera& camera) {
 }
 
 bool UiElement::Contains(Vector2 p, float minExtent) const {
-    const Vector2 local = toWorld.Inverse().Apply(p);
-    // The finger minimum is in world units; measure the element's world size along its axes.
-    const float sx = std::hypot(toWorld.a, toWorld.b), sy = std::hypot(toWorld.c, toWorld.d);
-    if (sx < 1e-6f || sy < 1e-6f) return false;
-    const float cx = (rectMin.x + rectMax.x) / 2, cy = (rectMin.y + rectMax.y) / 2;
-    const float hx = std::max(std::fabs(rectMax.x - rectMin.x) / 2, minExtent / 2 / sx);
-    const float hy = std::max(std::fabs(rectMax.y - rectMin.y) / 2, minExtent / 2 / sy);
-    return std::fabs(local.x - cx) <= hx && std::fabs(local.y - cy) <= hy;
+    return TapArea{toWorld, rectMin, rectMax}.Contains(p, minExtent);
 }
 
 Vector2 UiElement::WorldCenter() const {

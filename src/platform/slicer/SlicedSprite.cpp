@@ -29,7 +29,6 @@ void SlicedSprite::SetSortingOrder(int order) {
 // Its triangle of the picture, drawn where the piece is now.
 void SlicedSprite::FillRenderItem(RenderFill& fill) {
     fill.sortingOrder = sortingOrder_;
-    fill.hitTarget = true;
     if (!sprite_ || color_.a <= 0) return;
     const Affine2D m = fill.ctx.worldToOutput * DrawContext::ObjectFrame(*Owner());
     DrawItem it;

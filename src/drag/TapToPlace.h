@@ -32,8 +32,6 @@ public:
     static void Clear();
     // Whether the object carries a drag controller.
     static bool IsDragPiece(const GameObject& go);
-    // The pointer's world point at depth 0, through the main camera.
-    static Vector3 PointerWorld();
 
 private:
     struct Choice {

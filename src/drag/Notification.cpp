@@ -1,4 +1,4 @@
-#include "minigames/Notification.h"
+#include "drag/Notification.h"
 
 namespace kg {
 

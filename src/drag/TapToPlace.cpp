@@ -1,17 +1,13 @@
-#include "minigames/TapToPlace.h"
+#include "drag/TapToPlace.h"
 
 #include <algorithm>
 
-#include "minigames/Drag.h"
-#include "minigames/dg.h"
-#include "minigames/dg1.h"
+#include "drag/DragPiece.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/Tk2dButton.h"
 
@@ -27,13 +23,8 @@ void PlayPick() {
 
 }  // namespace
 
-Vector3 TapToPlace::PointerWorld() {
-    const Vector3 screen = Input::mousePosition;
-    return Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0});
-}
-
 bool TapToPlace::IsDragPiece(const GameObject& go) {
-    return go.GetComponent<Drag>() || go.GetComponent<dg>() || go.GetComponent<dg1>();
+    return static_cast<bool>(go.GetComponent<DragPiece>());
 }
 
 bool TapToPlace::IsChosen(const GameObject& go) {
@@ -68,13 +59,14 @@ bool TapToPlace::Release(Component& host) {
 }
 
 std::optional<Vector3> TapToPlace::FlightTarget(Component& host) {
-    if (!IsChosen(*host.Owner()) || !Input::GetMouseButtonDown(0)) return std::nullopt;
-    const Ref<GameObject>& pressed = Engine::Current().Input().PressedObject();
+    const PointerEvent* press = Engine::Current().Input().PressThisFrame();
+    if (!press || !IsChosen(*host.Owner())) return std::nullopt;
+    const Ref<GameObject>& pressed = press->over;
     if (pressed && IsDragPiece(*pressed)) return std::nullopt;  // that piece's own gesture decides
     Clear();
     // A press on a control (a UI element, a sprite button: home, shop, ...) is not a place to fly to.
     if (pressed && (pressed->GetComponent<RectTransform>() || pressed->GetComponent<Tk2dButton>())) return std::nullopt;
-    return PointerWorld();
+    return press->world;
 }
 
 }  // namespace kg

@@ -7,6 +7,7 @@
 #include "letters/RowLayout.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace kg {
 
@@ -41,6 +42,8 @@ void RegisterLetters() {
         .Field("_Alphabets", &AlphabetPairs::_Alphabets)
         .Field("_AlphaPos", &AlphabetPairs::_AlphaPos)
         .Field("letterColours", &AlphabetPairs::letterColours)
+        .Reference("praise", &AlphabetPairs::praise, "pairPraise")
+        .Reference("star", &AlphabetPairs::star, "star")
         .Method("GenerateAlpha", &AlphabetPairs::GenerateAlpha)
         .Method("changeSignle", &AlphabetPairs::ChangeSingle)
         .Method("OnClickBtn", &AlphabetPairs::OnClickBtn)

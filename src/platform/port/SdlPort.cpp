@@ -62,10 +62,7 @@ std::unique_ptr<SdlPort> SdlPort::Open(const PortOptions& options, std::string& 
     }
     SDL_SetWindowMinimumSize(p->window_, 320, 180);
     p->fullScreen_ = options.fullScreen;
-    if (options.fullScreen) Screen::SetFullScreen(true);
-    // In a desktop window full screen is the user's: --fullscreen and F11 decide, not a scene.
-    Screen::SetUserChoosesFullScreen(true);
-    p->lastScreenSetting_ = Screen::fullScreen();
+    if (options.fullScreen) std::cerr << "kidsgame: window " << (p->WindowFullScreen() ? "full screen" : "windowed") << "\n";
     p->wakeEvent_ = SDL_RegisterEvents(1);
     return p;
 }
@@ -76,6 +73,7 @@ SdlPort::~SdlPort() {
 }
 
 void SdlPort::AttachRenderer(Engine& engine, bool, std::string& note) {
+    JoinScreen();
     const auto assets = engine.ContentRoot() / "assets";
     RendererChoice choice = options_.renderer;
     std::string gpuName;
@@ -105,6 +103,21 @@ void SdlPort::AttachRenderer(Engine& engine, bool, std::string& note) {
     RenderServer::Of(engine).SetBackend(std::move(backend), RenderServer::Mode::EveryChange);
 }
 
+void SdlPort::JoinScreen() {
+    // The screen settings belong to the engine's run, so they are set here, where the engine
+    // exists and before any scene of it: set when the window opened they would be lost with the
+    // state of no engine. In a desktop window full screen is the user's: --fullscreen and F11
+    // decide, not a scene.
+    Screen::SetUserChoosesFullScreen(true);
+    if (options_.fullScreen) Screen::SetFullScreen(true);
+    // What the window is now: the first frame brings it to the setting if they differ.
+    lastScreenSetting_ = fullScreen_;
+}
+
+bool SdlPort::WindowFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void SdlPort::SyncSize(RenderServer& render) {
     int w = 0, h = 0;
     if (SDL_Renderer* r = SDL_GetRenderer(window_)) SDL_GetRendererOutputSize(r, &w, &h);
@@ -119,7 +132,11 @@ void SdlPort::SyncSize(RenderServer& render) {
 void SdlPort::SetFullScreen(bool on) {
     if (on == fullScreen_) return;
     fullScreen_ = on;
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        std::cerr << "kidsgame: the window could not " << (on ? "go full screen" : "leave full screen") << ": "
+                  << SDL_GetError() << "\n";
+    // Said on stderr, as SDL has it: without a window manager the window's size does not show it.
+    std::cerr << "kidsgame: window " << (WindowFullScreen() ? "full screen" : "windowed") << "\n";
 }
 
 void SdlPort::FollowScreen(RenderServer& render) {

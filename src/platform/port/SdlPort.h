@@ -28,6 +28,8 @@ public:
     bool HasWindow() const override { return true; }
     void AttachRenderer(Engine& engine, bool pictures, std::string& note) override;
     void Run(Engine& engine, const PortHooks& hooks) override;
+    // Whether the window is full screen now, as SDL has it.
+    bool WindowFullScreen() const;
 
 private:
     struct Events {
@@ -40,6 +42,8 @@ private:
     void FollowScreen(RenderServer& render);
     void SyncSize(RenderServer& render);
     void SetFullScreen(bool on);
+    // Puts the user's screen settings into the current engine's run (called on attaching).
+    void JoinScreen();
     // Sleeps until an event arrives or `seconds` pass; the slept time moves the engine's clocks on.
     void Rest(Engine& engine, double seconds);
 

@@ -46,14 +46,14 @@ protected:
 TEST_F(ButtonsScriptTest, HeldButtonShrinksAndComesBackWhereverTheTouchEnds) {
     PressAt(w, {4, 0, 0});
     EXPECT_FLOAT_EQ(ScaleOf("CoinsButton"), 1.8f);
-    EXPECT_TRUE(w.Logged("CoinsButton"));
+    EXPECT_EQ(buttons->mouseDownObject.get(), w.Find("CoinsButton").get());
     ReleaseAt(w, {4, -4, 0});  // empty space
     EXPECT_FLOAT_EQ(ScaleOf("CoinsButton"), 2.0f);
     EXPECT_FALSE(buttons->mouseUpObject);
-    // A touch on empty space logs "null" and changes nothing.
-    w.ClearLog();
-    TapAt(w, {-7, -4, 0});
-    EXPECT_TRUE(w.Logged("null"));
+    // A touch on empty space holds nothing and changes nothing.
+    PressAt(w, {-7, -4, 0});
+    EXPECT_FALSE(buttons->mouseDownObject);
+    ReleaseAt(w, {-7, -4, 0});
     w.Advance(0.5);
     EXPECT_EQ(w.SceneName(), "Test");
 }

@@ -291,6 +291,7 @@ kg::PortOptions PortOptionsOf(const Options& o) {
     po.height = o.height;
     po.fullScreen = o.fullScreen;
     po.renderer = o.renderer;
+    po.fixedSteps = !o.script.empty();
     po.started = kStarted;
     return po;
 }

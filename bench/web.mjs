@@ -110,7 +110,7 @@ async function firstVisit(throttle) {
   const after2 = await metric();
   const stillFrames = JSON.parse(await s.page.evaluate(() => Module.ccall('kg_web_frame_times', 'string', [], []))).length;
   await close(s);
-  return { bytes, files: s.sent.files, firstPicture, menuCpu: (100 * busy) / wall,
+  return { bytes, files: s.sent.files, notModified: s.sent.notModified, firstPicture, menuCpu: (100 * busy) / wall,
            stillCpu: (100 * (after2.TaskDuration - before2.TaskDuration)) / (after2.Timestamp - before2.Timestamp), stillFrames };
 }
 
@@ -174,7 +174,7 @@ for (const throttle of [1, 4]) {
   const v = await firstVisit(throttle);
   const once = Object.values(v.files).reduce((a, b) => a + b, 0);
   console.log(`  first visit transfer (gzip): ${(once / MiB).toFixed(2)} MiB for the page's files, ` +
-    `${(v.bytes / MiB).toFixed(2)} MiB with the service worker's copy   ` +
+    `${(v.bytes / MiB).toFixed(2)} MiB with the service worker's copy (${v.notModified} files answered 304)   ` +
     Object.entries(v.files).map(([f, b]) => `${f} ${(b / 1024).toFixed(0)} KiB`).join(', '));
   console.log(`  navigation to first picture: ${(v.firstPicture / 1000).toFixed(2)} s`);
   console.log(`  main menu (decorations at 30 Hz), 10 s: ${v.menuCpu.toFixed(1)} % of a core`);

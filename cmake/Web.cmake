@@ -41,6 +41,11 @@ add_executable(kidsgame src/app/main.cpp ${WEB_SOURCES})
 target_include_directories(kidsgame PRIVATE src ${PIXMAN_INCLUDE_DIR})
 target_compile_definitions(kidsgame PRIVATE KG_SOURCE_DIR="/content" KG_VERSION="${PROJECT_VERSION}")
 target_compile_options(kidsgame PRIVATE ${KG_WEB_FLAGS} $<$<COMPILE_LANGUAGE:CXX>:${KG_WEB_CXX_FLAGS}>)
+# Most of a file's compile under emscripten is reading the standard headers (and JSON's): read
+# once into a precompiled header, the game builds in about two thirds of the time.
+target_precompile_headers(kidsgame PRIVATE
+  <algorithm> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <string>
+  <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
 target_link_libraries(kidsgame PRIVATE
   SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SDL2_mixer::SDL2_mixer-static
   box2d::box2d nlohmann_json::nlohmann_json SQLite::SQLite3 ${PIXMAN_LIBRARY})

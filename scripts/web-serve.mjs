@@ -23,10 +23,11 @@ function gzipOf(file, body) {
 }
 
 // Starts a server for `dir`; resolves to { server, url, sent } where sent counts the bytes of
-// each answer's body as sent (compressed when the browser accepts it).
+// each answer's body as sent (compressed when the browser accepts it) and the answers that
+// needed no body (304).
 export function serve(dir, port = 0) {
   const root = path.resolve(dir);
-  const sent = { bytes: 0, files: {} };
+  const sent = { bytes: 0, files: {}, notModified: 0 };
   const server = http.createServer((req, res) => {
     let file;
     try {
@@ -47,9 +48,22 @@ export function serve(dir, port = 0) {
       return;
     }
     const ext = path.extname(file);
-    const headers = { 'Content-Type': types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    // The browser may keep every file but asks each time whether it is still current (no-cache):
+    // a file it holds costs a 304 with no body, so the service worker's copy on the first visit
+    // and a new build's check come from the browser's own cache, and a new build is never missed.
+    const stat = fs.statSync(file);
+    const gzip = compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+    const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}${gzip ? '-gz' : ''}"`;
+    const headers = { 'Content-Type': types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+                      ETag: etag, 'Last-Modified': stat.mtime.toUTCString(), Vary: 'Accept-Encoding' };
+    const known = (req.headers['if-none-match'] || '').split(',').map((t) => t.trim().replace(/^W\//, ''));
+    if (known.includes(etag) || known.includes('*')) {
+      sent.notModified += 1;
+      res.writeHead(304, headers).end();
+      return;
+    }
     let body = fs.readFileSync(file);
-    if (compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+    if (gzip) {
       body = gzipOf(file, body);
       headers['Content-Encoding'] = 'gzip';
     }

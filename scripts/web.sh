@@ -5,6 +5,8 @@
 #                                cache folder, and builds the game into build-web/
 #   bash scripts/web.sh serve    the same, then serves build-web/ on a loopback port
 #   bash scripts/web.sh libs     only the libraries
+#   bash scripts/web.sh deps     only installs what is missing (the packages and the tests' driver)
+#   bash scripts/web.sh checks   prints SDL2's configure checks as last found (cmake/web/sdl2-checks.cmake)
 #
 # The compiler is Debian's emscripten. Its "ports" download from the internet, so the libraries
 # (SDL2, SDL2_image with its stb_image, SDL2_ttf with FreeType, SDL2_mixer with stb_vorbis,
@@ -35,9 +37,22 @@ install_missing() {
   fi
 }
 
-# Emscripten keeps its own system libraries in a cache; Debian's is read-only and frozen.
+# Emscripten keeps its own system libraries in a cache; Debian's is read-only and frozen, so a
+# writable one is used, started from a copy of Debian's ready-built libraries (the C and C++
+# libraries built afresh would cost minutes); variants Debian lacks are built into it.
 export EM_CACHE="$cache/emcache"
 export EM_FROZEN_CACHE=""
+seed_emcache() {
+  [ -d "$EM_CACHE/sysroot" ] && return 0
+  local debian
+  debian="$(dirname "$(readlink -f "$(command -v emcc)")")/cache"
+  mkdir -p "$EM_CACHE"
+  [ -d "$debian/sysroot/lib" ] || return 0
+  echo "web.sh: starting emscripten's cache from $debian"
+  # Only what this build links: no LTO or position-independent variants (hundreds of MiB).
+  (cd "$debian" && tar cf - --exclude=./sysroot/lib/wasm32-emscripten/lto --exclude=./sysroot/lib/wasm32-emscripten/lto-pic \
+     --exclude=./sysroot/lib/wasm32-emscripten/pic --exclude=./cache.lock .) | tar xf - -C "$EM_CACHE"
+}
 # Emscripten's JavaScript optimiser needs Debian's node-acorn, which a node not from Debian
 # does not look for by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
@@ -117,7 +132,15 @@ build_libs() {
   rm -rf "$prefix" "$cache/build"
   mkdir -p "$prefix" "$cache/build"
   local s="$cache/src"
-  cmake_lib SDL2 "$s/libsdl2/tree" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  # SDL2's configure asks the compiler about some 150 functions and headers, each a compile and
+  # link of its own; for the compiler and source recorded in the checks file its answers are
+  # known and taken from there.
+  local seed=() checks="$root/cmake/web/sdl2-checks.cmake"
+  if grep -qxF "# $(emcc --version | head -1)" "$checks" 2>/dev/null &&
+     grep -qxF "# $(basename "$s"/libsdl2/*.dsc)" "$checks"; then
+    seed=(-C "$checks")
+  fi
+  cmake_lib SDL2 "$s/libsdl2/tree" "${seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   cmake_lib freetype "$s/freetype/tree" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   # PNG through the stb_image inside SDL2_image; nothing else is loaded.
@@ -206,6 +229,17 @@ CONFIG
   echo "$want" >"$stamp"
 }
 
+# SDL2's check answers from its last configure, for cmake/web/sdl2-checks.cmake.
+if [ "$mode" = checks ]; then
+  echo "# SDL2's configure checks for the browser build, read by scripts/web.sh (bash scripts/web.sh checks)."
+  echo "# They hold for this compiler and source package only:"
+  echo "# $(emcc --version | head -1)"
+  echo "# $(basename "$cache"/src/libsdl2/*.dsc)"
+  sed -n 's/^\(HAVE_[A-Za-z0-9_]*\|LIBC_IS_GLIBC\|STDC_HEADERS\):INTERNAL=\(.*\)$/set(\1 "\2" CACHE INTERNAL "")/p' \
+    "$cache/build/SDL2/CMakeCache.txt"
+  exit 0
+fi
+
 install_missing emscripten node-acorn dpkg-dev cmake ninja-build xz-utils make gcc tcl nlohmann-json3-dev chromium
 # The browser tests' driver (tests/web/package.json, exact versions from its lock file).
 command -v npm >/dev/null || install_missing npm
@@ -214,6 +248,8 @@ installed=$(sed -n 's/^  "version": "\(.*\)".*/\1/p' "$root/tests/web/node_modul
 if [ "$pinned" != "$installed" ]; then
   (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 fi
+[ "$mode" = deps ] && exit 0
+seed_emcache
 fetch_sources
 build_libs
 fetch_pixman

@@ -11,6 +11,7 @@
   if (name.test(query.get('script') || '')) args.push('--script', '/content/scripts/play/' + query.get('script') + '.txt');
   if (name.test(query.get('scene') || '')) args.push('--scene', query.get('scene'));
   if (query.has('offline')) args.push('--offline');
+  if (query.has('fullscreen')) args.push('--fullscreen');
   if (Array.isArray(window.kgArgs)) args = args.concat(window.kgArgs.map(String));
 
   function started() { return typeof Module !== 'undefined' && Module.calledRun; }
@@ -29,7 +30,32 @@
     onExit: function (code) { window.kgExitCode = code; },
     // The game's keep-awake setting: a screen wake lock while it is on and the page shows.
     kgKeepAwake: function (on) { wantAwake = on; followWakeLock(); },
+    // The scene's orientation changed (the mini games stand upright).
+    kgOrientation: function (portrait) { wantPortrait = portrait; followOrientation(); },
   };
+
+  // An installed game (or one in full screen) turns the screen with its scenes, where the browser
+  // allows a lock; in a tab, or where it is refused, the game is letterboxed in the view as it is.
+  var wantPortrait = false;
+  function installed() {
+    return !!document.fullscreenElement || ['standalone', 'fullscreen'].some(function (mode) {
+      return window.matchMedia('(display-mode: ' + mode + ')').matches;
+    });
+  }
+  function followOrientation() {
+    var o = screen.orientation;
+    if (!o || typeof o.lock !== 'function' || !installed()) return;
+    o.lock(wantPortrait ? 'portrait' : 'landscape').catch(function () {});
+  }
+  followOrientation();
+  document.addEventListener('fullscreenchange', function () {
+    call('_kg_web_fullscreen', document.fullscreenElement ? 1 : 0);
+    followOrientation();
+  });
+  ['standalone', 'fullscreen'].forEach(function (mode) {
+    var q = window.matchMedia('(display-mode: ' + mode + ')');
+    if (q.addEventListener) q.addEventListener('change', followOrientation);
+  });
 
   var wantAwake = false, wakeLock = null;
   function followWakeLock() {

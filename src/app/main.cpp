@@ -291,6 +291,7 @@ kg::PortOptions PortOptionsOf(const Options& o) {
     po.height = o.height;
     po.fullScreen = o.fullScreen;
     po.renderer = o.renderer;
+    po.fixedSteps = !o.script.empty();
     po.started = kStarted;
     return po;
 }
@@ -368,7 +369,8 @@ void AddProcessStats(kg::StatsLine& line) {
     }
     if (const std::int64_t anon = line.Get("rss_anon_kb"); anon >= 0) {
         std::int64_t known = 0;
-        for (const char* key : {"picture_bytes", "scaled_bytes", "turned_bytes", "text_bytes", "sound_bytes", "font_bytes"})
+        for (const char* key : {"picture_bytes", "scaled_bytes", "turned_bytes", "layer_bytes", "text_bytes", "sound_bytes",
+                                "font_bytes"})
             known += std::max<std::int64_t>(0, line.Get(key));
         line.Add("private_other_bytes", anon * 1024 - known);
     }

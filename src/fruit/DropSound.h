@@ -1,12 +1,20 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
 
 namespace kg {
 
-// The drop sound of the drop targets: one of the five objects "particle 1" .. "particle 5",
-// drawn at random, plays its audio.
+class AudioSource;
+
+// The drop sound of the drop targets: one of the sounds the scene hands in, drawn at random
+// (the scenes hold five, "particle 1" .. "particle 5"; an empty slot plays nothing).
 class DropSound {
 public:
-    static void PlayRandom();
+    // The names a target's list of drop sounds takes when its scene file leaves the list out.
+    static std::vector<std::string> DefaultNames();
+    static void PlayRandom(const std::vector<Ref<AudioSource>>& sounds);
 };
 
 }  // namespace kg

@@ -26,13 +26,13 @@ void FruitBasket::OnTriggerEnter(Collider* other) {
     if (!other || !other->Owner() || other->Owner()->tag != "fruit") return;
     GameObject& fruit = *other->Owner();
     Log::Write("Objcollect");
-    DropSound::PlayRandom();
-    if (auto star = FindObject("star"))
-        if (auto burst = star->GetComponent<ParticleSystem>()) burst->Play();
+    DropSound::PlayRandom(dropSounds);
+    if (star) star->Play();
     const int count = ++caught.get();
     if (CoinCounter::instance) CoinCounter::instance->AddScore(2);
     if (count <= kGoal)
-        if (auto place = FindObject("Goal/" + std::to_string(count - 1))) {
+        if (auto place = goal ? goal->FindChild(std::to_string(count - 1)) : Ref<GameObject>();
+            place && place->activeInHierarchy()) {
             Pictures::Set(*place, Pictures::Of(fruit));
             if (auto sprite = place->GetComponent<SpriteRenderer>()) sprite->SetColor(Color::White());
             TapFeedback::Pop(*place);
@@ -41,8 +41,7 @@ void FruitBasket::OnTriggerEnter(Collider* other) {
     else Keep(fruit);
     // The goal reached: a word of praise and the celebration.
     if (count == kGoal) {
-        if (auto praise = FindObject("praise"))
-            if (auto audio = praise->GetComponent<AudioSource>()) audio->Play();
+        if (praise) praise->Play();
         SceneFinish::endscene(*this);
     }
 }

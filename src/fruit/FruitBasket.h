@@ -1,8 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
 namespace kg {
+
+class AudioSource;
+class ParticleSystem;
 
 // The basket of the fruit catching game: every fruit that falls in pays 2 coins and sparkles;
 // the first nine stay in the basket at random spots, later ones vanish. The goal is ten: each
@@ -11,6 +16,11 @@ namespace kg {
 // starts at zero with each visit of the scene, so the basket fills up again every time.
 class FruitBasket : public Component {
 public:
+    Ref<ParticleSystem> star;  // sparkles at each catch
+    Ref<GameObject> goal;      // the goal row: places "0" to "9"
+    std::vector<Ref<AudioSource>> dropSounds;  // one of them plays, at random, at each catch or match
+    Ref<AudioSource> praise;   // the word of praise at the goal
+
     // How many fruit pile up in the basket before caught fruit vanishes.
     static constexpr int kBasketHolds = 9;
     // How many fruit make the goal.

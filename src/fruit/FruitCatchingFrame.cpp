@@ -2,13 +2,13 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneHistory.h"
-#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 
 namespace kg {
 
 void FruitCatchingFrame::Start() {
-    if (SceneManager::GetActiveScene().name() == "MiniGame1") StartCoroutine(Sparrow1());
+    // The scene that hands in the sparrow's two pictures has it flap.
+    if (sp1 && sp2) StartCoroutine(Sparrow1());
 }
 
 void FruitCatchingFrame::Update() {

@@ -3,11 +3,11 @@
 
 namespace kg {
 
-// The fruit catching game's frame: the sparrow flaps (two pictures, 0.4 s a beat) in
-// "MiniGame1" only, and home (or back) leads to the activity selection.
+// The fruit catching game's frame: the sparrow flaps (two pictures, 0.4 s a beat) where the scene
+// hands in both pictures, and home (or back) leads to the activity selection.
 class FruitCatchingFrame : public Component {
 public:
-    Ref<GameObject> sp1;
+    Ref<GameObject> sp1;  // the sparrow's two pictures, shown in turn
     Ref<GameObject> sp2;
 
     void Start() override;

@@ -45,7 +45,6 @@ void FruitDropper::Update() {
 
 // A press anywhere but on the basket, a piece or a button moves the basket to that x.
 void FruitDropper::SlideBasket(const PointerEvent& press) {
-    auto basket = FindObject("baskit");
     if (!basket) return;
     if (TapToPlace::IsChosen(*basket)) return;  // tap-then-tap flies it already
     const Ref<GameObject>& pressed = press.over;

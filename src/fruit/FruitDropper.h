@@ -16,6 +16,7 @@ class FruitDropper : public Component {
 public:
     std::vector<TemplateRef> AllFruit;
     Ref<BoxCollider> coll;
+    Ref<GameObject> basket;  // slides to a tap beside it
     float x1 = 0;
     float x2 = 0;
 

@@ -16,8 +16,7 @@ void FruitHub::Update() {
 }
 
 void FruitHub::Click() {
-    if (auto click = FindObject("btnClick"))
-        if (auto audio = click->GetComponent<AudioSource>()) audio->Play();
+    if (click) click->Play();
 }
 
 void FruitHub::LoadMiniGame1() { SceneManager::LoadScene("MiniGame1"); }

@@ -4,6 +4,8 @@
 
 namespace kg {
 
+class AudioSource;
+
 // The fruit hub ("FruitScene"): its pictures say their names and hop when tapped (scene data);
 // big doors lead to fruit catching, the numbered pieces, the surprise boxes and the sticker
 // shop; home (and back) leads to the activity selection. The numbered pieces' door carries
@@ -13,6 +15,7 @@ public:
     static inline RunStatic<Ref<GameObject>> _refAdsPopObj;
     Ref<GameObject> WatchAdsPop;
     Ref<GameObject> AdsObj;
+    Ref<AudioSource> click;  // the click of every door
 
     void Update() override;
 

@@ -28,7 +28,6 @@ void NumberedPieces::home() {
 }
 
 void NumberedPieces::Start() {
-    auto pieces = FindObject("Pieces");
     if (!pieces) return;
     std::vector<Ref<GameObject>> row;
     std::vector<Vector3> places;

@@ -11,6 +11,8 @@ namespace kg {
 // The pieces lie in a new order at every visit.
 class NumberedPieces : public Component {
 public:
+    Ref<GameObject> pieces;  // the numbered pieces, dealt to the places
+
     // Deals the numbered pieces (the children of "Pieces") to their places in a new order.
     void Start() override;
     void Update() override;

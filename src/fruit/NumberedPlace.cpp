@@ -23,7 +23,7 @@ Routine NumberedPlace::Entered(Ref<GameObject> other) {
     bool tenth = false;  // this entry made the tenth match
     if (other && other->name() == Owner()->name()) {
         tenth = ++placed.get() == kPieces;
-        DropSound::PlayRandom();
+        DropSound::PlayRandom(dropSounds);
         // The place says its number (its own audio, when it has one).
         if (auto voice = GetComponent<AudioSource>()) voice->Play();
         Pictures::Set(*Owner(), Pictures::Of(*other));
@@ -40,11 +40,9 @@ void NumberedPlace::Complete(bool celebrate) {
     // piece passing over a place, a routine of an earlier piece still waiting) say nothing.
     if (!celebrate) return;
     Log::Write("LevelComplete");
-    if (auto burst = FindObject("starpar1"))
-        if (auto particles = burst->GetComponent<ParticleSystem>()) particles->Play();
+    if (burst) burst->Play();
     // The warm word for the finish, and the celebration of every finished activity.
-    if (auto praise = FindObject("praise"))
-        if (auto audio = praise->GetComponent<AudioSource>()) audio->Play();
+    if (praise) praise->Play();
     SceneFinish::endscene(*this);
 }
 

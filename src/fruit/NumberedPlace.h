@@ -1,8 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
 namespace kg {
+
+class AudioSource;
+class ParticleSystem;
 
 // A numbered place: takes the piece with its own name, shows its picture, says the number and
 // hops. When the tenth piece is placed the level is complete: "LevelComplete", the "starpar1"
@@ -10,6 +15,9 @@ namespace kg {
 class NumberedPlace : public Component {
 public:
     static constexpr int kPieces = 10;
+    Ref<ParticleSystem> burst;  // the finish's burst
+    std::vector<Ref<AudioSource>> dropSounds;  // one of them plays, at random, at each catch or match
+    Ref<AudioSource> praise;    // the warm word for the finish
     // The pieces placed in this visit of the scene, by all places together.
     static inline RunStatic<int> placed{0};
 

@@ -2,6 +2,7 @@
 
 #include "ads/UnlockScenes.h"
 #include "celebration/SceneFinish.h"
+#include "fruit/DropSound.h"
 #include "fruit/FruitBasket.h"
 #include "fruit/FruitCatchingFrame.h"
 #include "fruit/FruitDropper.h"
@@ -11,7 +12,9 @@
 #include "fruit/NumberedPlace.h"
 #include "fruit/Shake.h"
 #include "fruit/VegetableHub.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace kg {
@@ -23,6 +26,7 @@ void RegisterHub(const char* type, const char* scene) {
     SceneFinish::AddTrio(Reflect<Hub>(type)
                              .Field("WatchAdsPop", &Hub::WatchAdsPop)
                              .Field("AdsObj", &Hub::AdsObj)
+                             .Reference("click", &Hub::click, "btnClick")
                              .Method("LoadMiniGame1", &Hub::LoadMiniGame1)
                              .Method("LoadMiniGame2", &Hub::LoadMiniGame2)
                              .Method("LoadSurpriseBoxes", &Hub::LoadSurpriseBoxes)
@@ -38,9 +42,16 @@ void RegisterHub(const char* type, const char* scene) {
 void RegisterFruit() {
     RegisterHub<FruitHub>("FruiteScene", "FruitScene");
     RegisterHub<VegetableHub>("NewClass", "VegitableScene");
-    SceneFinish::AddTrio(Reflect<FruitBasket>("OnTrigger"));
+    SceneFinish::AddTrio(Reflect<FruitBasket>("OnTrigger")
+                             .Reference("star", &FruitBasket::star, "star")
+                             .Reference("goal", &FruitBasket::goal, "Goal")
+                             .Reference("praise", &FruitBasket::praise, "praise")
+                             .Reference("dropSounds", &FruitBasket::dropSounds, DropSound::DefaultNames()));
     SceneFinish::AddTrio(Reflect<MissedFruitCatcher>("OnTrigger1"));
-    SceneFinish::AddTrio(Reflect<NumberedPlace>("OnTrigger2"));
+    SceneFinish::AddTrio(Reflect<NumberedPlace>("OnTrigger2")
+                             .Reference("burst", &NumberedPlace::burst, "starpar1")
+                             .Reference("praise", &NumberedPlace::praise, "praise")
+                             .Reference("dropSounds", &NumberedPlace::dropSounds, DropSound::DefaultNames()));
     SceneFinish::AddTrio(Reflect<FruitCatchingFrame>("SceneHandle")
                              .Field("sp1", &FruitCatchingFrame::sp1)
                              .Field("sp2", &FruitCatchingFrame::sp2)
@@ -53,8 +64,11 @@ void RegisterFruit() {
                              .Field("coll", &FruitDropper::coll)
                              .Field("x1", &FruitDropper::x1)
                              .Field("x2", &FruitDropper::x2)
+                             .Reference("basket", &FruitDropper::basket, "baskit")
                              .Method("MiniGame", &FruitDropper::MiniGame));
-    SceneFinish::AddTrio(Reflect<NumberedPieces>("MiniGame2").Method("home", &NumberedPieces::home));
+    SceneFinish::AddTrio(Reflect<NumberedPieces>("MiniGame2")
+                             .Reference("pieces", &NumberedPieces::pieces, "Pieces")
+                             .Method("home", &NumberedPieces::home));
 }
 
 }  // namespace kg

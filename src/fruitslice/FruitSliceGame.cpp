@@ -28,21 +28,6 @@ namespace {
 constexpr float kStrokeTolerance = 7;  // pixels per step that still count as "not moving that way"
 constexpr float kTrailDepth = -9;
 
-Ref<MenuManager> CanvasMenus() {
-    auto canvas = FindObject("Canvas");
-    return canvas ? canvas->GetComponent<MenuManager>() : Ref<MenuManager>();
-}
-
-void PlaySound(const char* object) {
-    if (auto go = FindObject(object))
-        if (auto audio = go->GetComponent<AudioSource>()) audio->Play();
-}
-
-Ref<FruitSliceGame> SceneController() {
-    auto go = FindObject("FruitSliceController");
-    return go ? go->GetComponent<FruitSliceGame>() : Ref<FruitSliceGame>();
-}
-
 }  // namespace
 
 void FruitSliceGame::Awake() {
@@ -59,7 +44,7 @@ void FruitSliceGame::Start() {
     score = 0;
     UpdateScore(0);
     UpdateGoal();
-    if (auto menus = CanvasMenus()) menus->ShowPopUpMenu(tutorial);
+    if (menus) menus->ShowPopUpMenu(tutorial);
     Time::SetTimeScale(0);
     SetEnabled(false);
 }
@@ -131,18 +116,16 @@ void FruitSliceGame::ShatterTouched(GameObject& go) {
     Log::Write("Destroyed: " + go.tag);
     const Vector3 at = go.transform().Position();
     if (go.tag == "Bomb") {
-        PlaySound("Bomba");
-        if (auto c = SceneController()) c->Boom(at);
+        if (bombSound) bombSound->Play();
+        Boom(at);
         SliceStopwatch::stopTimer = true;
-        FruitSpawner::SwitchOff();
-        if (auto c = SceneController()) c->SetEnabled(false);
-        if (instance) instance->EndGame();
+        if (spawner) spawner->SetEnabled(false);
+        SetEnabled(false);
+        EndGame();
     } else if (go.tag == "Fruits") {
-        PlaySound("FruitSlice");
-        if (auto c = SceneController()) {
-            c->UpdateScore(100);
-            c->Splash(at);
-        }
+        if (sliceSound) sliceSound->Play();
+        UpdateScore(100);
+        Splash(at);
     }
     SpriteSlicer::ShatterSprite(go, kExplosionForce, true, m_SlicedSpriteInfo, vectorIndex);
 }
@@ -166,8 +149,7 @@ void FruitSliceGame::Boom(Vector3 pos) {
 }
 
 void FruitSliceGame::EndGame() {
-    if (auto canvas = FindObject("Canvas"))
-        if (auto menus = canvas->GetComponent<MenuManager>()) menus->ShowPopUpMenu(canvas->FindChild("PopUps/PopUpTimeUp"));
+    if (menus) menus->ShowPopUpMenu(menus->Owner()->FindChild("PopUps/PopUpTimeUp"));
 }
 
 void FruitSliceGame::UnlockLevelIfEnoughPoints() {
@@ -175,7 +157,7 @@ void FruitSliceGame::UnlockLevelIfEnoughPoints() {
         EndGame();
         return;
     }
-    if (auto menus = CanvasMenus()) menus->ShowPopUpMessage("CONGRATULATIONS!", "Level successfull!");
+    if (menus) menus->ShowPopUpMessage("CONGRATULATIONS!", "Level successfull!");
     SceneFinish::endscene(*this);
     // The card's shade lies over the world: the friend and the burst stand above it.
     SceneFinish::RaiseOverCanvas();

@@ -9,6 +9,9 @@
 
 namespace kg {
 
+class AudioSource;
+class FruitSpawner;
+class MenuManager;
 class Text;
 class TrailRenderer;
 
@@ -30,6 +33,10 @@ public:
     TemplateRef explosion;
     Ref<GameObject> tutorial;
     Ref<GameObject> tapToStart;
+    Ref<MenuManager> menus;         // the canvas's pop-ups: the tutorial, the result
+    Ref<FruitSpawner> spawner;      // stops throwing when a bomb is cut
+    Ref<AudioSource> sliceSound;    // a fruit is cut
+    Ref<AudioSource> bombSound;     // a bomb is cut
     Ref<TrailRenderer> m_TrailRenderer;
     std::vector<SlicedSpriteInfo> m_SlicedSpriteInfo;
     bool tutorialWatched = false;

@@ -92,9 +92,5 @@ Ref<GameObject> FruitSpawner::Throw(const TemplateRef& what, float x, float spre
     return thrown;
 }
 
-void FruitSpawner::SwitchOff() {
-    if (auto go = FindObject("FruitSpawner"))
-        if (auto s = go->GetComponent<FruitSpawner>()) s->SetEnabled(false);
-}
 
 }  // namespace kg

@@ -29,9 +29,6 @@ public:
     // Idle only while game time stands still and no throw is due (the tutorial card).
     bool UpdateIsIdle() const override;
 
-    // Switches off the spawner on the scene object "FruitSpawner" (the game is over).
-    static void SwitchOff();
-
 private:
     // Moves the spawner to `x` below the screen, creates the template there and throws it up
     // with `fruitSpeed` plus a random spread of `spread`.

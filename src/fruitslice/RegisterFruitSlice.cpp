@@ -7,6 +7,8 @@
 #include "fruitslice/FruitSliceGame.h"
 #include "fruitslice/SliceStopwatch.h"
 #include "celebration/SceneFinish.h"
+#include "navigation/MenuManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 #include "platform/render/Text.h"
 #include "platform/render/TrailRenderer.h"
@@ -18,6 +20,10 @@ void RegisterFruitSlice() {
     // A round won celebrates like every finished activity.
     SceneFinish::AddTrio(Reflect<Manager>("SpriteSlicer2DDemoManager")
         .Field("scoreText", &Manager::scoreText)
+        .Reference("menus", &Manager::menus, "Canvas")
+        .Reference("spawner", &Manager::spawner, "FruitSpawner")
+        .Reference("sliceSound", &Manager::sliceSound, "FruitSlice")
+        .Reference("bombSound", &Manager::bombSound, "Bomba")
         .Field("goalText", &Manager::goalText)
         .Field("splashTemplates", &Manager::splashTemplates)
         .Field("explosion", &Manager::explosion)
@@ -49,7 +55,9 @@ void RegisterFruitSlice() {
         .Field("fadeTime", &FadeAway::fadeTime);
     Reflect<SliceStopwatch>("StopwatchScript")
         .Field("timerText", &SliceStopwatch::timerText)
-        .Field("startingTime", &SliceStopwatch::startingTime);
+        .Field("startingTime", &SliceStopwatch::startingTime)
+        .Reference("game", &SliceStopwatch::game, "FruitSliceController")
+        .Reference("spawner", &SliceStopwatch::spawner, "FruitSpawner");
 }
 
 }  // namespace kg

@@ -7,7 +7,6 @@
 #include "fruitslice/FruitSpawner.h"
 #include "fruitslice/FruitSliceGame.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Text.h"
 
@@ -30,12 +29,11 @@ void SliceStopwatch::Update() {
 }
 
 void SliceStopwatch::TimeUp() {
-    if (SceneManager::GetActiveScene().name() != "MiniGameFruitSlice") return;
+    if (!game) return;
     Log::Write("Fruit slicing: time up");
-    FruitSpawner::SwitchOff();
-    if (auto go = FindObject("FruitSliceController"))
-        if (auto c = go->GetComponent<FruitSliceGame>()) c->SetEnabled(false);
-    if (FruitSliceGame::instance) FruitSliceGame::instance->UnlockLevelIfEnoughPoints();
+    if (spawner) spawner->SetEnabled(false);
+    game->SetEnabled(false);
+    game->UnlockLevelIfEnoughPoints();
 }
 
 }  // namespace kg

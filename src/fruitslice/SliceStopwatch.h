@@ -4,6 +4,8 @@
 
 namespace kg {
 
+class FruitSliceGame;
+class FruitSpawner;
 class Text;
 
 // The fruit slicing game's countdown: shows the remaining whole seconds and, once less than one
@@ -14,6 +16,8 @@ public:
 
     Ref<Text> timerText;
     float startingTime = 60;
+    Ref<FruitSliceGame> game;   // the slicing game it ends; without one, time up only stops the clock
+    Ref<FruitSpawner> spawner;  // stops throwing at time up
 
     void Start() override;
     void Update() override;

@@ -31,11 +31,9 @@ void CleaningPlay::SelectTool(int tool) {
 }
 
 void CleaningPlay::PointHandAtMessFor(const std::string& kind) {
-    auto canvas = FindObject("Canvas");
-    auto hand = canvas ? canvas->FindChild("CleaningGardenView/AnimationHolder/Body/Tutorial") : Ref<GameObject>();
-    if (!hand || !mess) return;
-    auto motion = hand->GetComponent<TutorialHandMotion>();
-    auto anim = hand->GetComponent<Animator>();
+    if (!tutorialHand || !mess) return;
+    auto motion = tutorialHand->GetComponent<TutorialHandMotion>();
+    auto anim = tutorialHand->GetComponent<Animator>();
     if (!motion || !anim) return;
     for (auto& thing : mess->Children()) {
         if (!thing->activeSelf() || thing->tag != kind) continue;
@@ -58,9 +56,8 @@ void CleaningPlay::CleanUp(int number) {
     TapFeedback::Sound("Pop");
     TapFeedback::Vanish(*thing);
     thing->tag = "Cleaned";
-    if (auto canvas = FindObject("Canvas"))  // the child has done it once: the hand goes
-        if (auto hand = canvas->FindChild("CleaningGardenView/AnimationHolder/Body/Tutorial"))
-            if (auto script = hand->GetComponent<TutorialScript>()) script->StopAnimation();
+    if (tutorialHand)  // the child has done it once: the hand goes
+        if (auto script = tutorialHand->GetComponent<TutorialScript>()) script->StopAnimation();
     if (ThingsLeft() == 0) {
         finishing_ = true;
         Invoke("Finish", 0.6);
@@ -76,9 +73,7 @@ int CleaningPlay::ThingsLeft() const {
 
 void CleaningPlay::Finish() {
     // The hint has done its work: the end card stands alone.
-    if (auto tools = FindWithTag("Tools"))
-        if (auto parent = tools->Parent())
-            if (auto cloud = parent->FindChild("HintCloud")) cloud->SetActive(false);
+    if (hintCloud) hintCloud->SetActive(false);
     ProgressStore::CGTutorialPass();
     GardenManager::Instance()->FinishLevel(true);
 }

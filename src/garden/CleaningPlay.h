@@ -16,6 +16,8 @@ class CleaningPlay : public Component {
 public:
     Ref<GameObject> tools;  // the tool buttons, each named after the kind it clears
     Ref<GameObject> mess;   // the things to clear
+    Ref<GameObject> tutorialHand;  // the tutorial's hand (with its TutorialScript and motion)
+    Ref<GameObject> hintCloud;     // the hint beside the tools bar, gone when the garden is clean
     std::string selectedTool;
 
     // Tool and thing numbers count from 1 in the order of the children (the buttons' numbers).

@@ -36,7 +36,7 @@ void DecorationPlay::Done() {
     auto manager = GardenManager::Instance();
     manager->FlagDecorated();
     manager->SaveDecorationToPrefs();
-    if (auto card = GardenEndCard::InScene()) card->ShowMade(ChoiceMade());
+    if (endCard) endCard->ShowMade(ChoiceMade());
     manager->FinishLevel(true);
 }
 

@@ -10,6 +10,7 @@ namespace kg {
 // when the child says the garden is done.
 class DecorationPlay : public Component {
 public:
+    Ref<GardenEndCard> endCard;  // the level-complete card, shown with the garden as decorated
     void Start() override;
     void ShowSlots();
     void Done();

@@ -14,13 +14,6 @@
 namespace kg {
 namespace {
 
-const std::string kBody = "FlowerShop/AnimationHolder/Body/";
-
-Ref<GameObject> ShopPart(const std::string& path) {
-    auto canvas = FindObject("Canvas");
-    return canvas ? canvas->FindChild(kBody + path) : Ref<GameObject>();
-}
-
 Sprite Part(const std::vector<Sprite>& sprites, int index) {
     return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[index] : Sprite{};
 }
@@ -30,6 +23,10 @@ int Draw(const std::vector<Sprite>& sprites) { return Random::Range(0, static_ca
 }  // namespace
 
 void FlowerShopPlay::Start() { NewOrder(); }
+
+Ref<GameObject> FlowerShopPlay::ShopPart(const std::string& path) const {
+    return shop ? shop->FindChild(path) : Ref<GameObject>();
+}
 
 void FlowerShopPlay::ShowOrderPart(const std::string& part, const Sprite& sprite) {
     if (auto go = ShopPart("Order/Type1/" + part)) {
@@ -71,8 +68,7 @@ void FlowerShopPlay::AimHand() {
         else if (trigger == "flowers") button = "Flowers" + std::to_string(wantedFlowers + 1);
         else if (trigger == "ribbon") button = "Ribbon" + std::to_string(wantedRibbon + 1);
         else if (trigger == "card") button = "Card";
-        auto canvas = FindObject("Canvas");
-        motion->targets.push_back(canvas && !button.empty() ? canvas->FindChild(kBody + "Parts/" + button) : Ref<GameObject>());
+        motion->targets.push_back(button.empty() ? Ref<GameObject>() : ShopPart("Parts/" + button));
     }
 }
 
@@ -138,7 +134,7 @@ void FlowerShopPlay::Serve() {
     auto manager = GardenManager::Instance();
     served_.push_back({Part(wrapSprites, wantedWrap), Part(flowerSprites, wantedFlowers)});
     if (manager->numberOfFlowerShopOrders <= 1)  // the last order: the card opens as it is served
-        if (auto card = GardenEndCard::InScene()) card->ShowMade(served_);
+        if (endCard) endCard->ShowMade(served_);
     manager->CheckButtonClick();
     if (manager->numberOfFlowerShopOrders > 0) Invoke("NewOrder", 1.2);
 }

@@ -17,6 +17,8 @@ public:
     std::vector<Sprite> flowerSprites;
     std::vector<Sprite> ribbonSprites;
     Sprite cardSprite;
+    Ref<GameObject> shop;        // the shop's body: the order, the parts bar, the creation, the hand
+    Ref<GardenEndCard> endCard;  // the level-complete card, shown with the bouquets served
 
     void Start() override;
     void NewOrder();
@@ -37,6 +39,8 @@ private:
     void ShowOrderPart(const std::string& part, const Sprite& sprite);
     // Points the tutorial hand's targets at this order's parts on the bar.
     void AimHand();
+    // An object under the shop's body ("Order/Type1", "Parts/Wrap2"); none when it is missing.
+    Ref<GameObject> ShopPart(const std::string& path) const;
     // While the tutorial runs: the hand shows the next missing part (the card last).
     void Hint();
     bool CreationComplete() const;

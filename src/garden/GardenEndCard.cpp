@@ -15,12 +15,6 @@ constexpr float kSlotStep = 2.3f;
 
 }  // namespace
 
-Ref<GardenEndCard> GardenEndCard::InScene() {
-    auto canvas = FindObject("Canvas");
-    auto card = canvas ? canvas->FindChild(kPath) : Ref<GameObject>();
-    return card ? card->GetComponent<GardenEndCard>() : Ref<GardenEndCard>();
-}
-
 void GardenEndCard::OnEnable() {
     if (!celebrated_) {  // a card opened again (after a pause) does not celebrate twice
         celebrated_ = true;

@@ -13,14 +13,12 @@ struct MadeThing {
     Sprite top;
 };
 
-// The garden's level-complete card ("PopUps/PopUpLevelCompleteGardenDecoration"). The level's
-// play puts what the child made on it before it opens (its children "Made/Thing0" ... each with
-// a child "Top"); when it opens, the scene-finish celebration plays, once per scene, with the
+// The garden's level-complete card (GardenPaths::kLevelCompletePopUp), handed to the level's
+// play, which puts what the child made on it before it opens (its children "Made/Thing0" ... each
+// with a child "Top"); when it opens, the scene-finish celebration plays, once per scene, with the
 // friend and the burst lifted above the card's shade while it shows.
 class GardenEndCard : public Component {
 public:
-    static constexpr const char* kPath = "PopUps/PopUpLevelCompleteGardenDecoration";
-
     void OnEnable() override;
     // The friend and the burst go back under the canvas with the card.
     void OnDisable() override;
@@ -29,9 +27,6 @@ public:
     // How many things the card shows.
     int MadeShown() const;
     bool Celebrated() const { return celebrated_; }
-
-    // The card of the current scene, or none.
-    static Ref<GardenEndCard> InScene();
 
 private:
     bool celebrated_ = false;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "garden/GardenMap.h"
+#include "garden/GardenScenePaths.h"
 #include "garden/TutorialScript.h"
 #include "navigation/MenuManager.h"
 #include "platform/core/Engine.h"
@@ -19,23 +20,7 @@
 namespace kg {
 namespace {
 
-const char* kTimeUpPopUp = "PopUps/PopUpTimeUp";
-const char* kLevelCompletePopUp = "PopUps/PopUpLevelCompleteGardenDecoration";
-const char* kFSCharacter = "FlowerShop/AnimationHolder/Body/CharacterHolder/AnimationHolder";
-const char* kGFCharacter = "GardeningFlowers/AnimationHolder/Body/CharacterHolder/AnimationHolder";
-const char* kCGTutorial = "CleaningGardenView/AnimationHolder/Body/Tutorial";
-const char* kGFTutorial = "GardeningFlowers/AnimationHolder/Body/Tutorial";
-const char* kGFLots = "GardeningFlowers/AnimationHolder/Body/Lots";
-const char* kOrderType1 = "FlowerShop/AnimationHolder/Body/Order/Type1";
-const char* kOrderType2 = "FlowerShop/AnimationHolder/Body/Order/Type2";
-const char* kOrderIcon = "FlowerShop/AnimationHolder/Body/Order/Icon";
-const char* kOrderIconText = "FlowerShop/AnimationHolder/Body/Order/Icon/Text";
-const char* kMadeType1 = "FlowerShop/AnimationHolder/Body/Made/Type1";
-const char* kMadeType2 = "FlowerShop/AnimationHolder/Body/Made/Type2";
-const char* kCheckButton = "FlowerShop/AnimationHolder/Body/CheckButton";
-const char* kSparkles = "FlowerShop/AnimationHolder/Body/Sparkles";
-const char* kFSTutorial = "FlowerShop/AnimationHolder/Body/Tutorial";
-const char* kCreationParts[] = {"Canvas", "Flowers", "Ribbon", "Card", "Card2"};
+using namespace GardenPaths;
 
 // The progress store's lists exist once its instance was created; the manager also works before.
 void EnsureProgressLists() {
@@ -97,14 +82,14 @@ void GardenManager::OnDestroy() {
 // ---------------------------------------------------------------- scene helpers
 
 Ref<GameObject> GardenManager::CanvasChild(const std::string& path) const {
-    auto canvas = FindObject("Canvas");
+    auto canvas = FindObject(kCanvas);
     auto found = canvas ? canvas->FindChild(path) : Ref<GameObject>();
     if (!found) Log::Write("GameManager: no Canvas/" + path + " in scene " + SceneManager::GetActiveScene().name());
     return found;
 }
 
 void GardenManager::ShowPopUp(const std::string& path) {
-    auto canvas = FindObject("Canvas");
+    auto canvas = FindObject(kCanvas);
     auto menus = canvas ? canvas->GetComponent<MenuManager>() : Ref<MenuManager>();
     auto popUp = CanvasChild(path);
     if (!popUp) return;
@@ -178,23 +163,23 @@ std::string GardenManager::TimerText(int seconds) {
 }
 
 void GardenManager::UpdateTimerText() {
-    auto tagged = FindWithTag("Timer");
+    auto tagged = FindWithTag(kTimerTag);
     if (!tagged || tagged->Children().empty()) return;
     if (auto text = tagged->Children().front()->GetComponent<Text>()) text->SetText(TimerText(timer));
 }
 
 const char* GardenManager::ViewName(LevelType type) {
     switch (type) {
-        case LevelType::CleaningGarden: return "CleaningGardenView";
-        case LevelType::GardenDecoration: return "GardenDecoration";
-        case LevelType::GardeningFlowers: return "GardeningFlowers";
-        case LevelType::FlowerShop: return "FlowerShop";
+        case LevelType::CleaningGarden: return kCleaningView;
+        case LevelType::GardenDecoration: return kDecorationView;
+        case LevelType::GardeningFlowers: return kGardeningView;
+        case LevelType::FlowerShop: return kFlowerShopView;
     }
     return "";
 }
 
 bool GardenManager::SceneHasView(LevelType type) const {
-    auto canvas = FindObject("Canvas");
+    auto canvas = FindObject(kCanvas);
     return canvas && canvas->FindChild(ViewName(type));
 }
 
@@ -272,9 +257,9 @@ void GardenManager::LoadCleaningGardenLevel(int level) {
 }
 
 void GardenManager::UpdateInstructionText() {
-    auto tools = FindWithTag("Tools");
+    auto tools = FindWithTag(kToolsTag);
     auto parent = tools ? tools->Parent() : nullptr;
-    auto cloud = parent ? parent->FindChild("HintCloud") : Ref<GameObject>();
+    auto cloud = parent ? parent->FindChild(kHintCloud) : Ref<GameObject>();
     if (!cloud) {
         Log::Write("GameManager: no HintCloud beside the Tools bar in scene " + SceneManager::GetActiveScene().name());
         return;
@@ -310,7 +295,7 @@ void GardenManager::LoadGardeningFlowersLevel(int level) {
 }
 
 void GardenManager::ResetSeedPanels() {
-    auto tools = FindWithTag("Tools");
+    auto tools = FindWithTag(kToolsTag);
     if (!tools) return;
     for (const char* panel : {"SeedsFlowers", "SeedsVegetables"})
         if (auto go = tools->FindChild(panel)) go->SetActive(false);

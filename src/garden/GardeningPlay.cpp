@@ -59,9 +59,7 @@ void GardeningPlay::MarkChosenLot() {
 }
 
 void GardeningPlay::Hand(const std::string& trigger) {
-    auto canvas = FindObject("Canvas");
-    auto hand = canvas ? canvas->FindChild("GardeningFlowers/AnimationHolder/Body/Tutorial") : Ref<GameObject>();
-    if (auto script = hand ? hand->GetComponent<TutorialScript>() : Ref<TutorialScript>()) script->PlayAnimation(trigger);
+    if (tutorial) tutorial->PlayAnimation(trigger);
 }
 
 void GardeningPlay::PlantSeed(int seedNumber) {
@@ -117,7 +115,7 @@ std::vector<MadeThing> GardeningPlay::FlowersMade() const {
 }
 
 void GardeningPlay::Finish() {
-    if (auto card = GardenEndCard::InScene()) card->ShowMade(FlowersMade());
+    if (endCard) endCard->ShowMade(FlowersMade());
     ProgressStore::GFTutorialPass();
     GardenManager::Instance()->FinishLevel(true);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "garden/GardenEndCard.h"
+#include "garden/TutorialScript.h"
 
 namespace kg {
 
@@ -16,6 +17,8 @@ public:
     Ref<GameObject> lots;       // the lots; each has a child "Plant" with a picture
     Ref<GameObject> seedPanel;  // "SeedsFlowers" under the Tools bar
     Sprite sprout;
+    Ref<TutorialScript> tutorial;  // the tutorial's hand
+    Ref<GardenEndCard> endCard;    // the level-complete card, shown with the flowers grown
 
     // Lot and seed numbers count from 1 (the buttons' numbers).
     void TapLot(int lotNumber);

@@ -13,19 +13,25 @@
 #include "garden/MapLevelButton.h"
 #include "garden/TutorialHandMotion.h"
 #include "garden/GardenRecordReaders.h"
+#include "garden/GardenScenePaths.h"
 #include "garden/TimeLeftPicture.h"
 #include "garden/PauseControls.h"
 #include "garden/TransitionScene.h"
 #include "garden/TutorialScript.h"
 #include "celebration/SceneFinish.h"
+#include "navigation/MenuManager.h"
 #include "navigation/GrownUpsPage.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
 
 void RegisterGarden() {
+    using GardenPaths::InCanvas;
+    const std::string endCard = InCanvas(GardenPaths::kLevelCompletePopUp);
     GrownUpsPage::SetGardenReset([] { GardenManager::Instance()->ResetGarden(); });
-    Reflect<TransitionScene>("TransitionScene").Method("Transition", &TransitionScene::Transition);
+    Reflect<TransitionScene>("TransitionScene")
+        .Reference("menus", &TransitionScene::menus, GardenPaths::kCanvas)
+        .Method("Transition", &TransitionScene::Transition);
     Reflect<GardenManager>("GameManager")
         .Field("levelType", &GardenManager::levelType)
         .Field("levelNumber", &GardenManager::levelNumber)
@@ -70,6 +76,7 @@ void RegisterGarden() {
     Reflect<TutorialScript>("TutorialScript")
         .Field("animationTriggersCleaningGarden", &TutorialScript::animationTriggersCleaningGarden)
         .Field("animationTriggersGardeningFlowers", &TutorialScript::animationTriggersGardeningFlowers)
+        .Reference("made", &TutorialScript::made, InCanvas(GardenPaths::kMadeType1))
         .Method("PlayAnimation", static_cast<void (TutorialScript::*)(const std::string&)>(&TutorialScript::PlayAnimation))
         .Method("StopAnimation", &TutorialScript::StopAnimation)
         .Method("FSCheckMissing", &TutorialScript::FSCheckMissing);
@@ -94,6 +101,8 @@ void RegisterGarden() {
     Reflect<CleaningPlay>("CleaningPlay")
         .Field("tools", &CleaningPlay::tools)
         .Field("mess", &CleaningPlay::mess)
+        .Reference("tutorialHand", &CleaningPlay::tutorialHand, InCanvas(GardenPaths::kCGTutorial))
+        .Reference("hintCloud", &CleaningPlay::hintCloud, InCanvas(GardenPaths::kCGHintCloud))
         .Method("SelectTool", &CleaningPlay::SelectTool)
         .Method("CleanUp", &CleaningPlay::CleanUp)
         .Method("Finish", &CleaningPlay::Finish);
@@ -101,6 +110,8 @@ void RegisterGarden() {
         .Field("lots", &GardeningPlay::lots)
         .Field("seedPanel", &GardeningPlay::seedPanel)
         .Field("sprout", &GardeningPlay::sprout)
+        .Reference("tutorial", &GardeningPlay::tutorial, InCanvas(GardenPaths::kGFTutorial))
+        .Reference("endCard", &GardeningPlay::endCard, endCard)
         .Method("TapLot", &GardeningPlay::TapLot)
         .Method("PlantSeed", &GardeningPlay::PlantSeed)
         .Method("Finish", &GardeningPlay::Finish);
@@ -110,12 +121,17 @@ void RegisterGarden() {
         .Field("picture", &DecorationSlot::picture)
         .Method("Show", &DecorationSlot::Show)
         .Method("Change", &DecorationSlot::Change);
-    Reflect<DecorationPlay>("DecorationPlay").Method("ShowSlots", &DecorationPlay::ShowSlots).Method("Done", &DecorationPlay::Done);
+    Reflect<DecorationPlay>("DecorationPlay")
+        .Reference("endCard", &DecorationPlay::endCard, endCard)
+        .Method("ShowSlots", &DecorationPlay::ShowSlots)
+        .Method("Done", &DecorationPlay::Done);
     Reflect<FlowerShopPlay>("FlowerShopPlay")
         .Field("wrapSprites", &FlowerShopPlay::wrapSprites)
         .Field("flowerSprites", &FlowerShopPlay::flowerSprites)
         .Field("ribbonSprites", &FlowerShopPlay::ribbonSprites)
         .Field("cardSprite", &FlowerShopPlay::cardSprite)
+        .Reference("shop", &FlowerShopPlay::shop, InCanvas("FlowerShop/AnimationHolder/Body"))
+        .Reference("endCard", &FlowerShopPlay::endCard, endCard)
         .Method("NewOrder", &FlowerShopPlay::NewOrder)
         .Method("PickWrap", &FlowerShopPlay::PickWrap)
         .Method("PickFlowers", &FlowerShopPlay::PickFlowers)

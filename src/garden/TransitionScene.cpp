@@ -8,27 +8,18 @@
 #include "progress/ProgressStore.h"
 
 namespace kg {
-namespace {
-
-Ref<MenuManager> CanvasMenus() {
-    auto canvas = FindObject("Canvas");
-    return canvas ? canvas->GetComponent<MenuManager>() : Ref<MenuManager>();
-}
-
-}  // namespace
-
 void TransitionScene::Start() { StartCoroutine("Transition"); }
 
 Routine TransitionScene::Transition() {
     co_await WaitForSeconds(0.4);
     auto& loaded = SceneManager::sceneLoaded();
     if (ProgressStore::showBackInterstitial) {
-        if (auto menus = CanvasMenus()) loaded.Add(menus->InstanceId(), "ShowBackInterstitial", menus->ShowBackInterstitial());
+        if (menus) loaded.Add(menus->InstanceId(), "ShowBackInterstitial", menus->ShowBackInterstitial());
         // Both lines are kept word for word as they always read ("Dodat ... na naredno load-ovanje
         // scene!": "added ... to the next scene load!").
         Log::Write("Dodat ShowBackInterStitial na naredno load-ovanje scene!");
     } else if (ProgressStore::showCheckInterstitial) {
-        if (auto menus = CanvasMenus())
+        if (menus)
             loaded.Add(menus->InstanceId(), "ShowCheckInterstitial", menus->ShowCheckInterstitial());
         Log::Write("Dodat ShowCHECKInterStitial na naredno load-ovanje scene!");
     }

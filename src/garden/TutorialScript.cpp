@@ -27,20 +27,15 @@ void TutorialScript::PlayAnimation(const std::string& trigger) {
 void TutorialScript::StopAnimation() { PlayAnimation(std::string("none")); }
 
 void TutorialScript::FSCheckMissing() {
-    auto canvas = FindObject("Canvas");
-    if (!canvas) return;
-    auto hand = canvas->FindChild("FlowerShop/AnimationHolder/Body/Tutorial");
-    auto handAnim = hand ? hand->GetComponent<Animator>() : Ref<Animator>();
-    if (!handAnim) return;
+    // The hand is this object; only a flower shop hands in the bouquet being made.
+    if (!anim || !made) return;
     const struct {
         const char* path;
         const char* trigger;
-    } parts[] = {{"FlowerShop/AnimationHolder/Body/Made/Type1/Canvas", "canvas"},
-                 {"FlowerShop/AnimationHolder/Body/Made/Type1/Flowers", "flowers"},
-                 {"FlowerShop/AnimationHolder/Body/Made/Type1/Ribbon", "ribbon"}};
+    } parts[] = {{"Canvas", "canvas"}, {"Flowers", "flowers"}, {"Ribbon", "ribbon"}};
     for (auto& part : parts) {
-        auto go = canvas->FindChild(part.path);
-        if (!go || !go->activeSelf()) handAnim->SetTrigger(part.trigger);
+        auto go = made->FindChild(part.path);
+        if (!go || !go->activeSelf()) anim->SetTrigger(part.trigger);
     }
 }
 

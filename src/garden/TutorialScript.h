@@ -14,6 +14,7 @@ class TutorialScript : public Component {
 public:
     std::vector<std::string> animationTriggersCleaningGarden;
     std::vector<std::string> animationTriggersGardeningFlowers;
+    Ref<GameObject> made;  // the flower shop's bouquet being made (its parts "Canvas", "Flowers", "Ribbon")
 
     void Awake() override;
     // The next step of that level type's tutorial (one index serves both lists).

@@ -18,14 +18,6 @@
 #include "platform/tween/Tween.h"
 
 namespace kg {
-namespace {
-
-void PlayObject(const std::string& name) {
-    if (auto go = FindObject(name))
-        if (auto audio = go->GetComponent<AudioSource>()) audio->Play();
-}
-
-}  // namespace
 
 void AlphabetPairs::Start() { GenerateAlpha(); }
 
@@ -146,10 +138,9 @@ void AlphabetPairs::TilePressed(int index) {
 }
 
 void AlphabetPairs::PraisePair() {
-    PlayObject("pairPraise");
+    if (praise) praise->Play();
     SceneFinish::endscene(*this);
-    if (auto star = FindObject("star"))
-        if (auto burst = star->GetComponent<ParticleSystem>()) burst->Play();
+    if (star) star->Play();
 }
 
 }  // namespace kg

@@ -7,6 +7,9 @@
 
 namespace kg {
 
+class AudioSource;
+class ParticleSystem;
+
 // Alphabet pairs: the tiles show different letters from the pool, one of them twice; the child
 // taps the two tiles with the same letter. Each tile is a toolkit button that reports its letter
 // number to OnClickBtn. A new set is dealt 1 s after the pair is found. A tile picked right grows
@@ -19,6 +22,8 @@ public:
     std::vector<Ref<GameObject>> _Alphabets;
     std::vector<Ref<GameObject>> _AlphaPos;
     std::vector<Color> letterColours;
+    Ref<AudioSource> praise;   // the praise for a found pair
+    Ref<ParticleSystem> star;  // the burst that goes with it
 
     void Start() override;
     void Update() override;

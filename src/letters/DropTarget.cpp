@@ -22,22 +22,27 @@ namespace {
 
 GameObject* FirstChild(const GameObject& go) { return go.Children().empty() ? nullptr : go.Children().front().get(); }
 
-void PlayRandomDropSound() {
-    if (auto sound = FindObject("particle " + std::to_string(Random::Range(1, 6))))
-        if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
+}  // namespace
+
+std::vector<std::string> DropTarget::DropSoundNames() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 5; ++n) names.push_back("particle " + std::to_string(n));
+    return names;
+}
+
+void DropTarget::PlayRandomDropSound() {
+    const int pick = Random::Range(0, static_cast<int>(dropSounds.size()));
+    if (pick < static_cast<int>(dropSounds.size()) && dropSounds[pick]) dropSounds[pick]->Play();
 }
 
 // "Not this one": the piece, back where it was picked up, gives a short gentle wobble with a
 // soft sound and a kind word ("Oops, try again!"), so a wrong drop is answered without a harsh one.
-void Refuse(GameObject& piece) {
+void DropTarget::Refuse(GameObject& piece) {
     Tween::PunchRotation(piece, {0, 0, 12}, 0.5f, 6, 0.7f);
-    for (const char* name : {"WrongSound", "WrongVoice"})
-        if (auto sound = FindObject(name))
-            if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
+    for (const Ref<AudioSource>& sound : {wrongSound, wrongVoice})
+        if (sound) sound->Play();
     Friend::ShrugAtMiss();
 }
-
-}  // namespace
 
 bool DropTarget::IsMatchingPiece(const GameObject& other) const {
     const GameObject* child = FirstChild(*Owner());
@@ -82,12 +87,12 @@ Routine DropTarget::Entered(Ref<GameObject> other) {
     Ref<GameObject> piece = other;
     Log::Write("other.name::" + piece->name());
     if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetSprite(Pictures::Of(*piece));
-    if (auto star = FindObject("star")) {
+    if (star) {
         if (auto burst = star->GetComponent<ParticleSystem>()) burst->Play();
         star->transform().SetPosition(transform().Position());
     }
     Engine::Current().Destroy(piece.get(), 0.1);
-    auto level = Engine::Current().FindObjectOfType<LetterPuzzle>();
+    Ref<LetterPuzzle> level = puzzle;
     if (!level) co_return;
     level->CountImg += 1;
     if (auto voice = Engine::Current().FindWithTag(piece->name()))

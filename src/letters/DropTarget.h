@@ -1,9 +1,15 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "drag/DragPiece.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
 namespace kg {
+
+class AudioSource;
+class LetterPuzzle;
 
 // A drop target with a trigger volume. "Box": the surprise box of the letter puzzle, which takes
 // the piece named like its first child once the finger lets go of it over the box (the release
@@ -15,6 +21,13 @@ public:
     // took or lost its piece and by every drag that begins.
     static inline RunStatic<bool>& MouseUp = DragPiece::ReleaseFlag;
     bool _IsExit = false;
+    Ref<GameObject> star;           // the sparkle that bursts where a letter lands
+    Ref<LetterPuzzle> puzzle;       // the puzzle that counts the letters placed
+    std::vector<Ref<AudioSource>> dropSounds;  // one of them plays, at random, as a letter lands
+    Ref<AudioSource> wrongSound;    // a soft sound for a wrong drop
+    Ref<AudioSource> wrongVoice;    // and a kind word
+    // The drop sounds a scene file that leaves the list out gets: "particle 1" .. "particle 5".
+    static std::vector<std::string> DropSoundNames();
 
     void OnTriggerEnter(Collider* other) override;
     void OnTriggerExit(Collider* other) override;
@@ -22,6 +35,8 @@ public:
 
 private:
     bool IsMatchingPiece(const GameObject& other) const;
+    void PlayRandomDropSound();
+    void Refuse(GameObject& piece);
 };
 
 }  // namespace kg

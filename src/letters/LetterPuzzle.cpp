@@ -20,11 +20,6 @@
 
 namespace kg {
 
-void LetterPuzzle::Play(const std::string& objectName) {
-    if (auto go = FindObject(objectName))
-        if (auto audio = go->GetComponent<AudioSource>()) audio->Play();
-}
-
 void LetterPuzzle::Start() {
     _ShapeNum.clear();
     for (size_t i = 0; i < _CapitalLetter.size(); ++i) _ShapeNum.push_back(static_cast<int>(i) + 1);
@@ -135,7 +130,9 @@ Routine LetterPuzzle::HandleAds() {
     if (AdsObj) AdsObj->SetActive(false);
 }
 
-void LetterPuzzle::soundHandle() { Play("hintSound"); }
+void LetterPuzzle::soundHandle() {
+    if (hintSound) hintSound->Play();
+}
 
 void LetterPuzzle::OpenBox(Ref<GameObject> obj) {
     if (!obj) return;
@@ -162,7 +159,7 @@ void LetterPuzzle::PraisePuzzle() {
 // "Hooray, you matched all three!" and then the three letters, one after another.
 Routine LetterPuzzle::SayLetters(std::vector<int> letters) {
     co_await WaitForSeconds(0.8);
-    Play("praise");
+    if (praise) praise->Play();
     co_await WaitForSeconds(2.2);
     for (int letter : letters) {
         if (auto voice = Engine::Current().FindWithTag(std::to_string(letter)))

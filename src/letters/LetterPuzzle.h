@@ -6,6 +6,8 @@
 
 namespace kg {
 
+class AudioSource;
+
 // The surprise-box letter puzzle: three boxes grow in one after another, each a gift (its child
 // "Wrap") that opens to show a capital letter, and three small-letter pieces pop up; the child drags each piece onto the box with its
 // capital (the boxes' DropTarget takes them). Every puzzle draws three new letters; every
@@ -18,6 +20,8 @@ public:
     std::vector<Ref<GameObject>> _Box;
     TemplateRef _Pref;
     Ref<GameObject> Parent;
+    Ref<AudioSource> hintSound;  // says what to do, on the hint button
+    Ref<AudioSource> praise;     // the praise for a finished puzzle
     Ref<GameObject> AdsObj;
     std::vector<int> _ShapeNum;
     std::vector<int> _BoxSurpriseNo{0, 0, 0};
@@ -55,7 +59,6 @@ private:
     Routine GrowBox(int index, const char* next);
     Routine SayLetters(std::vector<int> letters);
     void CreatePiece(int i);
-    static void Play(const std::string& objectName);
 
     static constexpr float kUnwrapSeconds = 0.5f;
     int bagDrawn_ = 0;  // letters of the bag's current round already drawn (at the back of _ShapeNum)

@@ -5,7 +5,9 @@
 #include "letters/DropTarget.h"
 #include "letters/LetterPuzzle.h"
 #include "letters/RowLayout.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace kg {
 
@@ -15,6 +17,8 @@ void RegisterLetters() {
                              .Field("_SmallLetter", &LetterPuzzle::_SmallLetter)
                              .Field("_BoxSurprise", &LetterPuzzle::_BoxSurprise)
                              .Field("_Box", &LetterPuzzle::_Box)
+                             .Reference("hintSound", &LetterPuzzle::hintSound, "hintSound")
+                             .Reference("praise", &LetterPuzzle::praise, "praise")
                              .Field("_Pref", &LetterPuzzle::_Pref)
                              .Field("Parent", &LetterPuzzle::Parent)
                              .Field("AdsObj", &LetterPuzzle::AdsObj)
@@ -38,13 +42,21 @@ void RegisterLetters() {
         .Field("_Alphabets", &AlphabetPairs::_Alphabets)
         .Field("_AlphaPos", &AlphabetPairs::_AlphaPos)
         .Field("letterColours", &AlphabetPairs::letterColours)
+        .Reference("praise", &AlphabetPairs::praise, "pairPraise")
+        .Reference("star", &AlphabetPairs::star, "star")
         .Method("GenerateAlpha", &AlphabetPairs::GenerateAlpha)
         .Method("changeSignle", &AlphabetPairs::ChangeSingle)
         .Method("OnClickBtn", &AlphabetPairs::OnClickBtn)
         .Method("TilePressed", &AlphabetPairs::TilePressed)
         .Method("PraisePair", &AlphabetPairs::PraisePair)
         .Method("back", &AlphabetPairs::back));
-    Reflect<DropTarget>("ColliderHandler").Field("_IsExit", &DropTarget::_IsExit);
+    Reflect<DropTarget>("ColliderHandler")
+        .Field("_IsExit", &DropTarget::_IsExit)
+        .Reference("star", &DropTarget::star, "star")
+        .Reference("puzzle", &DropTarget::puzzle, "Level7")
+        .Reference("dropSounds", &DropTarget::dropSounds, DropTarget::DropSoundNames())
+        .Reference("wrongSound", &DropTarget::wrongSound, "WrongSound")
+        .Reference("wrongVoice", &DropTarget::wrongVoice, "WrongVoice");
     Reflect<RowLayout>("RowLayout").Field("spacing", &RowLayout::spacing);
 }
 

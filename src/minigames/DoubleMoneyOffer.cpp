@@ -2,7 +2,6 @@
 
 #include "ads/PrimaryAdManager.h"
 #include "ads/WatchVideo.h"
-#include "minigames/MiniGameFrame.h"
 #include "platform/Services.h"
 #include "platform/ads/SecondaryAdNetwork.h"
 #include "platform/core/Engine.h"
@@ -19,14 +18,14 @@ bool DoubleMoneyOffer::CanShowVideo() {
 
 void DoubleMoneyOffer::WatchRewardedVideo() {
     if (!CanShowVideo()) {
-        if (auto manager = MiniGameFrame::Instance()) manager->WatchVideoAvailability(false);
+        if (frame) frame->WatchVideoAvailability(false);
         return;
     }
     WatchVideo::WatchFor(gameObject());
 }
 
 void DoubleMoneyOffer::VideoWatches() {
-    if (auto manager = MiniGameFrame::Instance()) manager->DoubleMoney();
+    if (frame) frame->DoubleMoney();
     else Log::Write("Double money: no mini-game frame in this scene");
 }
 

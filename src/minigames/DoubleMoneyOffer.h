@@ -1,4 +1,5 @@
 #pragma once
+#include "minigames/MiniGameFrame.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -8,6 +9,8 @@ namespace kg {
 // no-video pop-up says so.
 class DoubleMoneyOffer : public Component {
 public:
+    Ref<MiniGameFrame> frame;  // the scene's mini-game frame
+
     // Whether a rewarded video could be shown now (internet, and a network with a video).
     static bool CanShowVideo();
     // The button: a video for this object, or the no-video pop-up.

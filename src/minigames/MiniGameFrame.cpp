@@ -111,7 +111,6 @@ void MiniGameFrame::SetOrientationByScene(const std::string& scene) {
 }
 
 Ref<GameObject> MiniGameFrame::CanvasChild(const std::string& path) const {
-    auto canvas = Engine::Current().Find("Canvas");
     auto found = canvas ? canvas->FindChild(path) : Ref<GameObject>();
     if (!found) Log::Write("MiniGameManager: no Canvas/" + path + " in this scene");
     return found;
@@ -273,7 +272,6 @@ bool MiniGameFrame::HandleBack() {
         CloseNoWatchVideoPopup();
         return true;
     }
-    auto canvas = Engine::Current().Find("Canvas");
     auto tutorial = canvas ? canvas->FindChild(kTutorial) : Ref<GameObject>();
     if (tutorial && tutorial->activeInHierarchy()) {
         // Closing the tutorial starts the game, as its close button does.

@@ -23,6 +23,7 @@ public:
     static inline RunStatic<std::string> returnScene{std::string("MainMenu")};
 
     Ref<GameObject> PopUpNoVideo;  // the pop-up telling that no video is available
+    Ref<GameObject> canvas;        // holds the cover, the tutorial, the prompt and the game-over pop-up
     bool canPlay = false;
 
     static Ref<MiniGameFrame> Instance();

@@ -12,6 +12,7 @@ namespace kg {
 void RegisterMinigames() {
     Reflect<MiniGameFrame>("MiniGameManager")
         .Field("PopUpNoVideo", &MiniGameFrame::PopUpNoVideo)
+        .Reference("canvas", &MiniGameFrame::canvas, "Canvas")
         .Method("OpenTutorial", &MiniGameFrame::OpenTutorial)
         .Method("CloseTutorial", &MiniGameFrame::CloseTutorial)
         .Method("TapScreenToStart", &MiniGameFrame::TapScreenToStart)
@@ -31,6 +32,7 @@ void RegisterMinigames() {
         .Method("HideNoVideoPopUp", &MiniGameFrame::HideNoVideoPopUp);
 
     Reflect<DoubleMoneyOffer>("DoubleMoneyOffer")
+        .Reference("frame", &DoubleMoneyOffer::frame, "Frame")
         .Method("WatchRewardedVideo", &DoubleMoneyOffer::WatchRewardedVideo)
         .Method("VideoWatches", &DoubleMoneyOffer::VideoWatches);
 

@@ -123,8 +123,7 @@ void GrownUpsPage::ToggleMusic() {
 
 void GrownUpsPage::Home() {
     // The page goes at once, and its sound objects with it: the click plays on its own.
-    if (auto click = FindObject("Click"))
-        if (auto audio = click->GetComponent<AudioSource>()) AudioSource::PlayOnce(audio->clip.path, "Click");
+    if (click) AudioSource::PlayOnce(click->clip.path, "Click");
     SceneManager::LoadScene(kHomeScene);
 }
 

@@ -6,6 +6,8 @@
 
 namespace kg {
 
+class AudioSource;
+
 // The grown-ups' page, entered through the grown-up gate: two plainly labelled ways to start
 // afresh, each confirmed by a question that says exactly what goes (start the garden again: the
 // garden's levels, decorations and tutorials; erase all progress: everything the game keeps
@@ -17,6 +19,7 @@ public:
     static constexpr const char* kHomeScene = "MainMenu";
 
     Ref<GameObject> confirmPanel;
+    Ref<AudioSource> click;           // the click that sees the page out
     Ref<GameObject> confirmQuestion;  // the confirmation's text
     Ref<GameObject> doneNote;
     Ref<GameObject> soundSwitch;

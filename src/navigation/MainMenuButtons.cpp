@@ -64,7 +64,7 @@ void MainMenuButtons::SoundHandle(int no) {
 }
 
 void MainMenuButtons::ShowSoundState() {
-    auto button = FindObject("sound-");
+    const Ref<GameObject>& button = soundButton;
     if (!button) return;
     const bool on = AudioListener::volume() > 0;
     if (auto sprite = button->GetComponent<Tk2dSprite>()) sprite->SetSprite(on ? soundon : soundoff);

@@ -15,6 +15,7 @@ public:
     Ref<GameObject> ExitPanel;
     Ref<GameObject> RateUs;
     Ref<GameObject> GDPRPanel;
+    Ref<GameObject> soundButton;  // shows whether sound is on, and asks for the other state
     // Shown only when their address is configured.
     Ref<GameObject> moreGamesButton;
     Ref<GameObject> rateButton;

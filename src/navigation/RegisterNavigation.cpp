@@ -14,6 +14,7 @@
 #include "navigation/SelectionScene.h"
 #include "navigation/RateUsPrompt.h"
 #include "navigation/TitleScreen.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
 #include "platform/device/Screen.h"
 
@@ -49,6 +50,7 @@ void RegisterNavigation() {
         .Field("grownUpsOnly", &SceneDoor::grownUpsOnly)
         .Method("Open", &SceneDoor::Open);
     Reflect<GrownUpsPage>("GrownUpsPage")
+        .Reference("click", &GrownUpsPage::click, "Click")
         .Field("confirmPanel", &GrownUpsPage::confirmPanel)
         .Field("confirmQuestion", &GrownUpsPage::confirmQuestion)
         .Field("doneNote", &GrownUpsPage::doneNote)
@@ -67,6 +69,9 @@ void RegisterNavigation() {
         .Method("Home", &GrownUpsPage::Home);
 
     Reflect<TitleScreen>("s1")
+        .Reference("title", &TitleScreen::title, "name")
+        .Reference("playButton", &TitleScreen::playButton, "play")
+        .Reference("rateButton", &TitleScreen::rateButton, "rateus")
         .Method("play", &TitleScreen::play)
         .Method("rateus", &TitleScreen::rateus)
         .Method("StartMenuObjects", &TitleScreen::StartMenuObjects)
@@ -74,6 +79,7 @@ void RegisterNavigation() {
         .Method("btneffect", &TitleScreen::ButtonsEffect);
     SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu").Method("OnClickPlay", &MainMenu::OnClickPlay));
     Reflect<MainMenuButtons>("MainMenuButtons")
+        .Reference("soundButton", &MainMenuButtons::soundButton, "sound-")
         .Field("ExistPanel", &MainMenuButtons::ExitPanel)
         .Field("RateUs", &MainMenuButtons::RateUs)
         .Field("GDPRPanel", &MainMenuButtons::GDPRPanel)
@@ -103,6 +109,9 @@ void RegisterNavigation() {
                              .Field("SaveSceneNO", &SelectionScene::SaveSceneNO)
                              .Field("WatchAdsPop", &SelectionScene::WatchAdsPop)
                              .Field("AdsObj", &SelectionScene::AdsObj)
+                             .Reference("fruit", &SelectionScene::fruit, "fruit")
+                             .Reference("vegetable", &SelectionScene::vegetable, "vegetable")
+                             .Reference("click", &SelectionScene::click, "btnClick")
                              .Method("SelectionEffect", &SelectionScene::SelectionEffect)
                              .Method("BtnEffect", &SelectionScene::BtnEffect)
                              .Method("LoadScene", &SelectionScene::LoadScene)

@@ -15,21 +15,20 @@ void SelectionScene::Start() { instance = SelfRef<SelectionScene>(); }
 void SelectionScene::Update() {
     if (!Input::GetKeyUp(KeyCode::Escape)) return;
     // Back closes the watch-video pop-up when it is open, else leaves for the main menu.
-    if (auto click = FindObject("btnClick"))
-        if (auto audio = click->GetComponent<AudioSource>()) audio->Play();
+    if (click) click->Play();
     if (WatchAdsPop && WatchAdsPop->activeSelf()) WatchAdsPopClose();
     else home();
 }
 
 void SelectionScene::SelectionEffect() {
-    if (auto fruit = FindObject("fruit")) Tween::Jump(*fruit, {-3.94f, 2.0558e-09f, 0}, 2, 1, 1, /*local*/ true);
-    if (auto veg = FindObject("vegetable")) Tween::Jump(*veg, {3.74f, -2.0558e-09f, 0}, 2, 1, 1, /*local*/ true);
+    if (fruit) Tween::Jump(*fruit, {-3.94f, 2.0558e-09f, 0}, 2, 1, 1, /*local*/ true);
+    if (vegetable) Tween::Jump(*vegetable, {3.74f, -2.0558e-09f, 0}, 2, 1, 1, /*local*/ true);
     Invoke("BtnEffect", 1);
 }
 
 void SelectionScene::BtnEffect() {
-    for (const char* name : {"fruit", "vegetable"})
-        if (auto go = FindObject(name))
+    for (const Ref<GameObject>& go : {fruit, vegetable})
+        if (go)
             Tween::RotateTo(*go, TweenArgs().Z(10).Time(1).Ease(EaseType::spring).Loop(LoopType::pingPong));
 }
 
@@ -48,8 +47,7 @@ void SelectionScene::LoadScene(int no) {
     // The fruit and vegetable entries record the world chosen, so that the games reached from
     // its hub (numbered pieces, sticker shop) return to that hub.
     if (no == 1 || no == 2) SaveSceneNO = no;
-    if (auto click = FindObject("btnClick"))
-        if (auto audio = click->GetComponent<AudioSource>()) audio->Play();
+    if (click) click->Play();
     StartCoroutine(SceneHandling(no));
 }
 

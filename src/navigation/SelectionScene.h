@@ -4,6 +4,8 @@
 
 namespace kg {
 
+class AudioSource;
+
 // The activity selection: jumps the two big entries in and rocks them, starts the chosen
 // activity one second after a tap, offers the watch-video pop-up for the locked entry. The back
 // key closes that pop-up, or leaves for the main menu.
@@ -14,6 +16,9 @@ public:
     int SaveSceneNO = 1;
     Ref<GameObject> WatchAdsPop;
     Ref<GameObject> AdsObj;
+    Ref<GameObject> fruit;      // the fruit world's entry, which hops in and sways
+    Ref<GameObject> vegetable;  // the vegetable world's entry, the same
+    Ref<AudioSource> click;     // the click of every entry and of back
 
     void Start() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #include "navigation/TitleScreen.h"
 
+#include "navigation/BgSoundController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -7,11 +8,18 @@
 #include "platform/tween/Tween.h"
 
 namespace kg {
+namespace {
+
+// The object while it is shown; none once it is hidden or gone (the rate button may be hidden).
+Ref<GameObject> IfShown(const Ref<GameObject>& go) { return go && go->activeInHierarchy() ? go : Ref<GameObject>(); }
+
+}  // namespace
 
 void TitleScreen::Start() {
     Screen::SuggestFullScreen(false);
     StartMenuObjects();
-    if (auto music = FindObject("bgsound"))
+    // The music that lives on across scenes (this scene's own copy gives way to it).
+    if (auto music = BgSoundController::Instance())
         if (auto audio = music->GetComponent<AudioSource>(); audio && !audio->isPlaying()) audio->Play();
 }
 
@@ -24,10 +32,10 @@ void TitleScreen::play() { SceneManager::LoadScene("Scene7"); }
 void TitleScreen::rateus() {}
 
 void TitleScreen::StartMenuObjects() {
-    auto name = FindObject("name");
-    if (!name) return;
-    float z = name->transform().Position().z;
-    Tween::MoveTo(*name, TweenArgs()
+    auto shown = IfShown(title);
+    if (!shown) return;
+    float z = shown->transform().Position().z;
+    Tween::MoveTo(*shown, TweenArgs()
                              .Position({2.039622f, 1.154681f, z})
                              .Time(1)
                              .Ease(EaseType::easeOutBack)
@@ -35,9 +43,9 @@ void TitleScreen::StartMenuObjects() {
 }
 
 void TitleScreen::NameEffect() {
-    if (auto name = FindObject("name")) name->AddComponent("LeftArrowEffect");
-    auto rate = FindObject("rateus");
-    if (auto playBtn = FindObject("play")) {
+    if (auto shown = IfShown(title)) shown->AddComponent("LeftArrowEffect");
+    auto rate = IfShown(rateButton);
+    if (auto playBtn = IfShown(playButton)) {
         float z = playBtn->transform().Position().z;
         TweenArgs args = TweenArgs().Position({0.9414684f, 0.0425787f, z}).Time(1).Ease(EaseType::easeOutBounce);
         // Without the rate button (no rating page configured) play's landing brings the effects.
@@ -56,8 +64,8 @@ void TitleScreen::NameEffect() {
 }
 
 void TitleScreen::ButtonsEffect() {
-    for (const char* n : {"play", "rateus"})
-        if (auto go = FindObject(n)) go->AddComponent("niddle");
+    for (const Ref<GameObject>& button : {playButton, rateButton})
+        if (auto go = IfShown(button)) go->AddComponent("niddle");
 }
 
 }  // namespace kg

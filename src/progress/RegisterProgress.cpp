@@ -36,7 +36,9 @@ void RegisterProgress() {
                              .Method("CoinEffect", &CoinCounter::CoinEffect)
                              .Method("GenerateCoin", &CoinCounter::GenerateCoin));
     Reflect<SplashProgressBar>("SplashProgressBar").Field("seconds", &SplashProgressBar::seconds);
-    Reflect<SplashScene>("SplashScene").Method("LoadNext", &SplashScene::LoadNext);
+    Reflect<SplashScene>("SplashScene")
+        .Reference("progressBar", &SplashScene::progressBar, "ProgressBar")
+        .Method("LoadNext", &SplashScene::LoadNext);
 }
 
 }  // namespace kg

@@ -7,7 +7,6 @@ namespace kg {
 
 void SplashScene::Start() {
     sceneToLoad = "Home";
-    if (auto bar = FindObject("ProgressBar")) progressBar = bar->GetComponent<Image>();
     int count = PlayerPrefs::HasKey("appStartedNumber") ? PlayerPrefs::GetInt("appStartedNumber") + 1 : 1;
     appStartedNumber = count;
     PlayerPrefs::SetInt("appStartedNumber", count);  // the store writes it out at its own time

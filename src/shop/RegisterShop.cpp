@@ -2,7 +2,9 @@
 
 #include "ads/UnlockScenes.h"
 #include "celebration/SceneFinish.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
+#include "platform/render/ParticleSystem.h"
 #include "shop/StickerShop.h"
 
 namespace kg {
@@ -12,6 +14,12 @@ void RegisterShop() {
                              .Field("AllSticker", &StickerShop::AllSticker)
                              .Field("AllBtn", &StickerShop::AllBtn)
                              .Field("WatchAdsPop", &StickerShop::WatchAdsPop)
+                             .Reference("coinsHint", &StickerShop::coinsHint, "coinsHint")
+                             .Reference("coinPlate", &StickerShop::coinPlate, "CoinPlate")
+                             .Reference("coinBar", &StickerShop::coinBar, "CoinBar")
+                             .Reference("coinText", &StickerShop::coinText, "CoinText")
+                             .Reference("stickerSound", &StickerShop::stickerSound, "toysound")
+                             .Reference("fire", &StickerShop::fire, "fire")
                              .Method("SelectStiker", &StickerShop::SelectSticker)
                              .Method("SelectStiker2", &StickerShop::SelectSticker2)
                              .Method("WatchAdsPopOpen", &StickerShop::WatchAdsPopOpen)

@@ -20,16 +20,13 @@ namespace {
 // A refused tap still answers: the button gives a gentle wobble.
 void Wobble(GameObject& go) { Tween::PunchRotation(go, {0, 0, 12}, 0.5f, 6, 0.7f); }
 
-// Not enough coins: the coin counter shakes and a gentle voice says how to earn more (not again
-// over itself while it speaks).
-void AskForMoreCoins() {
-    for (const char* part : {"CoinPlate", "CoinBar", "CoinText"})
-        if (auto go = FindObject(part)) Tween::PunchRotation(*go, {0, 0, 8}, 0.6f, 10, 0.5f);
-    if (auto hint = FindObject("coinsHint"))
-        if (auto voice = hint->GetComponent<AudioSource>(); voice && !voice->isPlaying()) voice->Play();
-}
-
 }  // namespace
+
+void StickerShop::AskForMoreCoins() {
+    for (const Ref<GameObject>& part : {coinPlate, coinBar, coinText})
+        if (part && part->activeInHierarchy()) Tween::PunchRotation(*part, {0, 0, 8}, 0.6f, 10, 0.5f);
+    if (coinsHint && !coinsHint->isPlaying()) coinsHint->Play();
+}
 
 bool StickerShop::IsVideoSticker(int n) { return n >= 5 && n <= 32 && (n - 5) % 3 == 0; }
 
@@ -66,10 +63,8 @@ bool StickerShop::Place(int n) {
     // Its price goes and the tick shows that it is the child's now.
     if (auto price = AllBtn[n]->FindChild("Price")) price->SetActive(false);
     if (auto owned = AllBtn[n]->FindChild("Owned")) owned->SetActive(true);
-    if (auto sound = FindObject("toysound"))
-        if (auto audio = sound->GetComponent<AudioSource>()) audio->Play();
-    if (auto fire = FindObject("fire"))
-        if (auto burst = fire->GetComponent<ParticleSystem>()) burst->Play();
+    if (stickerSound) stickerSound->Play();
+    if (fire) fire->Play();
     // A sticker on the board is a finish of its own: the friend cheers beside the shelf.
     Friend::CheerAtFinish();
     return true;

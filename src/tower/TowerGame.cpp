@@ -38,11 +38,6 @@ constexpr double kNextBlockSeconds = 0.3;
 constexpr float kCoinRise = 1.6f;  // world units a second
 constexpr float kFallOffMargin = 6.5f;
 
-Ref<GameObject> CanvasChild(const std::string& path) {
-    auto canvas = Engine::Current().Find("Canvas");
-    return canvas ? canvas->FindChild(path) : Ref<GameObject>();
-}
-
 // The fruit of the n-th block: the one chosen on the start screen, else the next of the eight.
 std::string BlockFruit(int n) {
     const std::string chosen = TowerFruitChoice::Chosen();
@@ -58,24 +53,27 @@ void SetSprite(const Ref<GameObject>& go, const std::string& path) {
 
 }  // namespace
 
+Ref<GameObject> TowerGame::CanvasChild(const std::string& path) const {
+    return canvas ? canvas->FindChild(path) : Ref<GameObject>();
+}
+
 void TowerGame::Start() {
     cameraBaseY_ = Owner()->transform().Position().y;
     topX_ = 0;
     topY_ = baseTop;
     if (perfectLabel) perfectLabel->SetActive(false);
     ShowScore();
-    if (auto buttons = ButtonsScript::Instance()) buttons->StartCoroutine(buttons->InitializeGame());
+    if (buttons) buttons->StartCoroutine(buttons->InitializeGame());
 }
 
 void TowerGame::StartGame() {
     if (phase_ != Phase::Waiting) return;
-    if (auto manager = MiniGameFrame::Instance()) manager->StartMeasureTime();
+    if (frame) frame->StartMeasureTime();
     Play("Praise", "sounds/phrases/lets_play.ogg");
     SpawnBlock();
 }
 
 bool TowerGame::Paused() const {
-    auto buttons = ButtonsScript::Instance();
     return buttons && !buttons->canPlay;
 }
 
@@ -194,7 +192,7 @@ void TowerGame::Stack(float x, bool perfect) {
     topX_ = x;
     topY_ += blockHeight;
     ++stacked_;
-    if (auto buttons = ButtonsScript::Instance()) buttons->AddScore(1);
+    if (buttons) buttons->AddScore(1);
     Wallet::Earn(1);  // one coin a block, paid at once
     if (auto coin = Engine::Current().Instantiate(coinTemplate, Vector3{x, topY_ + 0.5f, 0})) {
         coins_.push_back(coin);
@@ -250,16 +248,15 @@ void TowerGame::FallOff(float dt) {
 void TowerGame::GameOver() {
     phase_ = Phase::Over;
     Log::Write("Tower game over: " + std::to_string(stacked_) + " blocks");
-    auto manager = MiniGameFrame::Instance();
-    if (manager) manager->StopMeasureTime();
-    if (auto buttons = ButtonsScript::Instance()) buttons->ShowFinal();
+    if (frame) frame->StopMeasureTime();
+    if (buttons) buttons->ShowFinal();
     if (auto popUp = CanvasChild(kGameOverPopUp)) popUp->SetActive(true);
     const int earned = stacked_;  // one coin a block
     if (auto slot = CanvasChild(kCoinsText))
         if (auto text = slot->GetComponent<Text>()) text->SetText(std::to_string(earned));
     // The coins were paid block by block; a watched video pays them once more.
-    if (manager) manager->IncreaseMoney();
-    if (manager && earned > 0 && DoubleMoneyOffer::CanShowVideo()) manager->WatchVideoAvailability(true);
+    if (frame) frame->IncreaseMoney();
+    if (frame && earned > 0 && DoubleMoneyOffer::CanShowVideo()) frame->WatchVideoAvailability(true);
     else if (auto offer = CanvasChild(kVideoOffer)) offer->SetActive(false);
     Play("Finish");
     const char* praise = stacked_ >= 10 ? "sounds/phrases/tall_tower.ogg"

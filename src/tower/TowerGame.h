@@ -4,6 +4,8 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "minigames/MiniGameFrame.h"
+#include "tower/ButtonsScript.h"
 
 namespace kg {
 
@@ -21,6 +23,9 @@ public:
     std::vector<Ref<GameObject>> lifeIcons;  // one per miss allowed, dimmed as they go
     Ref<GameObject> perfectLabel;          // shown briefly after a centred drop
     Ref<GameObject> scoreLabel;            // text mesh with the number of blocks
+    Ref<ButtonsScript> buttons;    // the scene's touch buttons (pause, the final pop-up)
+    Ref<MiniGameFrame> frame;      // the mini-game frame (time, money)
+    Ref<GameObject> canvas;        // holds the game-over pop-up
     Ref<GameObject> sounds;                // audio sources by name: Drop, Stack, Perfect, Miss, Count, Praise, Finish
     float baseTop = -3.4f;                 // world y of the top of the ground platform
     float baseHalfWidth = 1.7f;            // a block centred within this of 0 stands on the ground
@@ -73,6 +78,7 @@ private:
     void MoveCoins(float dt);
     void Animate(double now);
     bool Paused() const;
+    Ref<GameObject> CanvasChild(const std::string& path) const;
 
     Phase phase_ = Phase::Waiting;
     Ref<GameObject> block_;

@@ -23,7 +23,7 @@ TEST(Coins, AFirstRunShowsZero) {
     TestWorld w;
     w.LoadDocument(kCounter);
     EXPECT_EQ(Shown(w), "0");
-    EXPECT_TRUE(w.Logged("MainScore::0"));
+    EXPECT_EQ(CoinCounter::instance->MainScore(), 0);
 }
 
 TEST(Coins, EarningSavesAtOnceFliesOneCoinEveryTenthOfASecondAndCountsUpAsEachLands) {
@@ -65,7 +65,6 @@ TEST_P(Spending, OnlyATotalOfAtLeastAStickersPriceIsSpent) {
     CoinCounter::instance->DeductScore(25);
     EXPECT_EQ(CoinCounter::instance->MainScore(), GetParam().after);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), GetParam().after);
-    EXPECT_EQ(w.Logged("not enough coin"), GetParam().refused);
     EXPECT_EQ(Shown(w), std::to_string(GetParam().after));
 }
 

@@ -32,7 +32,7 @@ const char* kSparrowDocument = R"({"objects": [
   {"name": "Sparrow", "children": [{"name": "sp1", "active": false}, {"name": "sp2"}]}
 ]})";
 
-TEST(Sparrow, FlapsEveryFourTenthsOfASecondInTheFruitCatchingSceneOnly) {
+TEST(Sparrow, FlapsEveryFourTenthsOfASecondWhereTheSceneHandsInItsPictures) {
     TestWorld w;
     w.LoadDocument(kSparrowDocument, "MiniGame1");
     auto sp1 = w.FindAny("Sparrow/sp1"), sp2 = w.FindAny("Sparrow/sp2");
@@ -53,8 +53,10 @@ TEST(Sparrow, FlapsEveryFourTenthsOfASecondInTheFruitCatchingSceneOnly) {
     EXPECT_TRUE(sp1->activeSelf());
     EXPECT_FALSE(sp2->activeSelf());
 
-    TestWorld other;
-    other.LoadDocument(kSparrowDocument, "MiniGame2");
+    TestWorld other;  // a frame without the sparrow's pictures leaves the sparrow as it is
+    other.LoadDocument(R"({"objects": [{"name": "SceneHandle", "components": [{"type": "SceneHandle"}]},
+      {"name": "Sparrow", "children": [{"name": "sp1", "active": false}, {"name": "sp2"}]}]})",
+                       "MiniGame1");
     other.Advance(2);
     EXPECT_FALSE(other.FindAny("Sparrow/sp1")->activeSelf());
     EXPECT_TRUE(other.FindAny("Sparrow/sp2")->activeSelf());

@@ -7,6 +7,7 @@
 #include "progress/CoinCounter.h"
 #include "effects/RightArrowEffect.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -38,8 +39,9 @@ TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHom
     w.TapObject(*w.Find("Doors/Catch"));
     w.Advance(0.05);
     ASSERT_EQ(w.SceneName(), "MiniGame1");
-    // Follow each fruit with the basket until five are caught.
-    for (int i = 0; i < 6000 && w.CountLogged("Objcollect") < 5; ++i) {
+    // Follow each fruit with the basket until five are caught (the star and the fruit kept in it).
+    auto caught = [&] { return static_cast<int>(w.Find("baskit")->Children().size()) - 1; };
+    for (int i = 0; i < 6000 && caught() < 5; ++i) {
         auto fruit = NextFruit(w);
         auto basket = w.Find("baskit");
         if (fruit && std::abs(fruit->transform().Position().x - basket->transform().Position().x) > 0.3f)
@@ -47,9 +49,8 @@ TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHom
         else
             w.Frame();
     }
-    EXPECT_EQ(w.CountLogged("Objcollect"), 5);
+    EXPECT_EQ(caught(), 5);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 10);
-    EXPECT_EQ(w.Find("baskit")->Children().size(), 6u);  // the star and five fruit
 
     w.TapObject(*w.Find("Home"));
     w.Advance(0.05);
@@ -72,7 +73,8 @@ TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHom
         w.Advance(0.2);
     }
     w.Advance(0.6);
-    EXPECT_EQ(w.CountLogged("LevelComplete"), 1);
+    auto finishes = [&] { return w.Find("starpar1")->GetComponent<ParticleSystem>()->PlayCount(); };
+    EXPECT_EQ(finishes(), 1);
     EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying());
     EXPECT_TRUE(w.Find("Pieces")->Children().empty());
     w.Advance(1.2);
@@ -80,7 +82,7 @@ TEST_P(FruitPlayThrough, SelectionFruitHubCatchingCoinsHomeNumbersCelebrationHom
     EXPECT_NEAR(w.Find("next")->transform().Position().x, 7.6f, 0.3f) << "the celebration's arrow came in";
     EXPECT_EQ(w.Find("next")->GetComponents<RightArrowEffect>().size(), 1u) << "one celebration";
     w.Advance(2);
-    EXPECT_EQ(w.CountLogged("LevelComplete"), 1) << "the arrow landed clear of every place: the finish is said once";
+    EXPECT_EQ(finishes(), 1) << "the arrow landed clear of every place: the finish is celebrated once";
     w.TapObject(*w.Find("Home"));
     w.Advance(0.05);
     EXPECT_EQ(w.SceneName(), "FruitScene");

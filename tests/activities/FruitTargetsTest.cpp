@@ -98,7 +98,6 @@ TEST_F(Catching, NineFruitPileUpInTheBasketTheTenthStillPaysButVanishes) {
     EXPECT_EQ(Coins(), 20);
     EXPECT_EQ(Stars(), 10);
     EXPECT_FALSE(tenth);
-    EXPECT_EQ(w.CountLogged("Objcollect"), 10);
     EXPECT_EQ(FruitBasket::caught.get(), 10);
     // The goal reached: praise and the celebration, once; the game plays on.
     EXPECT_TRUE(w.Find("praise")->GetComponent<AudioSource>()->isPlaying()) << "the goal is praised";
@@ -115,14 +114,13 @@ TEST_F(Catching, MissedFruitIsGoneAtOnceWithoutCoinsAndOtherObjectsAreIgnored) {
     Ref<GameObject> fruit = w.Find("f0");
     Drop("f0", {0, -10, 0});
     EXPECT_FALSE(fruit);
-    EXPECT_TRUE(w.Logged("ObjDestroy"));
     EXPECT_EQ(Coins(), 0);
     Drop("rock", {0, 0, 0});
     Drop("rock", {0, -10, 0});
     EXPECT_TRUE(w.Find("rock"));
     EXPECT_EQ(Coins(), 0);
-    EXPECT_EQ(w.CountLogged("ObjDestroy"), 1);
-    EXPECT_FALSE(w.Logged("Objcollect"));
+    EXPECT_EQ(FruitBasket::caught.get(), 0) << "nothing was caught";
+    EXPECT_EQ(Stars(), 0);
 }
 
 TEST(CatchingAgain, TheCatchCountStartsAtZeroWithEachVisitSoTheBasketFillsAgain) {
@@ -165,13 +163,11 @@ TEST_F(Places, TheTenthMatchCompletesHalfASecondLaterOnce) {
     EXPECT_EQ(w.Find("3")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_3.png");
     w.Advance(0.1);
     EXPECT_FALSE(piece) << "the placed piece is gone 0.1 s later";
-    EXPECT_FALSE(w.Logged("LevelComplete"));
+    EXPECT_EQ(Bursts(), 0);
     w.Advance(0.4);
-    EXPECT_EQ(w.CountLogged("LevelComplete"), 1);
-    EXPECT_EQ(Bursts(), 1);
+    EXPECT_EQ(Bursts(), 1) << "the finish is celebrated";
     Enter("4");  // another number over the place at ten (the arrow, say): the finish is not said again
     w.Advance(0.6);
-    EXPECT_EQ(w.CountLogged("LevelComplete"), 1);
     EXPECT_EQ(Bursts(), 1);
     EXPECT_EQ(NumberedPlace::placed.get(), 10);
 }
@@ -183,7 +179,7 @@ TEST_F(Places, AWrongNumberChangesNothingBeforeTen) {
     EXPECT_EQ(NumberedPlace::placed.get(), 9);
     EXPECT_TRUE(w.Find("Pieces/5"));
     EXPECT_EQ(w.Find("3")->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/number_place_3.png");
-    EXPECT_FALSE(w.Logged("LevelComplete"));
+    EXPECT_EQ(Bursts(), 0);
 }
 
 TEST(PlacesAgain, TheMatchCountStartsAtZeroWithEachVisit) {

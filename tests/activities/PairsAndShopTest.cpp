@@ -33,24 +33,28 @@ struct Pairs : ::testing::Test {
     }
 };
 
+// The board as dealt: the number on each tile (the pair's places change with every deal).
+std::vector<int> Board(const AlphabetPairs& level) {
+    std::vector<int> numbers;
+    for (auto& tile : level._AlphaPos) numbers.push_back(tile->GetComponent<Tk2dButton>()->ObjectNumber);
+    return numbers;
+}
+
 TEST_F(Pairs, TheSameRightTileTwiceCompletesTheDealAndAWrongTapBetweenKeepsTheCount) {
     const int wanted = level->SavedNumber();
     ASSERT_NE(wanted, 0);
+    const std::vector<int> dealt = Board(*level);
     level->OnClickBtn(wanted);
-    level->OnClickBtn(wanted == 1 ? 2 : 1);
-    EXPECT_TRUE(w.Logged("Words Not Match: No is. " + std::to_string(wanted)));
     EXPECT_EQ(level->Count(), 1);
+    level->OnClickBtn(wanted == 1 ? 2 : 1);
+    EXPECT_EQ(level->Count(), 1) << "a wrong tile keeps the count";
     level->OnClickBtn(wanted);
-    EXPECT_TRUE(w.Logged("Words Match"));
-    EXPECT_EQ(level->Count(), 0);
-    w.ClearLog();
+    EXPECT_EQ(level->Count(), 0) << "the pair is complete";
     w.Advance(0.9);
-    EXPECT_FALSE(w.Logged("Right"));
-    EXPECT_EQ(w.CountLogged("Words Match"), 0);
+    EXPECT_EQ(Board(*level), dealt) << "the pair stays on the board for a moment";
     w.Advance(0.2);  // the next deal, 1 s after the pair
-    bool dealt = false;
-    for (auto& line : w.Log()) dealt = dealt || line.rfind("letter is: ", 0) == 0;
-    EXPECT_TRUE(dealt);
+    EXPECT_NE(Board(*level), dealt);
+    EXPECT_EQ(level->Count(), 0);
 }
 
 // Over many deals the pair's two tiles never stand side by side (across or down on the 3 x 2
@@ -118,12 +122,14 @@ TEST_F(Pairs, EachDealTintsEveryLetterAnotherReadableColour) {
     }
 }
 
-TEST_F(Pairs, TappingATileSaysItsLetterAndReportsItsNumber) {
+TEST_F(Pairs, TappingATileAnswersItRightOrWrong) {
     auto tile = w.Find("Tiles/Tile1");
+    const bool right = tile->GetComponent<Tk2dButton>()->ObjectNumber == level->SavedNumber();
     w.Tap(FingerWorld::At(*tile));
-    bool reported = w.Logged("Right");
-    for (auto& line : w.Log()) reported = reported || line.rfind("Words Not Match", 0) == 0;
-    EXPECT_TRUE(reported);
+    w.Advance(0.15);
+    EXPECT_EQ(level->Count(), right ? 1 : 0);
+    if (right) EXPECT_GT(tile->transform().LocalScale().x, 1.0f) << "a right tile stands out";
+    else EXPECT_NE(tile->transform().LocalEulerAngles().z, 0) << "a wrong tile wobbles";
 }
 
 struct Shop : ::testing::Test {
@@ -149,13 +155,12 @@ TEST_F(Shop, TwoBoughtStickersFillTheFirstTwoSlotsInOrderAndSpendTheirCoins) {
     EXPECT_FALSE(shop->AllSticker[2]->activeSelf());
     EXPECT_FALSE(shop->AllBtn[3]->GetComponent<Button>()->enabled());
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 0);
-    EXPECT_TRUE(w.Logged("StickerCountr2"));
+    EXPECT_EQ(shop->FilledSlots(), 2);
 }
 
 TEST_F(Shop, TooFewCoinsChangeNothingButTheCounterShakesAndAVoiceSaysHowToEarnMore) {
     Open(24);
     shop->SelectSticker(0);
-    EXPECT_TRUE(w.Logged("not enough coin earn more"));
     EXPECT_FALSE(shop->AllSticker[0]->activeSelf());
     EXPECT_EQ(shop->FilledSlots(), 0);
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 24);
@@ -221,7 +226,7 @@ TEST(ShopBoard, AFullBoardRefusesABuyAndSpendsNothing) {
     auto shop = w.engine().FindObjectOfType<StickerShop>();
     shop->SelectSticker(0);
     shop->SelectSticker(1);
-    EXPECT_TRUE(w.Logged("sticker board is full"));
+    EXPECT_EQ(shop->FilledSlots(), 1) << "the board is full";
     EXPECT_EQ(w.prefs().GetInt("TotalScore"), 75);
     EXPECT_TRUE(w.FindAny("Canvas/B")->GetComponent<Button>()->enabled());
 }

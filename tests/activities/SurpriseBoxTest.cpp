@@ -96,8 +96,7 @@ TEST_F(Puzzle, LettersComeFromAShuffledBagAllBeforeAnyRepeats) {
 
 TEST_F(Puzzle, AnAdOnEverySecondPuzzleSwitchedOffThreeSecondsLater) {
     auto ad = w.FindAny("AdTrigger");
-    EXPECT_TRUE(w.Logged("Counter On::1"));
-    EXPECT_FALSE(w.Logged("Counter On::3"));
+    EXPECT_EQ(level->counter, 2) << "the first puzzle is counted";
     EXPECT_FALSE(ad->activeSelf());
     std::vector<bool> shown;
     for (int puzzle = 2; puzzle <= 5; ++puzzle) {
@@ -107,7 +106,7 @@ TEST_F(Puzzle, AnAdOnEverySecondPuzzleSwitchedOffThreeSecondsLater) {
         EXPECT_FALSE(ad->activeSelf());
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
-    EXPECT_EQ(w.CountLogged("Counter On::3"), 2);
+    EXPECT_EQ(level->counter, 2) << "the count starts again after each ad";
 }
 
 TEST_F(Puzzle, APieceDroppedOnItsBoxIsTakenSpokenAndGone) {
@@ -117,7 +116,6 @@ TEST_F(Puzzle, APieceDroppedOnItsBoxIsTakenSpokenAndGone) {
     const Sprite small = piece->GetComponent<SpriteRenderer>()->GetSprite();
     w.Drag(FingerWorld::At(*piece), FingerWorld::At(*box));
     w.Frame();
-    EXPECT_TRUE(w.Logged("other.name::" + letter));
     EXPECT_EQ(box->GetComponent<SpriteRenderer>()->GetSprite(), small);
     EXPECT_TRUE(Spoke("Voice " + std::string(1, static_cast<char>('A' + std::stoi(letter) - 1))));
     EXPECT_EQ(level->CountImg, 1);
@@ -174,8 +172,9 @@ TEST_P(Misses, NothingIsPlacedAndThePieceGoesBackWobblingWhenDroppedOnAWrongBox)
     EXPECT_TRUE(piece);
     EXPECT_EQ(FingerWorld::At(*piece), home);
     EXPECT_NEAR(piece->transform().LocalEulerAngles().z, 0, 1e-3) << "upright again";
-    EXPECT_FALSE(w.Logged("other.name::" + letter));
     EXPECT_EQ(level->CountImg, 0);
+    EXPECT_NE(BoxFor(letter)->GetComponent<SpriteRenderer>()->GetSprite(), piece->GetComponent<SpriteRenderer>()->GetSprite())
+        << "its box still shows the capital";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, Misses, ::testing::Values(MissCase{"OtherBox", MissCase::DragToOtherBox, true},
@@ -195,10 +194,13 @@ TEST_F(Puzzle, ADragStartLowersTheFlagSoAHeldPieceWaitsForItsOwnRelease) {
     EXPECT_FALSE(DropTarget::MouseUp.get());
     w.MoveTo(box);
     w.Advance(0.5);
-    EXPECT_FALSE(w.Logged("other.name::" + piece->name()));
+    EXPECT_EQ(level->CountImg, 0) << "held over its box, not yet placed";
+    EXPECT_TRUE(piece);
     w.Release(box);
     w.Frame();
-    EXPECT_TRUE(w.Logged("other.name::" + piece->name()));
+    EXPECT_EQ(level->CountImg, 1);
+    w.Advance(0.12);
+    EXPECT_FALSE(piece);
 }
 
 TEST_F(Puzzle, ATapOnAPieceThenATapOnItsBoxPlacesIt) {
@@ -210,14 +212,14 @@ TEST_F(Puzzle, ATapOnAPieceThenATapOnItsBoxPlacesIt) {
     EXPECT_TRUE(Spoke("PickSound"));
     w.Tap(FingerWorld::At(*BoxFor(letter)));
     w.Advance(0.6);
-    EXPECT_TRUE(w.Logged("other.name::" + letter));
     EXPECT_EQ(level->CountImg, 1);
+    EXPECT_FALSE(piece);
 }
 
 TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
     auto pieces = Pieces();
-    std::vector<std::string> letters;
-    for (auto& p : pieces) letters.push_back(p->name());
+    const std::vector<int> first = level->PuzzleLetters();
+    auto nextStarted = [&] { return level->PuzzleLetters() != first; };  // puzzles share no letter
     for (auto& p : pieces) w.Drag(FingerWorld::At(*p), FingerWorld::At(*BoxFor(p->name())));
     w.Frame();
     const double dropped = w.Now();
@@ -234,15 +236,15 @@ TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
         for (size_t i = 0; i < smallest.size(); ++i)
             smallest[i] = std::min(smallest[i], std::fabs(level->_Box[i]->transform().LocalScale().x));
     }
-    EXPECT_FALSE(w.Logged("Counter On::2"));
-    while (!w.Logged("Counter On::2") && w.Now() < dropped + 3.6) {
+    EXPECT_FALSE(nextStarted());
+    while (!nextStarted() && w.Now() < dropped + 3.6) {
         for (size_t i = 0; i < smallest.size(); ++i)
             smallest[i] = std::min(smallest[i], std::fabs(level->_Box[i]->transform().LocalScale().x));
         w.Frame();
     }
     for (float s : smallest) EXPECT_LT(s, 0.1f) << "every box shrinks to (almost) nothing before the next puzzle";
     w.AdvanceUntil(dropped + 3.6);
-    EXPECT_TRUE(w.Logged("Counter On::2"));
+    EXPECT_TRUE(nextStarted());
     EXPECT_EQ(Pieces().size(), 3u);
 }
 

@@ -57,7 +57,6 @@ TEST_F(UnlockFlowTest, StoredValueDecidesTheLockOfTheOverlay) {
         w->Frame();
         EXPECT_EQ(!w->FindAny(kOverlay), c.overlayUnlocked);
         EXPECT_EQ(EntryButtonsOn(), c.overlayUnlocked) << "both kinds of button follow the overlay";
-        EXPECT_EQ(w->Logged("BtnDisable"), !c.overlayUnlocked);
         if (c.overlayUnlocked) {
             EXPECT_TRUE(w->Logged("Rewarded Ad Showed Give RewardWatchVedioBtnName::" + std::to_string(*c.stored)));
             EXPECT_EQ(w->prefs().GetInt("LockFruitSlice"), 1);

@@ -23,6 +23,11 @@ void RegisterTestComponents() {
             .Method("Say", &Probe::Say)
             .Method("Wait", &Probe::Wait);
         Reflect<Echo>("Echo").Method("Ping", &Echo::Ping);
+        Reflect<Aim>("Aim")
+            .Reference("target", &Aim::target, "Target", Need::Required)
+            .Reference("star", &Aim::star, "Star")
+            .Reference("probe", &Aim::probe)
+            .Reference("pair", &Aim::pair, std::vector<std::string>{"Star", "Moon"});
         return true;
     }();
     (void)registered;

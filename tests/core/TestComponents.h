@@ -36,6 +36,17 @@ public:
     void Ping() { Probe::trace.push_back("echo:Ping"); }
 };
 
+// Objects handed in by the scene: `target` must exist (default "Target"), `star` may be missing
+// (default "Star"), `probe` is a component on a named object (no default), `pair` a list
+// (defaults "Star" and "Moon", which no test scene holds).
+class Aim : public Component {
+public:
+    Ref<GameObject> target;
+    Ref<GameObject> star;
+    Ref<Probe> probe;
+    std::vector<Ref<GameObject>> pair;
+};
+
 void RegisterTestComponents();
 
 }  // namespace kg::test

@@ -34,6 +34,13 @@ private:
     std::thread thread_;
 };
 
+// Waits (a generous bound) until `done` holds: a worker or the server has got that far.
+template <class F>
+bool WaitFor(F done) {
+    for (int i = 0; i < 5000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
 // Ticks like the frame loop until the request is over (or a generous bound passes).
 void TickUntilDone(WebRequests& web, const WebRequest& request) {
     for (int i = 0; i < 1000 && !request.isDone(); ++i) {
@@ -47,8 +54,8 @@ TEST(WebRequests, AnAnswerIsTakenOnlyAtTheFramesTurn) {
     WebRequests web(2);
     auto request = web.Get(server.Url("/204"), true);
     EXPECT_FALSE(request->isDone());  // sending never waits for the answer
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(request->isDone());  // answered by now, but finished only by Tick
+    ASSERT_TRUE(WaitFor([&] { return web.Arrived() == 1; }));
+    EXPECT_FALSE(request->isDone());  // answered, but finished only by Tick
     TickUntilDone(web, *request);
     ASSERT_TRUE(request->isDone());
     EXPECT_EQ(request->error(), "");
@@ -96,9 +103,10 @@ TEST(WebRequests, WhatCannotBeSentEndsAtOnce) {
 // request and join its worker without waiting for an answer (else the destructor would block
 // until the server gives up, and `served` would be set before `released`).
 TEST(WebRequests, GoingAwayCancelsARequestStillWaiting) {
-    std::atomic<bool> released{false}, answeredFirst{false};
+    std::atomic<bool> reached{false}, released{false}, answeredFirst{false};
     httplib::Server silent;
     silent.Get("/", [&](const httplib::Request&, httplib::Response&) {
+        reached = true;
         for (int i = 0; i < 6000 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (!released) answeredFirst = true;
     });
@@ -109,7 +117,7 @@ TEST(WebRequests, GoingAwayCancelsARequestStillWaiting) {
     {
         WebRequests web(120);
         request = web.Get("http://127.0.0.1:" + std::to_string(port) + "/", true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(WaitFor([&] { return reached.load(); })) << "the request is at the server, waiting";
     }
     released = true;
     EXPECT_FALSE(answeredFirst);
@@ -125,7 +133,8 @@ TEST(WebRequests, AnAnswerAfterTheServiceIsGoneIsDropped) {
         WebRequests web(2);
         request = web.Get(server.Url("/204"), true);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The service joined its worker as it went: whatever answer came has nobody left to finish
+    // the request, now or later.
     EXPECT_FALSE(request->isDone());
 }
 

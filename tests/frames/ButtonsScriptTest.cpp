@@ -46,14 +46,14 @@ protected:
 TEST_F(ButtonsScriptTest, HeldButtonShrinksAndComesBackWhereverTheTouchEnds) {
     PressAt(w, {4, 0, 0});
     EXPECT_FLOAT_EQ(ScaleOf("CoinsButton"), 1.8f);
-    EXPECT_TRUE(w.Logged("CoinsButton"));
+    EXPECT_EQ(buttons->mouseDownObject.get(), w.Find("CoinsButton").get());
     ReleaseAt(w, {4, -4, 0});  // empty space
     EXPECT_FLOAT_EQ(ScaleOf("CoinsButton"), 2.0f);
     EXPECT_FALSE(buttons->mouseUpObject);
-    // A touch on empty space logs "null" and changes nothing.
-    w.ClearLog();
-    TapAt(w, {-7, -4, 0});
-    EXPECT_TRUE(w.Logged("null"));
+    // A touch on empty space holds nothing and changes nothing.
+    PressAt(w, {-7, -4, 0});
+    EXPECT_FALSE(buttons->mouseDownObject);
+    ReleaseAt(w, {-7, -4, 0});
     w.Advance(0.5);
     EXPECT_EQ(w.SceneName(), "Test");
 }
@@ -94,6 +94,29 @@ TEST_F(ButtonsScriptTest, PausedButtonsCannotBeHitButUntaggedObjectsStillWork) {
     EXPECT_FALSE(w.FindAny("PausePopUpHolder")->activeSelf());
     // After resuming, the row reacts again; the untagged PlayButton worked throughout.
     TapAt(w, {-2, 0, 0});
+    w.Frame();
+    EXPECT_TRUE(w.Logged("Scene 'Test' is not in the build; the load is refused"));
+}
+
+// The buttons find what lies under the finger through the pointer's own hit test, so a UI panel
+// over a physical button takes the tap: nothing beneath it is pressed through the panel.
+TEST(ButtonsScriptHits, APanelOverAButtonKeepsTheTapFromIt) {
+    RegisterFrameTestTypes();
+    TestWorld w{0.01};
+    GoOffline(w);
+    std::string doc = kButtons;
+    doc.insert(doc.rfind("\n]}"), R"(,
+  {"name": "Canvas", "children": [{"name": "Panel", "components": [
+    {"type": "RectTransform", "offsetMin": [-5, -1], "offsetMax": [-3, 1]}, {"type": "Image", "color": "#ffffff"}]}]})");
+    w.LoadDocument(doc);
+    auto buttons = w.Find("Buttons")->GetComponent<ButtonsScript>();
+    w.Frame();
+    PressAt(w, {-4, 0, 0});  // PauseScreenButton, under the panel
+    EXPECT_EQ(buttons->mouseDownObject.get(), w.Find("Panel").get());
+    EXPECT_FLOAT_EQ(w.Find("PauseScreenButton")->transform().LocalScale().x, 1.0f);
+    ReleaseAt(w, {-4, 0, 0});
+    EXPECT_FALSE(w.FindAny("PausePopUpHolder")->activeSelf());
+    TapAt(w, {-2, 0, 0});  // beside the panel the row still works
     w.Frame();
     EXPECT_TRUE(w.Logged("Scene 'Test' is not in the build; the load is refused"));
 }

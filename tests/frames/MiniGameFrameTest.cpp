@@ -90,7 +90,6 @@ TEST_F(MiniGameFrameTest, TheStartTapIsTakenOnce) {
     frame->TapScreenToStart();
     frame->TapScreenToStart();
     EXPECT_EQ(Starts(), 1);
-    EXPECT_EQ(w.CountLogged("Start Game message sent"), 1);
     EXPECT_FALSE(Shown("Canvas/PopUps/TapScreenToStart"));
     EXPECT_TRUE(frame->Tapped());
 }
@@ -103,7 +102,6 @@ TEST_F(MiniGameFrameTest, DoubleMoneyShowsTwiceTheSlotHidesTheOfferAndPaysIt) {
     frame->DoubleMoney();
     EXPECT_EQ(Slot().GetText(), "30");
     EXPECT_FALSE(Shown(kBody + "WatchVideoHolder"));
-    EXPECT_TRUE(w.Logged("current earned money: 15, trenutno u money: 0"));
     EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 119);
 }
 

@@ -68,7 +68,6 @@ TEST_F(TowerGameTest, WellPlacedBlocksStackAndPayBadlyPlacedOnesWobbleOff) {
     EXPECT_EQ(ButtonsScript::playerScore.get(), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalScore"), 13) << "each block pays its coin at once";
     EXPECT_EQ(w.Find("Main Camera/Hud/ScoreText")->GetComponent<Tk2dTextMesh>()->GetText(), "3");
-    EXPECT_EQ(w.CountLogged("Tower block missed"), 2);
     EXPECT_LT(w.Find("Main Camera/Hud/Star2")->GetComponent<SpriteRenderer>()->GetColor().a, 1.0f);
     EXPECT_EQ(w.Find("Main Camera/Hud/Star3")->GetComponent<SpriteRenderer>()->GetColor().a, 1.0f);
 }
@@ -78,7 +77,7 @@ TEST_F(TowerGameTest, ThirdMissEndsTheGameWithTheScoreTheCoinsAndTheirPayment) {
     DropAt(0);
     for (int i = 0; i < 3; ++i) DropAt(2.0f);
     EXPECT_EQ(game->GetPhase(), TowerGame::Phase::Over);
-    EXPECT_TRUE(w.Logged("Tower game over: 2 blocks"));
+    EXPECT_EQ(game->Stacked(), 2);
     EXPECT_TRUE(w.FindAny("Main Camera/FinalPopUpHolder")->activeInHierarchy());
     EXPECT_EQ(w.FindAny("Main Camera/FinalPopUpHolder/AnimationHolder/BlackPopUp/ScoreText")->GetComponent<Tk2dTextMesh>()->GetText(), "2");
     const std::string body = "Canvas/PopUps/PopUpGameOverPortrait/AnimationHolder/Body/BodyContent/";

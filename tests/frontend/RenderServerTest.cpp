@@ -109,15 +109,19 @@ TEST(RenderServer, DamageIsTheOldAndNewPlaceOfAMovingSprite) {
     Fixture f;
     f.w.Find("B")->SetActive(false);
     f.w.Frame();
-    f.w.Find("A")->transform().SetPosition({0, 0, 0});  // from (496, 360) to (640, 360)
+    f.w.Find("A")->transform().SetPosition({2.5f, 0, 0});  // from (496, 360) to (820, 360)
     f.w.Frame();
     ASSERT_TRUE(f.server.PresentedLastFrame());
-    const std::vector<PixelRect> expected{{460, 324, 72, 72}, {604, 324, 72, 72}};
+    const std::vector<PixelRect> expected{{460, 324, 72, 72}, {784, 324, 72, 72}};
     EXPECT_EQ(f.server.LastDamage(), expected) << "two separate areas, nothing of the still background";
 
-    f.w.Find("A")->transform().SetPosition({0.25f, 0, 0});  // overlapping its old place: one area
+    f.w.Find("A")->transform().SetPosition({2.75f, 0, 0});  // overlapping its old place: one area
     f.w.Frame();
-    EXPECT_EQ(f.server.LastDamage(), (std::vector<PixelRect>{{604, 324, 90, 72}}));
+    EXPECT_EQ(f.server.LastDamage(), (std::vector<PixelRect>{{784, 324, 90, 72}}));
+
+    f.w.Find("A")->transform().SetPosition({1.25f, 0, 0});  // near enough that one box costs less
+    f.w.Frame();
+    EXPECT_EQ(f.server.LastDamage(), (std::vector<PixelRect>{{694, 324, 180, 72}}));
 }
 
 // A window paces frames lower when tweens alone move things (see SdlPort): the render server

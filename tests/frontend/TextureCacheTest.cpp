@@ -73,6 +73,15 @@ TEST_F(TextureCacheTest, APictureIsDecodedOnceAndGetsATextureOnlyWhenOneIsAskedF
     StatsLine after;
     cache->AddStats(after);
     EXPECT_EQ(after.Get("picture_bytes"), 2 * before.Get("picture_bytes")) << "the texture is a second copy";
+    // An opaque background drawn whole at its size is its own premultiplied copy.
+    const TextureCache::Texture* back = cache->Image("sprites/bg_menu.png");
+    ASSERT_TRUE(back && back->opaque);
+    const SDL_Surface* same = cache->ScaledPixels("sprites/bg_menu.png", {0, 0, back->w, back->h}, back->w, back->h);
+    ASSERT_NE(same, nullptr);
+    StatsLine copies;
+    cache->AddStats(copies);
+    EXPECT_EQ(copies.Get("scaled_bytes"), 0);
+    EXPECT_EQ(static_cast<const std::uint32_t*>(same->pixels)[0] >> 24, 0xFFu);
     EXPECT_EQ(cache->Image("sprites/no-such-picture.png"), nullptr);
     EXPECT_EQ(cache->ImageTexture("sprites/no-such-picture.png"), nullptr);
 }

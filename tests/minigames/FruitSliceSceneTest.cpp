@@ -84,12 +84,12 @@ TEST_P(FruitSliceScene, EntryThreeTutorialSliceBombPopUpRestart) {
     const std::string kind = fruit->name();
     Touch(*fruit);
     EXPECT_EQ(Score(), "100") << kind;
-    EXPECT_TRUE(w.Logged("Destroyed: Fruits"));
+    EXPECT_TRUE(!fruit || fruit->PendingDestroy()) << "the cut fruit is gone";
 
     auto bomb = WaitForInView("Bomb", 15);
     ASSERT_TRUE(bomb) << "a bomb comes within fifteen seconds";
     Touch(*bomb);
-    EXPECT_TRUE(w.Logged("Destroyed: Bomb"));
+    EXPECT_TRUE(!bomb || bomb->PendingDestroy()) << "the cut bomb is gone";
     EXPECT_TRUE(Active("Canvas/PopUps/PopUpTimeUp"));
     EXPECT_FALSE(FruitSliceGame::instance->enabled()) << "nothing more is sliced";
 

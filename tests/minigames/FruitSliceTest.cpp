@@ -39,7 +39,7 @@ const std::string kCircle = R"({"type": "CircleCollider2D", "radius": 0.9})";
 const std::string kHexagon =
     R"({"type": "PolygonCollider2D", "points": [[1, 0], [0.5, 0.85], [-0.5, 0.85], [-1, 0], [-0.5, -0.85], [0.5, -0.85]]})";
 
-std::string Scene(const std::string& extraObjects, float startingTime = 60) {
+std::string Scene(const std::string& extraObjects, float startingTime = 60, const std::string& stopwatchFields = "") {
     return R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
   {"name": "FruitSliceController", "components": [{"type": "SpriteSlicer2DDemoManager", "scoreText": "Canvas/Score",
@@ -49,7 +49,7 @@ std::string Scene(const std::string& extraObjects, float startingTime = 60) {
   {"name": "FruitSpawner", "components": [{"type": "FruitSpawner", "fruit": ["SliceApple"], "bombTemplate": "SliceBomb",
      "fruitSpawnDelay": 1000, "bombSpawnDelay": 1000}]},
   {"name": "Stopwatch", "components": [{"type": "StopwatchScript", "timerText": "Canvas/Time", "startingTime": )" +
-           std::to_string(startingTime) + R"(}]},
+           std::to_string(startingTime) + stopwatchFields + R"(}]},
   {"name": "FruitSlice", "components": [{"type": "AudioSource", "clip": "sounds/slice.ogg"}]},
   {"name": "Bomba", "components": [{"type": "AudioSource", "clip": "sounds/bomb.ogg"}]},
   {"name": "Canvas", "components": [{"type": "MenuManager"}], "children": [
@@ -72,8 +72,8 @@ std::string Scene(const std::string& extraObjects, float startingTime = 60) {
 
 class FruitSlice : public ::testing::Test {
 protected:
-    void Load(const std::string& extra, float startingTime = 60, const std::string& name = "MiniGameFruitSlice") {
-        W().LoadDocument(Scene(extra, startingTime), name);
+    void Load(const std::string& extra, float startingTime = 60, const std::string& stopwatchFields = "") {
+        W().LoadDocument(Scene(extra, startingTime, stopwatchFields), "MiniGameFruitSlice");
     }
     // The tutorial's control, then the tutorial out of the way (the scene closes it with an animation).
     void Play() {
@@ -143,7 +143,7 @@ TEST_F(FruitSlice, TheGoalReadsASlashABlankAnd2000AndFruitScore100Each) {
     Play();
     Touch({-4, 0});
     EXPECT_EQ(TextAt("Canvas/Score"), "100");
-    EXPECT_TRUE(W().Logged("Destroyed: Fruits"));
+    EXPECT_TRUE(Named("Apple").empty()) << "the cut fruit is gone";
     EXPECT_EQ(Named("SplashRed").size(), 1u) << "a juice splash where the fruit was";
     Touch({4, 0});
     EXPECT_EQ(TextAt("Canvas/Score"), "200");
@@ -158,7 +158,7 @@ TEST_F(FruitSlice, ABombAt2500PointsStillEndsWithTheTimeUpPopUp) {
     Play();
     Manager::score = 2500;
     Touch({0, 0});
-    EXPECT_TRUE(W().Logged("Destroyed: Bomb"));
+    EXPECT_TRUE(Named("Bomb").empty()) << "the cut bomb is gone";
     EXPECT_TRUE(Active("Canvas/PopUps/PopUpTimeUp"));
     EXPECT_FALSE(Active("Canvas/PopUps/PopUpMessage"));
     EXPECT_FALSE(W().FindAny("FruitSpawner")->GetComponent<FruitSpawner>()->enabled());
@@ -177,8 +177,6 @@ TEST_F(FruitSlice, ATouchCutsEverythingUnderTheFingerAndABombAmongThemEndsTheGam
     Load("," + Fruit("Apple", "Fruits", -0.5f, 0, kCircle) + "," + Fruit("Bomb", "Bomb", 0.5f, 0, kCircle));
     Play();
     Touch({0, 0});
-    EXPECT_TRUE(W().Logged("Destroyed: Fruits"));
-    EXPECT_TRUE(W().Logged("Destroyed: Bomb"));
     EXPECT_TRUE(Named("Apple").empty());
     EXPECT_TRUE(Named("Bomb").empty());
     EXPECT_EQ(TextAt("Canvas/Score"), "100");
@@ -225,8 +223,8 @@ TEST_F(FruitSlice, JustOverASecondLeftStillRuns) {
     EXPECT_FALSE(*SliceStopwatch::stopTimer);
 }
 
-TEST_F(FruitSlice, OutsideItsOwnSceneTheStopwatchOnlyStops) {
-    Load("", 2, "Elsewhere");
+TEST_F(FruitSlice, AStopwatchHandedNoSlicingGameOnlyStops) {
+    Load("", 2, R"(, "game": null)");
     Play();
     W().Advance(2);
     EXPECT_TRUE(*SliceStopwatch::stopTimer);

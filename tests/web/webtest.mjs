@@ -45,8 +45,32 @@ function temporaryDir(name) {
 }
 
 // A browser with a profile of its own (kept on disk, as a phone keeps it across restarts).
-async function openBrowser(profile) {
-  return chromium.launchPersistentContext(profile, { executablePath: chromiumPath, headless: true, args: launchArgs, ...phone });
+async function openBrowser(profile, options = {}) {
+  return chromium.launchPersistentContext(profile,
+    { executablePath: chromiumPath, headless: true, args: launchArgs, ...phone, ...options });
+}
+
+async function waitForLine(log, text, seconds = 15) {
+  const until = Date.now() + seconds * 1000;
+  while (Date.now() < until) {
+    if (log.lines.some((l) => l.includes(text))) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Failure(`no line "${text}" in ${seconds} s:\n${log.lines.slice(-20).join('\n')}`);
+}
+
+// Gives the page files and options before it starts (as playScript does).
+async function startWith(page, files, args) {
+  await page.addInitScript(({ files, args }) => {
+    window.kgFiles = files;
+    window.kgArgs = args;
+  }, { files, args });
+}
+
+// KG_WEB_THROTTLE=N slows the page's CPU N times (chromium's throttling), as on a slower phone.
+async function throttle(page) {
+  const rate = Number(process.env.KG_WEB_THROTTLE || 1);
+  if (rate > 1) await (await page.context().newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate });
 }
 
 // Everything the page says, and its errors.
@@ -135,6 +159,7 @@ async function playScript(page, log, scriptFile, settings = null, seconds = 240)
       window.kgArgs.push('--settings', '/tests/settings.json');
     }
   }, { text, settings });
+  await throttle(page);
   await page.goto(serverUrl);
   await page.waitForFunction(() => window.kgExitCode !== undefined, null, { timeout: seconds * 1000 });
   return page.evaluate(() => window.kgExitCode);
@@ -260,6 +285,183 @@ const cases = {
     await context.close();
   },
 
+  // A tab closed, or its renderer killed, while the store's copy to IndexedDB is in flight: the
+  // next visit finds the copy's coins or the state committed before it, never a broken or empty
+  // store. The copy is held in flight (its writes issued, its transaction kept open by reads)
+  // until the tab is gone.
+  async tornsave() {
+    const profile = temporaryDir('tornsave');
+    const context = await openBrowser(profile, { serviceWorkers: 'block' });
+    const script = (lines) => ({ '/tests/play.txt': lines.join('\n') + '\n' });
+    let page = context.pages()[0] || (await context.newPage());
+    let log = watch(page);
+    await startWith(page, script(['set-pref int privacy 1', 'set-pref int TotalScore 5']),
+      ['--script', '/tests/play.txt']);
+    await page.goto(serverUrl);
+    await page.waitForFunction(() => window.kgExitCode !== undefined, null, { timeout: 30000 });
+    await waitForStorage(page);
+    await page.close();
+    let coins = 5;
+    for (const [how, more] of [['closed', 6], ['crashed', 7]]) {
+      page = await context.newPage();
+      log = watch(page);
+      await page.addInitScript(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+          const request = put.apply(this, args);
+          if (!window.kgCopyHeld) {
+            window.kgCopyHeld = true;
+            const store = this;
+            (function spin() { store.count().onsuccess = spin; })();
+          }
+          return request;
+        };
+      });
+      await startWith(page, script([`set-pref int TotalScore ${coins + more}`]),
+        ['--script', '/tests/play.txt']);
+      await page.goto(serverUrl);
+      await page.waitForFunction(() => window.kgCopyHeld === true, null, { timeout: 30000, polling: 20 });
+      if (how === 'closed') {
+        await page.close();
+      } else {
+        const cdp = await context.newCDPSession(page);
+        cdp.send('Page.crash').catch(() => {});
+        await new Promise((resolve) => page.once('crash', resolve));
+        await page.close();
+      }
+      page = await context.newPage();
+      log = watch(page);
+      await page.goto(serverUrl);
+      await page.waitForFunction(() => window.Module && Module.calledRun && Module.ccall('kg_web_scene', 'string', [], []) !== '',
+        null, { timeout: 20000, polling: 50 });
+      const now = await prefInt(page, 'TotalScore');
+      check(now === coins || now === coins + more,
+        `after a tab ${how} mid-copy the coins are ${now}, neither the committed ${coins} nor the copy's ${coins + more}`);
+      check((await prefInt(page, 'privacy')) === 1, `after a tab ${how} mid-copy the store lost its earlier answers`);
+      check(!log.lines.some((l) => /could not be read|corrupt|malformed/i.test(l)),
+        `the store was not read whole:\n${log.lines.join('\n')}`);
+      console.log(`tab ${how} mid-copy: ${now} coins (committed ${coins}, in flight ${coins + more})`);
+      coins = now;
+      await page.close();
+    }
+    await context.close();
+  },
+
+  // The configuration download through the page's fetch: a served answer is applied; a bad one is
+  // logged and ignored, and the game starts all the same.
+  async config() {
+    const profile = temporaryDir('config');
+    const context = await openBrowser(profile, { serviceWorkers: 'block' });
+    const page = context.pages()[0] || (await context.newPage());
+    const log = watch(page);
+    const address = `${serverUrl}remote-config.json`;
+    let answer = '{"Ads_Enable": true}';
+    let asked = 0;
+    await page.route(address, (route) => {
+      asked += 1;
+      route.fulfill({ status: 200, contentType: 'application/json', body: answer });
+    });
+    const settings = JSON.stringify({ remoteConfig: { url: address, timeoutSeconds: 3 } });
+    await startWith(page, { '/tests/settings.json': settings }, ['--settings', '/tests/settings.json']);
+    await page.goto(serverUrl);
+    await waitForLine(log, 'Ads Status: True');
+    check(asked === 1, `the configuration was asked for ${asked} times, not once`);
+    answer = 'Ads_Enable: yes please';
+    await page.reload();
+    await waitForLine(log, 'Remote configuration unavailable (not json)');
+    await waitForScene(page, 'Home');
+    check(asked === 2, `the configuration was asked for ${asked} times, not twice`);
+    check(log.errors.length === 0, `console errors: ${log.errors.join(' | ')}`);
+    await context.close();
+  },
+
+  // The screen is kept awake in an activity and let sleep in a menu (Screen Wake Lock API).
+  async wakelock() {
+    const profile = temporaryDir('wakelock');
+    const context = await openBrowser(profile, { serviceWorkers: 'block' });
+    const page = context.pages()[0] || (await context.newPage());
+    watch(page);
+    // The browser's wake lock, recorded (headless chromium grants none).
+    await page.addInitScript(() => {
+      window.kgWake = [];
+      Object.defineProperty(Navigator.prototype, 'wakeLock', {
+        configurable: true,
+        get: () => ({
+          request: async (type) => {
+            window.kgWake.push(`request ${type}`);
+            const lock = new EventTarget();
+            lock.release = async () => {
+              window.kgWake.push('release');
+              lock.dispatchEvent(new Event('release'));
+            };
+            return lock;
+          },
+        }),
+      });
+    });
+    const wake = () => page.evaluate(() => window.kgWake.join(', '));
+    await page.goto(serverUrl);
+    await waitForScene(page, 'Home');
+    await page.waitForTimeout(2600);
+    check((await wake()) === '', `the title asked for a wake lock: ${await wake()}`);
+    await tap(page, 'play');
+    await waitForScene(page, 'Scene7', 5);
+    await page.waitForFunction(() => window.kgWake.length === 1, null, { timeout: 5000 }).catch(() => {});
+    check((await wake()) === 'request screen', `in the letter puzzle: ${await wake()}`);
+    await back(page);
+    await waitForScene(page, 'Home', 5);
+    await page.waitForFunction(() => window.kgWake.length === 2, null, { timeout: 5000 }).catch(() => {});
+    check((await wake()) === 'request screen, release', `back on the title: ${await wake()}`);
+    await context.close();
+  },
+
+  // Full screen when asked for (?fullscreen): granted at the first tap; left through the browser,
+  // the game follows and does not ask again at the next tap.
+  async fullscreen() {
+    const profile = temporaryDir('fullscreen');
+    const context = await openBrowser(profile, { serviceWorkers: 'block' });
+    const page = context.pages()[0] || (await context.newPage());
+    const log = watch(page);
+    await page.goto(`${serverUrl}?fullscreen`);
+    await waitForScene(page, 'Home');
+    check(!(await page.evaluate(() => !!document.fullscreenElement)), 'full screen before any tap');
+    await page.touchscreen.tap(20, 20);
+    await page.waitForFunction(() => !!document.fullscreenElement, null, { timeout: 5000 })
+      .catch(() => { throw new Failure('no full screen after a tap'); });
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForFunction(() => !document.fullscreenElement, null, { timeout: 5000 });
+    await page.touchscreen.tap(20, 20);
+    await page.waitForTimeout(500);
+    check(!(await page.evaluate(() => !!document.fullscreenElement)), 'full screen asked for again after it was left');
+    check(log.errors.length === 0, `console errors: ${log.errors.join(' | ')}`);
+    await context.close();
+  },
+
+  // Installed, the game locks the screen to each scene's orientation (the tower stands upright);
+  // in a tab it asks for no lock and letterboxes.
+  async orientation() {
+    const profile = temporaryDir('orientation');
+    const context = await openBrowser(profile, { serviceWorkers: 'block' });
+    for (const installed of [true, false]) {
+      const page = await context.newPage();
+      await page.addInitScript((installed) => {
+        window.kgLocks = [];
+        const real = window.matchMedia.bind(window);
+        window.matchMedia = (q) => (/display-mode: *standalone/.test(q)
+          ? { matches: installed, media: q, addEventListener() {}, removeEventListener() {} } : real(q));
+        screen.orientation.lock = async (o) => { window.kgLocks.push(o); };
+      }, installed);
+      await page.goto(`${serverUrl}?scene=ClimbTheTower`);
+      await waitForScene(page, 'ClimbTheTower');
+      await page.waitForTimeout(500);
+      const locks = await page.evaluate(() => window.kgLocks.join(', '));
+      const want = installed ? 'landscape, portrait' : '';
+      check(locks === want, `${installed ? 'installed' : 'in a tab'} the locks asked for are '${locks}', not '${want}'`);
+      await page.close();
+    }
+    await context.close();
+  },
+
   // The page passes Chromium's checks for an installable web app.
   async installable() {
     const profile = temporaryDir('install');
@@ -285,10 +487,12 @@ const adsPlayOut = JSON.stringify({
   ...JSON.parse(fs.readFileSync(path.join(repo, 'tests', 'fixtures', 'published-settings.json'), 'utf8')),
   simulatedAds: { autoPlay: true },
 });
-for (const name of ['menus', 'back', 'unlock', 'fruitslice']) {
+for (const name of ['menus', 'back', 'unlock', 'fruitslice', 'tower']) {
   cases[`script-${name}`] = async () => {
     const profile = temporaryDir(name);
-    const context = await openBrowser(profile);
+    // At a pixel ratio of 1: the software rasteriser draws a quarter of the pixels, so the
+    // script's game time (fixed steps) runs nearer the page's clock on a busy machine.
+    const context = await openBrowser(profile, { deviceScaleFactor: 1 });
     const page = context.pages()[0] || (await context.newPage());
     const log = watch(page);
     const code = await playScript(page, log, path.join(repo, 'tests', 'scripts', `${name}.txt`), adsPlayOut);

@@ -193,6 +193,22 @@ Status ReadValue(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx) {
     return CheckFile(ctx.contentRoot, shown, "no template '" + shown + "'");
 }
 
+void DeferReference(LoadContext& ctx, const std::string& nameOrPath, Need need, bool isDefault,
+                    std::function<Status(const std::shared_ptr<GameObject>&)> set, const std::string& where) {
+    ctx.Defer([&ctx, nameOrPath, need, isDefault, set = std::move(set), where]() -> Status {
+        auto go = ctx.resolveName ? ctx.resolveName(nameOrPath) : ctx.resolve ? ctx.resolve(nameOrPath) : nullptr;
+        if (go) {
+            Status taken = set(go);
+            return taken.ok() ? taken : taken.Prefixed(where);
+        }
+        if (isDefault && need == Need::Optional) return Status::Ok();
+        const bool path = nameOrPath.find('/') != std::string::npos;
+        std::string missing = path ? "no object at path '" + nameOrPath + "'" : "no object named '" + nameOrPath + "'";
+        if (isDefault) missing += " (the field's default; the file names no other)";
+        return Status::Error(where + missing);
+    });
+}
+
 Status ReadValue(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx) {
     if (j.is_null()) {
         out = {};

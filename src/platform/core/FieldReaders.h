@@ -1,10 +1,12 @@
 #pragma once
 // Reading designer field values from scene files, one overload per value type.
 // Each returns ok when the value was taken, or the reason it was refused.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Assets.h"
@@ -53,6 +55,70 @@ Status ReadValue(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx) {
         if (!*target) return Status::Error("object '" + path + "' has no component of the referenced type");
         return Status::Ok();
     });
+    return Status::Ok();
+}
+
+// Whether a scene must hold the object a reference field names.
+enum class Need { Optional, Required };
+
+// Resolves a reference field once the whole file exists: `nameOrPath` is an object's name (the
+// file's first object of that name) or its path. A missing object is refused when it was named
+// in the file or is required; an optional default that is missing leaves the field empty.
+// `where` goes in front of a refusal ("element 2: ").
+void DeferReference(LoadContext& ctx, const std::string& nameOrPath, Need need, bool isDefault,
+                    std::function<Status(const std::shared_ptr<GameObject>&)> set, const std::string& where = "");
+
+// A reference field's value in a file: a name or path, or null for none (refused when required).
+template <class T>
+Status ReadReference(const nlohmann::json* j, Ref<T>& out, const std::string& defaultName, Need need,
+                     LoadContext& ctx, const std::string& where = "") {
+    std::string nameOrPath = defaultName;
+    if (j) {
+        if (j->is_null()) {
+            out = {};
+            return need == Need::Required ? Status::Error("needs an object; null names none") : Status::Ok();
+        }
+        if (!j->is_string() || j->get<std::string>().empty()) return Status::Error("expected an object's name or path");
+        nameOrPath = j->get<std::string>();
+    } else if (defaultName.empty()) {
+        return need == Need::Required ? Status::Error("needs an object; the file names none") : Status::Ok();
+    }
+    // An optional default object without the component counts as missing: the field stays empty.
+    const bool tolerant = j == nullptr && need == Need::Optional;
+    DeferReference(ctx, nameOrPath, need, j == nullptr, [target = &out, nameOrPath, tolerant](const std::shared_ptr<GameObject>& go) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            *target = Ref<GameObject>(go);
+        } else {
+            *target = go->template GetComponent<T>();
+            if (!*target && !tolerant) {
+                const TypeInfo* type = TypeRegistry::Global().Find(std::type_index(typeid(T)));
+                return Status::Error("object '" + nameOrPath + "' has no " + (type ? type->name : "component of the referenced type"));
+            }
+        }
+        return Status::Ok();
+    }, where);
+    return Status::Ok();
+}
+
+// A list of references: an array of names or paths (null leaves a slot empty); a file that leaves
+// it out gets one slot per default name, each resolved as a single reference with that default.
+template <class T>
+Status ReadReferences(const nlohmann::json* j, std::vector<Ref<T>>& out, const std::vector<std::string>& defaults,
+                      Need need, LoadContext& ctx) {
+    if (!j) {
+        out.assign(defaults.size(), Ref<T>());
+        for (size_t i = 0; i < defaults.size(); ++i)
+            if (auto read = ReadReference(nullptr, out[i], defaults[i], need, ctx, "element " + std::to_string(i) + ": ");
+                !read.ok())
+                return read.Prefixed("element " + std::to_string(i) + ": ");
+        return Status::Ok();
+    }
+    if (!j->is_array()) return Status::Error("expected an array of object names or paths");
+    out.assign(j->size(), Ref<T>());
+    for (size_t i = 0; i < j->size(); ++i)
+        if (auto read = ReadReference(&(*j)[i], out[i], "", need, ctx, "element " + std::to_string(i) + ": ");
+            !read.ok())
+            return read.Prefixed("element " + std::to_string(i) + ": ");
     return Status::Ok();
 }
 

@@ -20,6 +20,9 @@ public:
     std::string field;  // "Type.field: " while a field is read, for the deferred checks' errors
     std::filesystem::path contentRoot;
     std::function<std::shared_ptr<GameObject>(const std::string& path)> resolve;
+    // A name finds the file's first object of that name (roots and their children in order,
+    // inactive ones too); a name with '/' is a path, as for resolve.
+    std::function<std::shared_ptr<GameObject>(const std::string& nameOrPath)> resolveName;
 
     // Runs after every object and component of the file exists.
     void Defer(std::function<Status()> check);

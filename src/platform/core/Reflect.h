@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/FieldReaders.h"
 #include "platform/core/TypeInfo.h"
@@ -82,6 +83,52 @@ public:
         f.typeName = ValueTypeName(static_cast<const F*>(nullptr));
         f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             return ReadValue(j, static_cast<T&>(c).*member, ctx);
+        };
+        Place(info_->fields, std::move(f), "field");
+        return *this;
+    }
+
+    // A reference the scene hands in: an object (Ref<GameObject>) or a component on it (Ref<X>),
+    // named in the file by the object's name or path. A file that leaves it out gets the object
+    // named `defaultName`; a missing object is refused at load, naming file, object and field,
+    // except an optional field's missing default, which stays empty.
+    template <class R, class C>
+    Reflect& Reference(const std::string& name, Ref<R> C::*member, std::string defaultName = "",
+                       Need need = Need::Optional) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.typeName = std::string(std::is_same_v<R, GameObject> ? "object" : "component") +
+                     (defaultName.empty() ? "" : " = \"" + defaultName + "\"") +
+                     (need == Need::Required ? " (required)" : "");
+        f.read = [member, defaultName, need](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            return ReadReference(&j, static_cast<T&>(c).*member, defaultName, need, ctx);
+        };
+        if (!defaultName.empty() || need == Need::Required)
+            f.unset = [member, defaultName, need](Component& c, LoadContext& ctx) {
+                return ReadReference(nullptr, static_cast<T&>(c).*member, defaultName, need, ctx);
+            };
+        Place(info_->fields, std::move(f), "field");
+        return *this;
+    }
+
+    // A list of references; a file that leaves it out gets the objects named `defaultNames`, one
+    // slot each (an optional one that is missing stays an empty slot).
+    template <class R, class C>
+    Reflect& Reference(const std::string& name, std::vector<Ref<R>> C::*member, std::vector<std::string> defaultNames,
+                       Need need = Need::Optional) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        std::string shown;
+        for (const auto& d : defaultNames) shown += (shown.empty() ? "\"" : ", \"") + d + "\"";
+        f.typeName = std::string(std::is_same_v<R, GameObject> ? "object[]" : "component[]") +
+                     (shown.empty() ? "" : " = [" + shown + "]") + (need == Need::Required ? " (required)" : "");
+        f.read = [member, need](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            return ReadReferences(&j, static_cast<T&>(c).*member, {}, need, ctx);
+        };
+        f.unset = [member, defaultNames, need](Component& c, LoadContext& ctx) {
+            return ReadReferences(nullptr, static_cast<T&>(c).*member, defaultNames, need, ctx);
         };
         Place(info_->fields, std::move(f), "field");
         return *this;

@@ -1,5 +1,7 @@
 #include "platform/core/SceneBuilder.h"
 
+#include <functional>
+
 #include "platform/core/FieldReaders.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeInfo.h"
@@ -44,6 +46,20 @@ std::shared_ptr<GameObject> SceneBuilder::ResolvePath(const std::vector<std::sha
     return nullptr;
 }
 
+std::shared_ptr<GameObject> SceneBuilder::FindByName(const std::vector<std::shared_ptr<GameObject>>& roots,
+                                                     const std::string& name) {
+    std::function<std::shared_ptr<GameObject>(const std::shared_ptr<GameObject>&)> walk =
+        [&](const std::shared_ptr<GameObject>& go) -> std::shared_ptr<GameObject> {
+        if (go->name() == name) return go;
+        for (auto& ch : go->Children())
+            if (auto hit = walk(ch)) return hit;
+        return nullptr;
+    };
+    for (auto& r : roots)
+        if (auto hit = walk(r)) return hit;
+    return nullptr;
+}
+
 SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadContext& ctx, bool relativeToRoot) {
     Output out;
     if (!objects.is_array()) {
@@ -69,6 +85,10 @@ SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadCont
         };
     else
         ctx.resolve = [roots](const std::string& p) { return ResolvePath(*roots, p); };
+    ctx.resolveName = [&ctx, roots](const std::string& p) -> std::shared_ptr<GameObject> {
+        if (p.find('/') != std::string::npos) return ctx.resolve(p);
+        return FindByName(*roots, p);
+    };
     out.status = ctx.RunDeferred();
     if (!out.status.ok()) Discard(out.roots);
     return out;
@@ -185,6 +205,14 @@ Status SceneBuilder::BuildComponent(const nlohmann::json& desc, GameObject& go, 
         Status read = field->read(*comp, value, ctx);
         ctx.field.clear();
         if (!read.ok()) return ctx.Error(typeName + "." + key + ": " + read.error());
+    }
+    // Fields the file leaves out that still have work to do (a reference's default object).
+    for (const auto& field : type->fields) {
+        if (!field.unset || desc.contains(field.name)) continue;
+        ctx.field = typeName + "." + field.name + ": ";
+        Status fallback = field.unset(*comp, ctx);
+        ctx.field.clear();
+        if (!fallback.ok()) return ctx.Error(typeName + "." + field.name + ": " + fallback.error());
     }
     if (type->check) {
         ctx.field = typeName + ": ";

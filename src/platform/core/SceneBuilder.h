@@ -28,6 +28,10 @@ public:
     // Resolves "A/B/C" among the given roots (first segment a root name).
     static std::shared_ptr<GameObject> ResolvePath(const std::vector<std::shared_ptr<GameObject>>& roots,
                                                    const std::string& path);
+    // The first object named `name` among the roots and their children, depth first (inactive
+    // ones too), as a run-time lookup by name walks the scene.
+    static std::shared_ptr<GameObject> FindByName(const std::vector<std::shared_ptr<GameObject>>& roots,
+                                                  const std::string& name);
 
 private:
     // Releases objects of a refused document (they reference each other).

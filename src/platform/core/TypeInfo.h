@@ -22,6 +22,9 @@ struct FieldInfo {
     std::string name;
     std::string typeName;
     std::function<Status(Component&, const nlohmann::json&, LoadContext&)> read;
+    // Runs when a scene file leaves the field out (a reference falls back to its default
+    // object's name); empty for fields whose C++ initial value serves.
+    std::function<Status(Component&, LoadContext&)> unset;
     bool inherited = false;  // taken over from a base class: the class may register its own
 };
 

@@ -45,6 +45,11 @@ std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, bool reacha
     return request;
 }
 
+int WebRequests::Arrived() {
+    std::lock_guard lock(inbox_.mutex);
+    return static_cast<int>(inbox_.answers.size());
+}
+
 void WebRequests::Tick() {
     if (waiting_.empty()) return;
     std::vector<Answer> answers;

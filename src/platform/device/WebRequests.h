@@ -28,6 +28,8 @@ public:
     void Tick();
     // Requests sent and not finished yet.
     int InFlight() const { return static_cast<int>(waiting_.size()); }
+    // Answers that have come and wait for the next Tick.
+    int Arrived();
 
 private:
     struct Answer {

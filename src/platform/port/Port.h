@@ -15,6 +15,11 @@ struct PortOptions {
     int width = 1280, height = 720;  // window size; headless, the picture size
     bool fullScreen = false;
     RendererChoice renderer = RendererChoice::Auto;
+    // A play script drives the run: in the browser the game then moves on in whole steps of the
+    // period each frame was due at (1/60 s, or 1/30 s when paced), as the headless port does,
+    // a late animation frame running the steps it missed; a script's waits and taps then meet
+    // the game at the same moments on a busy page as headless.
+    bool fixedSteps = false;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 

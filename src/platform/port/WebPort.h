@@ -20,6 +20,7 @@ class RenderServer;
 // by the desktop's rule (RestRule): when nothing is due the frames stop altogether until
 // input, a timer or an answer from outside wakes them. The page's back gesture and Escape
 // reach the game as its back key; a hidden page pauses the game (and its sound) and saves.
+// A scripted run keeps the game's clock in fixed steps (PortOptions::fixedSteps).
 //
 // Run never returns: the browser owns the loop. When a hook ends the run, `hooks.ended` is
 // called instead and the frames stop.
@@ -40,6 +41,8 @@ public:
     static std::vector<float> TakeFrameTimes();
     // The page was hidden (another tab, the home screen, closing) or shown again.
     static void PageHidden(bool hidden);
+    // The page entered or left full screen (also by the browser's own controls).
+    static void FullScreenChanged(bool on);
     // Runs before each frame, outside its timing (a benchmark's load, WebPortBench.web.cpp).
     static void SetBeforeFrame(std::function<void(Engine&)> hook);
 
@@ -47,6 +50,7 @@ private:
     explicit WebPort(const PortOptions& options) : options_(options) {}
     static void Tick(void* self);
     void Frame();
+    bool Step(std::chrono::steady_clock::time_point start, double dt);
     bool Pump(InputSystem& input, RenderServer& render);
     void SyncSize(RenderServer& render);
     void FollowScreen(RenderServer& render);
@@ -63,6 +67,10 @@ private:
     bool lastScreenSetting_ = false, lastPortrait_ = false, lastKeepAwake_ = false;
     int restTimer_ = 0;
     std::chrono::steady_clock::time_point last_, restStart_, nextDue_;
+    // With fixed steps: the game seconds the next frame moves on by, and the longest rest taken.
+    double period_ = 0;
+    double restPlanned_ = 0;
+    double owed_ = 0;  // real seconds not yet run as steps
 };
 
 }  // namespace kg

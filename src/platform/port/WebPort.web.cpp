@@ -65,7 +65,6 @@ std::unique_ptr<WebPort> WebPort::Open(const PortOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    p->lastScreenSetting_ = Screen::fullScreen();
     current = p.get();
     return p;
 }
@@ -138,6 +137,8 @@ void WebPort::FollowScreen(RenderServer& render) {
     if (portrait != lastPortrait_) {
         lastPortrait_ = portrait;
         render.Invalidate();
+        // An installed game turns the screen with its scenes where the browser allows a lock.
+        EM_ASM({ if (Module.kgOrientation) Module.kgOrientation($0 != 0); }, portrait ? 1 : 0);
     }
 }
 
@@ -155,6 +156,7 @@ bool WebPort::Pump(InputSystem& input, RenderServer& render) {
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) render.Invalidate();
             continue;
         }
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) Screen::SetFullScreen(!Screen::fullScreen());
         if (auto ev = SdlInput::Translate(e, sx, sy)) input.Push(*ev);
     }
     return any;
@@ -165,9 +167,16 @@ void WebPort::Run(Engine& engine, const PortHooks& hooks) {
     hooks_ = hooks;
     // An answer from outside (a fetch) ends a rest at once.
     engine.Queue().SetWakeUp([] { WakeUp(); });
+    // Full screen is the player's to ask for (?fullscreen, --fullscreen, F11), as in a desktop
+    // window; the browser grants it at the next tap. Leaving it through the browser is followed.
+    // (Set here: the screen settings belong to the engine's run.)
+    Screen::SetUserChoosesFullScreen(true);
+    if (options_.fullScreen) Screen::SetFullScreen(true);
+    lastScreenSetting_ = false;
     last_ = std::chrono::steady_clock::now();
     engine.Frame(0);
     frames_ = 1;
+    period_ = RestRule::kFrameSeconds;
     // One frame per animation frame of the page; the call does not return.
     emscripten_set_main_loop_arg(&WebPort::Tick, this, 0, 1);
 }
@@ -189,10 +198,34 @@ void WebPort::Frame() {
     // Decorations alone keep to 30 Hz: an animation frame before the next is due is skipped,
     // unless input came.
     if (start < nextDue_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    if (!options_.fixedSteps) {
+        Step(start, std::chrono::duration<double>(start - last_).count());
+        return;
+    }
+    // Fixed steps: game time keeps up with the page's clock in whole steps, so a late animation
+    // frame runs the steps it missed, each with its own turn of the script; at most kMostSteps,
+    // beyond that the game slows down rather than racing.
+    constexpr int kMostSteps = 4;
+    owed_ += std::chrono::duration<double>(start - last_).count();
+    for (int n = 0; n < kMostSteps; ++n) {
+        const double step = period_;
+        if (!Step(start, step)) return;
+        owed_ -= step;
+        if (owed_ < period_) break;
+    }
+    owed_ = owed_ >= period_ ? 0.0 : std::max(0.0, owed_);
+}
+
+// One frame of `dt` game seconds, the app's turn, and the rule's answer. False when the frames
+// stop (the run ended, or a rest began).
+bool WebPort::Step(std::chrono::steady_clock::time_point start, double dt) {
+    Engine& engine = *engine_;
+    RenderServer& render = RenderServer::Of(engine);
+    const auto stepStart = std::chrono::steady_clock::now();
     Pump(engine.Input(), render);
     FollowScreen(render);
-    engine.Frame(std::chrono::duration<double>(start - last_).count());
-    if (frameTimes.size() < kMaxFrameTimes) frameTimes.push_back(static_cast<float>(SecondsSince(start) * 1000));
+    engine.Frame(dt);
+    if (frameTimes.size() < kMaxFrameTimes) frameTimes.push_back(static_cast<float>(SecondsSince(stepStart) * 1000));
     last_ = start;
     ++frames_;
     if (!hooks_.afterFrame(frames_)) {
@@ -200,22 +233,25 @@ void WebPort::Frame() {
         emscripten_cancel_main_loop();
         engine.Queue().SetWakeUp({});
         if (hooks_.ended) hooks_.ended();
-        return;
+        return false;
     }
     const RestRule::Next next = RestRule::AfterFrame(
         engine, hooks_.secondsUntilDue ? hooks_.secondsUntilDue() : std::numeric_limits<double>::infinity());
     if (next.rest) {
         Rest(next.seconds);
-        return;
+        return false;
     }
+    period_ = next.seconds;
     // A little early: animation frames come at the display's rate, 1/60 s apart at best.
     nextDue_ = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                            std::chrono::duration<double>(next.seconds - RestRule::kFrameSeconds * 0.5));
+    return true;
 }
 
 void WebPort::Rest(double seconds) {
     resting_ = true;
     restStart_ = std::chrono::steady_clock::now();
+    restPlanned_ = seconds;
     emscripten_pause_main_loop();
     if (std::isfinite(seconds)) {
         // Round up: waking a little early would only find the timer not yet due and rest again.
@@ -235,8 +271,13 @@ void WebPort::Resume() {
     }
     resting_ = false;
     if (!paused_) {
-        engine_->AdvanceIdle(SecondsSince(restStart_));
+        // With fixed steps a rest moves the clocks by what it was planned for, not by the timer's
+        // lateness (a rest cut short by an answer from outside, by what passed).
+        const double rested = SecondsSince(restStart_);
+        engine_->AdvanceIdle(options_.fixedSteps ? std::min(rested, restPlanned_) : rested);
         last_ = std::chrono::steady_clock::now();
+        period_ = RestRule::kFrameSeconds;
+        owed_ = 0;
         nextDue_ = {};
         emscripten_resume_main_loop();
     }
@@ -281,12 +322,19 @@ void WebPort::WakeUp() {
     if (current) current->Resume();
 }
 
+void WebPort::FullScreenChanged(bool on) {
+    Screen::SetFullScreen(on);
+    if (current) current->lastScreenSetting_ = on;
+    WakeUp();
+}
+
 }  // namespace kg
 
 // What the page calls.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void kg_web_back() { kg::WebPort::Back(); }
 EMSCRIPTEN_KEEPALIVE void kg_web_wake() { kg::WebPort::WakeUp(); }
+EMSCRIPTEN_KEEPALIVE void kg_web_fullscreen(int on) { kg::WebPort::FullScreenChanged(on != 0); }
 EMSCRIPTEN_KEEPALIVE void kg_web_hidden(int hidden) {
     kg::WebPort::PageHidden(hidden != 0);
 }

@@ -43,11 +43,6 @@ public:
     // Whether two items give the same pixels (the same picture on the same whole pixels, say,
     // however their fractions differ): a change between them needs no redraw.
     virtual bool DrawsAlike(const DrawItem& a, const DrawItem& b) { return a == b; }
-    // Where `now` shows other pixels than `was` when it is the same picture moved by whole
-    // pixels (rectangles, added to `out`); false when the backend cannot tell.
-    virtual bool MovedAreas(const DrawItem& /*was*/, const DrawItem& /*now*/, std::vector<PixelRect>& /*out*/) {
-        return false;
-    }
     // Where a turned text's pixels lie, as a turned rectangle (its letters' box turned with
     // it); false when the backend knows only its bounds.
     virtual bool TurnedTextOutline(const DrawItem& /*item*/, DrawQuad& /*outline*/) { return false; }

@@ -20,7 +20,7 @@ constexpr char kRenderSlot = 0;
 // What one more damaged rectangle costs beyond its pixels (walking the items, setting up each
 // picture, one more area for the window to show), in pixels of drawing. Two areas become one
 // only when the pixels their common box adds cost less than that.
-constexpr float kRectCost = 2048;
+constexpr float kRectCost = 8192;
 // Past this many rectangles the damage becomes one box (a burst of many small changes).
 constexpr std::size_t kMaxRects = 128;
 // Damage whose rectangles cost this share of the output is drawn as one whole frame.
@@ -450,17 +450,11 @@ void RenderServer::RefreshItem(RenderItem& item) {
     // the same in the same place is drawn the same again (unless the item moved in the order).
     const std::size_t n = std::max(primitives.size(), item.primitives_.size());
     bool changed = false;
-    std::vector<PixelRect> moved;
     for (std::size_t i = 0; i < n; ++i) {
         const DrawItem* was = i < item.primitives_.size() ? &item.primitives_[i] : nullptr;
         const DrawItem* now = i < primitives.size() ? &primitives[i] : nullptr;
         if (!keyChanged && was && now && backend_->DrawsAlike(*was, *now)) continue;
         changed = true;
-        moved.clear();
-        if (!keyChanged && was && now && backend_->MovedAreas(*was, *now, moved)) {
-            for (const PixelRect& r : moved) AddDamage(r);
-            continue;
-        }
         if (was) AddShape(*was, item.primitiveBounds_[i]);
         if (now) AddShape(*now, primitiveBounds[i]);
     }
@@ -648,6 +642,7 @@ void RenderServer::Draw() {
         ++stats_.partial;
     }
     for (const PixelRect& d : damage_) stats_.damagedPixels += static_cast<std::uint64_t>(Area(d));
+    stats_.damagedRects += damage_.size();
     lastDamage_.swap(damage_);
     damage_.clear();
     fullRedraw_ = false;
@@ -784,6 +779,7 @@ void RenderServer::AddStats(StatsLine& line) const {
     line.Add("presented", static_cast<std::int64_t>(stats_.full + stats_.partial));
     line.Add("presented_full", static_cast<std::int64_t>(stats_.full));
     line.Add("damaged_px", static_cast<std::int64_t>(stats_.damagedPixels));
+    line.Add("damaged_rects", static_cast<std::int64_t>(stats_.damagedRects));
     if (countChanges_) line.Add("changed_px", static_cast<std::int64_t>(stats_.changedPixels));
     line.Add("layer_px", static_cast<std::int64_t>(stats_.layerPixels));
     line.Add("layer_bytes", layer_ ? static_cast<std::int64_t>(layerW_) * layerH_ * 4 : 0);

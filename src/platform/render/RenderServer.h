@@ -38,6 +38,7 @@ public:
         std::uint64_t partial = 0;    // redraws of a changed area
         std::uint64_t skipped = 0;    // frames that needed no drawing
         std::uint64_t damagedPixels = 0;  // pixels redrawn, over all presented frames
+        std::uint64_t damagedRects = 0;   // the rectangles they were redrawn in
         std::uint64_t changedPixels = 0;  // of those, pixels that came out different (when counted)
         std::uint64_t layerPixels = 0;    // pixels of the still layer composed again
     };

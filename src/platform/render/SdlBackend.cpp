@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/render/MovedPixels.h"
 #include "platform/render/PictureBlitter.h"
 
 namespace kg {
@@ -370,7 +369,9 @@ void SdlBackend::DrawImage(const DrawItem& item) {
         DrawSliced(item, *t);
         return;
     }
-    const TextureCache::Part part = PartOf(item, *t);
+    const TextureCache::Part part{static_cast<int>(std::lround(item.u0 * t->w)), static_cast<int>(std::lround(item.v0 * t->h)),
+                                  std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w))),
+                                  std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
     if (q.angle == 0 && IsHuge(q)) {
         DrawVisiblePart(item, *t, part);
         return;
@@ -405,44 +406,25 @@ void SdlBackend::DrawImage(const DrawItem& item) {
     SDL_RenderCopyExF(renderer_, use->texture, nullptr, &dst, q.angle, nullptr, Flip(q));
 }
 
-TextureCache::Part SdlBackend::PartOf(const DrawItem& item, const TextureCache::Texture& t) {
-    return {static_cast<int>(std::lround(item.u0 * t.w)), static_cast<int>(std::lround(item.v0 * t.h)),
-            std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t.w))),
-            std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t.h)))};
-}
-
-SdlBackend::TurnPlace SdlBackend::PlaceTurn(const DrawItem& item, TextureCache::Part part, int w, int h) {
-    const DrawQuad& q = item.quad;
-    // In half degrees and sixteenths of a pixel, so a turn drawn straight away and a kept
-    // copy of it give the same pixels.
-    TurnPlace t{{item.image, part, w, h, static_cast<int>(std::lround(q.angle / TextureCache::kTurnStep))}};
-    t.cx = std::round(q.cx * 16.0) / 16.0;
-    t.cy = std::round(q.cy * 16.0) / 16.0;
-    t.key.phaseX = static_cast<int>(std::lround((t.cx - std::floor(t.cx)) * 16));
-    t.key.phaseY = static_cast<int>(std::lround((t.cy - std::floor(t.cy)) * 16));
-    t.key.flips = (q.flipX ? 1 : 0) + (q.flipY ? 2 : 0);
-    t.degrees = t.key.steps * TextureCache::kTurnStep;
-    // The whole pixels the turned picture reaches, with one for its soft edge.
-    const double r = t.degrees * 3.14159265358979323846 / 180.0;
-    const double bw = std::abs(w * std::cos(r)) + std::abs(h * std::sin(r)), bh = std::abs(w * std::sin(r)) + std::abs(h * std::cos(r));
-    t.bx = static_cast<int>(std::floor(t.cx - bw / 2)) - 1;
-    t.by = static_cast<int>(std::floor(t.cy - bh / 2)) - 1;
-    t.bx1 = static_cast<int>(std::ceil(t.cx + bw / 2)) + 1;
-    t.by1 = static_cast<int>(std::ceil(t.cy + bh / 2)) + 1;
-    return t;
-}
-
 bool SdlBackend::DrawTurnedSoftware(const DrawItem& item, TextureCache::Part part, int w, int h) {
     if (!surface_ || !TargetIsXrgb()) return false;
     const TextureCache::Texture* picture = cache_->Image(item.image);
     const SDL_Surface* scaled = picture ? cache_->ScaledPixels(item.image, part, w, h) : nullptr;
     if (!scaled) return true;  // nothing to draw, as with a picture that cannot be loaded
     const DrawQuad& q = item.quad;
-    const TurnPlace place = PlaceTurn(item, part, w, h);
-    const TextureCache::TurnKey& key = place.key;
-    const double cx = place.cx, cy = place.cy;
-    const float degrees = place.degrees;
-    const int bx = place.bx, by = place.by, bx1 = place.bx1, by1 = place.by1;
+    // In half degrees and sixteenths of a pixel, so a turn drawn straight away and a kept
+    // copy of it give the same pixels.
+    TextureCache::TurnKey key{item.image, part, w, h, static_cast<int>(std::lround(q.angle / TextureCache::kTurnStep))};
+    const double cx = std::round(q.cx * 16.0) / 16.0, cy = std::round(q.cy * 16.0) / 16.0;
+    key.phaseX = static_cast<int>(std::lround((cx - std::floor(cx)) * 16));
+    key.phaseY = static_cast<int>(std::lround((cy - std::floor(cy)) * 16));
+    key.flips = (q.flipX ? 1 : 0) + (q.flipY ? 2 : 0);
+    const float degrees = key.steps * TextureCache::kTurnStep;
+    // The whole pixels the turned picture reaches, with one for its soft edge.
+    const double r = degrees * 3.14159265358979323846 / 180.0;
+    const double bw = std::abs(w * std::cos(r)) + std::abs(h * std::sin(r)), bh = std::abs(w * std::sin(r)) + std::abs(h * std::cos(r));
+    const int bx = static_cast<int>(std::floor(cx - bw / 2)) - 1, by = static_cast<int>(std::floor(cy - bh / 2)) - 1;
+    const int bx1 = static_cast<int>(std::ceil(cx + bw / 2)) + 1, by1 = static_cast<int>(std::ceil(cy + bh / 2)) + 1;
     const PictureBlitter::Source src{static_cast<const std::uint32_t*>(scaled->pixels), scaled->pitch / 4, scaled->w,
                                      scaled->h, false};
     const SDL_Surface* turned = cache_->Turned(key);
@@ -775,49 +757,6 @@ bool SdlBackend::DrawsAlike(const DrawItem& a, const DrawItem& b) {
                                    std::lround(d.cx * 16.0), std::lround(d.cy * 16.0)};
     };
     return turn(p) == turn(q);
-}
-
-// An upright picture drawn straight into the pixels lands on whole pixels: moved by whole
-// pixels at the same size, it differs only where its pixels differ from their neighbours that
-// far away.
-bool SdlBackend::MovedAreas(const DrawItem& a, const DrawItem& b, std::vector<PixelRect>& out) {
-    if (a.kind != DrawItem::Kind::Image || b.kind != DrawItem::Kind::Image || !surface_ || !TargetIsXrgb() ||
-        !Finite(a) || !Finite(b))
-        return false;
-    const DrawQuad &p = a.quad, &q = b.quad;
-    if ((p.angle == 0) != (q.angle == 0) || a.sliceBorder > 0 || IsHuge(p) || IsHuge(q)) return false;
-    DrawItem same = b;  // b with a's geometry: nothing else may differ
-    same.quad = p;
-    if (!(same == a)) return false;
-    const TextureCache::Texture* picture = cache_->Image(a.image);
-    if (!picture) return false;
-    if (p.angle != 0) {  // turned both times: what shows are the kept turned copies, if both are kept
-        const long w = std::lround(p.w), h = std::lround(p.h);
-        if (w <= 0 || h <= 0 || w != std::lround(q.w) || h != std::lround(q.h)) return false;
-        const TextureCache::Part part = PartOf(a, *picture);
-        const TurnPlace was = PlaceTurn(a, part, static_cast<int>(w), static_cast<int>(h));
-        const TurnPlace now = PlaceTurn(b, part, static_cast<int>(w), static_cast<int>(h));
-        const SDL_Surface* before = cache_->Turned(was.key);
-        const SDL_Surface* after = before ? cache_->Turned(now.key) : nullptr;
-        if (!after) return false;
-        const std::vector<PixelRect> moved = MovedPixels::Changed(
-            {static_cast<const std::uint32_t*>(before->pixels), before->pitch / 4, before->w, before->h}, was.bx, was.by,
-            {static_cast<const std::uint32_t*>(after->pixels), after->pitch / 4, after->w, after->h}, now.bx, now.by, w_, h_);
-        out.insert(out.end(), moved.begin(), moved.end());
-        return true;
-    }
-    if (p.flipX || p.flipY || q.flipX || q.flipY) return false;
-    const long ax = std::lround(p.cx - p.w / 2), ay = std::lround(p.cy - p.h / 2);
-    const long bx = std::lround(q.cx - q.w / 2), by = std::lround(q.cy - q.h / 2);
-    const long w = std::lround(p.cx + p.w / 2) - ax, h = std::lround(p.cy + p.h / 2) - ay;
-    if (w <= 0 || h <= 0 || std::lround(q.cx + q.w / 2) - bx != w || std::lround(q.cy + q.h / 2) - by != h) return false;
-    const SDL_Surface* s = cache_->ScaledPixels(a.image, PartOf(a, *picture), static_cast<int>(w), static_cast<int>(h));
-    if (!s) return false;
-    const std::vector<PixelRect> moved =
-        MovedPixels::Changed({static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h}, static_cast<int>(ax),
-                             static_cast<int>(ay), static_cast<int>(bx), static_cast<int>(by), w_, h_);
-    out.insert(out.end(), moved.begin(), moved.end());
-    return true;
 }
 
 void SdlBackend::AddStats(StatsLine& line) const {

@@ -53,7 +53,6 @@ public:
     PixelRect Bounds(const DrawItem& item) override;
     bool DrawsAlike(const DrawItem& a, const DrawItem& b) override;
     bool TurnedTextOutline(const DrawItem& item, DrawQuad& outline) override;
-    bool MovedAreas(const DrawItem& was, const DrawItem& now, std::vector<PixelRect>& out) override;
     void ReleaseUnused() override;
     // Bytes held by scaled and turned copies (tests and benchmarks look).
     std::size_t CachedCopyBytes() const { return cache_ ? cache_->ScaledBytes() : 0; }
@@ -72,21 +71,10 @@ private:
     void DrawArea(const DrawList& list, const PixelRect* clip, bool over);
     void DrawItemNow(const DrawItem& item);
     void DrawImage(const DrawItem& item);
-    // The part of the item's picture it shows, in the picture's pixels.
-    static TextureCache::Part PartOf(const DrawItem& item, const TextureCache::Texture& t);
     // Draws a part of the item's picture, scaled to w x h, centred on (cx, cy) and turned,
     // straight into the software target; false where that cannot be done (an accelerated
     // renderer, an unusual pixel format).
     bool DrawDirect(const DrawItem& item, TextureCache::Part part, int w, int h, float cx, float cy, float degrees);
-    // Where a turned picture lands: its turn and place as drawn (the key of a kept copy of it)
-    // and the whole pixels it reaches, [bx, bx1) x [by, by1).
-    struct TurnPlace {
-        TextureCache::TurnKey key;
-        double cx = 0, cy = 0;
-        float degrees = 0;
-        int bx = 0, by = 0, bx1 = 0, by1 = 0;
-    };
-    static TurnPlace PlaceTurn(const DrawItem& item, TextureCache::Part part, int w, int h);
     // A turned picture in software: drawn straight away, or from a kept copy when it wobbles.
     bool DrawTurnedSoftware(const DrawItem& item, TextureCache::Part part, int w, int h);
     bool BlitToTarget(const PictureBlitter::Source& src, const PictureBlitter::Place& place, PictureBlitter::Tint tint,

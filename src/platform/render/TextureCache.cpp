@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace kg {
@@ -150,7 +151,8 @@ const TextureCache::Texture* TextureCache::Scaled(const std::string& path, Part 
     TrimScaled(static_cast<std::size_t>(w) * h * 4);
     Texture t = Make(ScaleSurface(images_[path].pixels, part, w, h));
     t.opaque = images_[path].texture.opaque;
-    const ScaledCopy& kept = Keep(key, t);
+    ScaledCopy& kept = Keep(key, t);
+    kept.oneOff = !SeenBefore(key);
     return kept.texture.texture ? &kept.texture : nullptr;
 }
 
@@ -172,7 +174,12 @@ void TextureCache::Drop(ScaledCopy& copy) {
 }
 
 const SDL_Surface* TextureCache::ScaledPixels(const std::string& path, Part part, int w, int h) {
-    if (!Image(path) || w <= 0 || h <= 0) return nullptr;
+    const Texture* picture = Image(path);
+    if (!picture || w <= 0 || h <= 0) return nullptr;
+    // An opaque picture (a background) drawn whole at its own size: premultiplying leaves it as
+    // it is, so its decoded pixels serve and no copy is made.
+    if (picture->opaque && part == Part{0, 0, picture->w, picture->h} && w == picture->w && h == picture->h)
+        return images_[path].pixels;
     ScaledKey key{path, part, w, h, 1, 0, 0, 0, 0};
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
@@ -186,7 +193,9 @@ const SDL_Surface* TextureCache::ScaledPixels(const std::string& path, Part part
     if (pixels) Premultiply(pixels);
     Texture size;
     if (pixels) size.w = w, size.h = h;
-    return Keep(key, size, pixels).pixels;
+    ScaledCopy& kept = Keep(key, size, pixels);
+    kept.oneOff = !SeenBefore(key);
+    return kept.pixels;
 }
 
 TextureCache::ScaledKey TextureCache::KeyOf(const TurnKey& k) {
@@ -203,7 +212,17 @@ const SDL_Surface* TextureCache::Turned(const TurnKey& key) {
 bool TextureCache::WorthKeepingTurned(const TurnKey& key) {
     auto& seen = turns_[{key.path, key.part, key.w, key.h}];
     if (seen.size() > kMaxWobbleTurns) return false;  // turns freely: no longer counted
-    return !seen.emplace(key.steps, key.phaseX, key.phaseY, key.flips).second && seen.size() <= kMaxWobbleTurns;
+    const bool again = !seen.emplace(key.steps, key.phaseX, key.phaseY, key.flips).second;
+    if (seen.size() <= kMaxWobbleTurns) return again;
+    // It has just shown itself turning freely: the turns kept so far will not come back.
+    const ScaledKey first{key.path, key.part, key.w, key.h, 2, std::numeric_limits<int>::min(), 0, 0, 0};
+    for (auto it = scaled_.lower_bound(first); it != scaled_.end() && std::get<0>(it->first) == key.path &&
+                                               std::get<1>(it->first) == key.part && std::get<2>(it->first) == key.w &&
+                                               std::get<3>(it->first) == key.h && std::get<4>(it->first) == 2;) {
+        Drop(it->second);
+        it = scaled_.erase(it);
+    }
+    return false;
 }
 
 const SDL_Surface* TextureCache::KeepTurned(const TurnKey& key, SDL_Surface* pixels) {
@@ -222,13 +241,18 @@ void TextureCache::Supersede(const ScaledKey& key) {
     for (auto it = scaled_.lower_bound({path, part, 0, 0, 0, 0, 0, 0, 0});
          it != scaled_.end() && std::get<0>(it->first) == path && std::get<1>(it->first) == part;) {
         ScaledCopy& c = it->second;
-        if (std::get<4>(it->first) != kind || c.lastFrame + 1 >= frame_) {
+        if (std::get<4>(it->first) != kind || !c.oneOff || c.lastFrame + 1 >= frame_) {
             ++it;
             continue;
         }
         Drop(c);
         it = scaled_.erase(it);
     }
+}
+
+bool TextureCache::SeenBefore(const ScaledKey& key) {
+    auto& seen = sizes_[{std::get<0>(key), std::get<1>(key), std::get<4>(key)}];
+    return !seen.emplace(std::get<2>(key), std::get<3>(key)).second;
 }
 
 void TextureCache::TrimScaled(std::size_t incoming) {
@@ -288,6 +312,7 @@ void TextureCache::AddStats(StatsLine& line) const {
 
 void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
     turns_.clear();
+    sizes_.clear();
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.lastUse > mark) {
             ++it;

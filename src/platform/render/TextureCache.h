@@ -48,7 +48,8 @@ public:
     // pixels whatever part of the screen is redrawn, and cheaper than scaling every frame.
     const Texture* Scaled(const std::string& path, Part part, int w, int h);
     // The pixels of that scaled copy (ARGB, premultiplied), kept for drawing it turned in
-    // software: one copy serves every angle. Null on failure.
+    // software: one copy serves every angle (an opaque picture drawn whole at its own size is
+    // its own copy). Null on failure.
     const SDL_Surface* ScaledPixels(const std::string& path, Part part, int w, int h);
     // A turned copy of such pixels: the picture, its drawn size, its turn (in kTurnStep steps),
     // where its centre falls within a pixel (sixteenths) and its mirroring.
@@ -62,7 +63,8 @@ public:
     const SDL_Surface* Turned(const TurnKey& key);
     // Whether a copy turned as `key` is worth keeping: the picture turned to it before and turns
     // back and forth over a few angles (a wobble). One that turns round and round (a sun) meets
-    // new angles all the time: it is drawn straight away every frame instead.
+    // new angles all the time: it is drawn straight away every frame instead, and the turns kept
+    // of it until it showed that go.
     bool WorthKeepingTurned(const TurnKey& key);
     // Keeps a turned copy (the cache owns it from now).
     const SDL_Surface* KeepTurned(const TurnKey& key, SDL_Surface* pixels);
@@ -101,6 +103,7 @@ private:
         SDL_Surface* pixels = nullptr;
         std::uint64_t lastUse = 0;
         std::uint64_t lastFrame = 0;
+        bool oneOff = false;  // made at a size the picture was never asked for before
     };
     struct TextCopy {
         Texture texture;
@@ -115,11 +118,17 @@ private:
     using PictureKey = std::tuple<std::string, Part, int, int>;
     static ScaledKey KeyOf(const TurnKey& key);
     Texture Make(SDL_Surface* surface, bool keepSurface = false);
-    // A new size of a picture is on its way (`key`): its copies at other sizes that were drawn
-    // neither in this frame nor in the one before go now. A scaling tween or a filling bar asks
-    // for a new size every frame and leaves two copies; pictures shown at several sizes at once
-    // go on being drawn, so they stay (and one not redrawn for a while is scaled again if it is).
+    // A new size of a picture is on its way (`key`): its copies at other sizes that were made
+    // for a size never asked for before and drawn neither in this frame nor in the one before go
+    // now. A scaling tween or a filling bar asks for a new size every frame and never comes back
+    // to one: it leaves two copies. A size asked for again (a pulse that grows and shrinks, a
+    // picture redrawn after a while beside a tween of itself) is kept like any other, so what
+    // comes back is scaled twice at most; pictures drawn every frame stay.
     void Supersede(const ScaledKey& key);
+    // Whether the picture, part and kind of `key` were asked for at its size before (and notes it).
+    bool SeenBefore(const ScaledKey& key);
+    // The sizes each picture, part and kind of copy was asked for since the last release.
+    std::map<std::tuple<std::string, Part, int>, std::set<std::pair<int, int>>> sizes_;
     std::uint64_t frame_ = 0;
     // Drops the least recently used copies until `incoming` more bytes fit the budget.
     void TrimScaled(std::size_t incoming);

@@ -27,7 +27,7 @@ shoot_scene() {
   local scene="$1" wait="$2" script="$work/$1.txt"
   printf 'set-pref int privacy 1\nexpect-scene %s 30\nwait %s\nexpect-scene %s\nscreenshot %s.png\n' \
     "$scene" "$wait" "$scene" "$scene" >"$script"
-  "$game" --headless --data-dir "$work/data-$scene-$wait" --scene "$scene" --script "$script" \
+  "$game" --headless --seed 1 --data-dir "$work/data-$scene-$wait" --scene "$scene" --script "$script" \
     --screenshot-dir "$out" >"$work/$scene.log" 2>&1
 }
 
@@ -46,7 +46,7 @@ done
 shoot_script() {
   local name="$1" script="$2"
   shift 2
-  if (cd "$root" && "$game" --headless --data-dir "$work/data-$name" "$@" --script "$script" \
+  if (cd "$root" && "$game" --headless --seed 1 --data-dir "$work/data-$name" "$@" --script "$script" \
       --screenshot-dir "$out") >"$work/$name.log" 2>&1; then
     grep -o 'screenshot [^ ]*\.png' "$work/$name.log" | sed "s|^screenshot |screenshots: |" || true
   else

@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/ads/PrimaryAdNetwork.h"
 #include "platform/ads/SecondaryAdNetwork.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Application.h"
 
@@ -19,6 +20,8 @@ const std::string& OrSetting(const std::string& sceneValue, const std::string& s
 }  // namespace
 
 void AdsIds::Awake() {
+    // The boot scene loaded again makes a second one: it goes, and the first stays.
+    if (!KeepFirst(*this, kept_)) return;
     auto& services = Engine::Current().Platform();
     const ServiceSettings& settings = services.Settings();
     PrimaryAdNetwork& primary = services.Primary();
@@ -30,7 +33,6 @@ void AdsIds::Awake() {
     // before, and one without the child-directed tag would make every later request untagged.
     config.maxAdContentRating = "G";
     primary.SetRequestConfiguration(config);
-    DontDestroyOnLoad(Owner());
     admobBan = OrSetting(admobBanner, settings.bannerAdUnit);
     admobInter = OrSetting(admobInterstitial, settings.interstitialAdUnit);
     admobReward = OrSetting(admobRewarded, settings.rewardedAdUnit);

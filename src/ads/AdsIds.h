@@ -39,6 +39,9 @@ public:
     static bool Configured(const std::optional<std::string>& address) { return address && !address->empty(); }
     // The privacy page shipped with the game, under the content's assets.
     static constexpr const char* kLocalPrivacyPage = "pages/privacy.html";
+
+private:
+    static inline RunStatic<Ref<AdsIds>> kept_;  // the one kept across scene loads
 };
 
 }  // namespace kg

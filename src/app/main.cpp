@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "platform/core/Stats.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/TypeInfo.h"
@@ -59,6 +62,7 @@ struct Options {
     std::string settings;
     double seconds = -1;
     long frames = -1;
+    std::optional<std::uint32_t> seed;
     kg::RendererChoice renderer = kg::RendererChoice::Auto;
 };
 
@@ -126,6 +130,8 @@ void PrintHelp() {
                  "  --scene NAME          open this scene of the build after the boot chain (store, ads switch, ad layer)\n"
                  "  --seconds S           stop after S seconds of game time\n"
                  "  --frames N            stop after N frames\n"
+                 "  --seed N              start the random generator at N (0 to 4294967295), so a run can be repeated\n"
+                 "                        picture for picture (default: a fresh start each run)\n"
                  "  --script FILE         play a script of taps, drags and checks; exit 1 when a check fails\n"
                  "  --screenshot-dir DIR  where script screenshots go (F12 in the window; headless: final.png at the end)\n"
                  "  --stats               print a line of what the run holds (objects, pictures, copies, texts, sounds,\n"
@@ -208,6 +214,17 @@ int ParseOptions(int argc, char** argv, Options& o) {
                 std::cerr << "kidsgame: --renderer needs auto, gpu or software, not '" << r << "'\n";
                 return 2;
             }
+        } else if (a == "--seed") {
+            if (!NeedValue(i, argc, "--seed")) return 2;
+            const std::string v = argv[++i];
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || v[0] == '-' || !end || *end != '\0' || errno == ERANGE || n > 0xFFFFFFFFull) {
+                std::cerr << "kidsgame: --seed needs a whole number from 0 to 4294967295, not '" << v << "'\n";
+                return 2;
+            }
+            o.seed = static_cast<std::uint32_t>(n);
         } else if (a == "--seconds" || a == "--frames") {
             if (!NeedValue(i, argc, a.c_str())) return 2;
             char* end = nullptr;
@@ -484,6 +501,7 @@ int Run::Main() {
     const std::filesystem::path contentRoot = ContentRoot();
     PickPort(contentRoot);
     if (!port_->HasWindow()) CatchStopSignals();
+    if (o_.seed) kg::Random::InitState(*o_.seed);
 
     kg::Engine::Options eo;
     eo.contentRoot = contentRoot;

@@ -2,6 +2,7 @@
 
 #include "celebration/Friend.h"
 #include "celebration/LoadingEffect.h"
+#include "celebration/NextArrow.h"
 #include "celebration/SceneFinish.h"
 #include "platform/core/Reflect.h"
 
@@ -12,6 +13,7 @@ void RegisterCelebration() {
                              .Field("Obj", &LoadingEffect::Obj)
                              .Method("Effect", &LoadingEffect::Effect)
                              .Method("Reset", &LoadingEffect::Reset));
+    Reflect<NextArrow>("NextArrow").Field("landing", &NextArrow::landing).Method("Leave", &NextArrow::Leave);
     Reflect<Friend>("Friend")
         .Field("idle", &Friend::idle)
         .Field("cheer", &Friend::cheer)

@@ -5,6 +5,7 @@
 
 #include "effects/RightArrowEffect.h"
 #include "celebration/Friend.h"
+#include "celebration/NextArrow.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,6 @@
 namespace kg {
 namespace {
 
-const Vector3 kNextLanding{8.91f, -1.14f, 0};
 // Room kept between the landed arrow and the screen's right edge.
 constexpr float kEdgeMargin = 0.3f;
 
@@ -30,11 +30,13 @@ float HalfWidth(const GameObject& next) {
     return w / 2;
 }
 
-// The landing point, moved left when the camera's right edge would cut the arrow: on a 16:9
+// The landing point (the arrow's NextArrow, else the default spot), moved left when the camera's right edge would cut the arrow: on a 16:9
 // screen x 8.91 is the edge itself, on 4:3 it is off the screen. Its height is taken from the
 // camera's centre, so a camera that has followed the play upwards (the tower) still shows it.
 Vector3 Landing(const GameObject& next) {
-    Vector3 target = kNextLanding;
+    Vector2 spot = NextArrow::kDefaultLanding;
+    if (auto arrow = next.GetComponent<NextArrow>()) spot = arrow->landing;
+    Vector3 target{spot.x, spot.y, 0};
     target.z = next.transform().Position().z;
     const Camera* camera = Camera::main();
     if (!camera) return target;

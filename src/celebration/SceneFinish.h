@@ -20,7 +20,7 @@ class Component;
 //   SceneFinish::AddTrio(Reflect<StickerShop>("ToyScene"), /*withCompletion*/ false);
 class SceneFinish {
 public:
-    // Moves "next" to (8.91, -1.14) (the height from the camera's centre), or as far right as
+    // Moves "next" to its NextArrow's landing spot, by default (8.91, -1.14) (the height from the camera's centre), or as far right as
     // keeps it whole on a narrower screen (to the bottom corner of a portrait view), with
     // a bounce in 1 s, calling NextEffect on the host's object
     // when it lands (not when `withCompletion` is false), and at once plays the "subpar" burst,

@@ -102,12 +102,15 @@ Routine DropTarget::Entered(Ref<GameObject> other) {
     level->CountImg = 0;
     if (CoinCounter::instance) CoinCounter::instance->AddScore(5);
     level->PraisePuzzle();
+    // A tap on the next arrow may deal the next puzzle sooner; then this one's end stops here.
+    const int deal = level->Deal();
     co_await WaitForSeconds(1.0);
+    if (!level || level->Deal() != deal) co_return;
     for (auto& box : level->_Box)
         if (box)
             Tween::ScaleTo(*box, TweenArgs().X(0).Y(0).Time(1).Delay(Random::Range(0.0f, 1.5f)).IsLocal().Ease(EaseType::easeInBack));
     co_await WaitForSeconds(2.5);
-    if (level) level->CreateStartPuzzle();
+    if (level && level->Deal() == deal) level->CreateStartPuzzle();
 }
 
 }  // namespace kg

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "effects/Pictures.h"
+#include "celebration/NextArrow.h"
 #include "celebration/SceneFinish.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -58,6 +59,11 @@ void LetterPuzzle::DrawFromBag() {
 }
 
 void LetterPuzzle::CreateStartPuzzle() {
+    // A new puzzle: the finished one's next arrow goes back out of the way.
+    if (deal_++ > 0)
+        if (auto next = FindObject("next"))
+            if (auto arrow = next->GetComponent<NextArrow>()) arrow->Leave();
+    finished_ = false;
     Log::Write("Counter On::" + std::to_string(counter));
     counter += 1;
     if (counter % 3 == 0) {
@@ -152,8 +158,20 @@ void LetterPuzzle::LoadAlphabetPairs() { SceneManager::LoadScene("AlphabetPairs"
 void LetterPuzzle::home() { SceneHistory::Back("Selection"); }
 
 void LetterPuzzle::PraisePuzzle() {
+    finished_ = true;
     SceneFinish::endscene(*this);
     StartCoroutine(SayLetters(PuzzleLetters()));
+}
+
+void LetterPuzzle::OnClickNext() {
+    if (!finished_) return;
+    // The boxes start again from nothing and grow in with the new letters.
+    for (auto& box : _Box)
+        if (box) {
+            Tween::Stop(*box);
+            box->transform().SetLocalScale({0, 0, 1});
+        }
+    CreateStartPuzzle();
 }
 
 // "Hooray, you matched all three!" and then the three letters, one after another.

@@ -47,6 +47,14 @@ public:
     void home();
     // Warm praise when all three letters are placed, naming the three letters.
     void PraisePuzzle();
+    // The next arrow of a finished puzzle: the next puzzle is dealt at once, without waiting
+    // for the boxes to shrink away. Does nothing while a puzzle is being played.
+    void OnClickNext();
+
+    // Counts the puzzles dealt in this visit: the end of a puzzle deals the next one only if
+    // no other deal (the next arrow's) came first.
+    int Deal() const { return deal_; }
+    bool Finished() const { return finished_; }
 
     // The letters of the puzzle on screen (letter numbers), in piece order.
     std::vector<int> PuzzleLetters() const;
@@ -61,6 +69,8 @@ private:
     void CreatePiece(int i);
 
     static constexpr float kUnwrapSeconds = 0.5f;
+    int deal_ = 0;
+    bool finished_ = false;  // all three letters placed, the next deal not yet made
     int bagDrawn_ = 0;  // letters of the bag's current round already drawn (at the back of _ShapeNum)
 };
 

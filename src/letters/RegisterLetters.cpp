@@ -36,7 +36,8 @@ void RegisterLetters() {
                              .Method("LoadSticker", &LetterPuzzle::LoadSticker)
                              .Method("LoadAlphabetPairs", &LetterPuzzle::LoadAlphabetPairs)
                              .Method("home", &LetterPuzzle::home)
-                             .Method("PraisePuzzle", &LetterPuzzle::PraisePuzzle));
+                             .Method("PraisePuzzle", &LetterPuzzle::PraisePuzzle)
+                             .Method("OnClickNext", &LetterPuzzle::OnClickNext));
     // A pair found celebrates like every finished activity.
     SceneFinish::AddTrio(Reflect<AlphabetPairs>("Level6")
         .Field("_Alphabets", &AlphabetPairs::_Alphabets)

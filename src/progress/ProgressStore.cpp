@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
+#include "platform/core/KeepFirst.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -12,7 +13,8 @@ namespace kg {
 
 
 void ProgressStore::Awake() {
-    DontDestroyOnLoad(Owner());
+    // The boot scene loaded again makes a second one: it goes, and the first stays.
+    if (!KeepFirst(*this, kept_)) return;
     unlockedLevels = std::vector<int>{};
     finishedLevels = std::vector<int>{};
     LoadFinished();

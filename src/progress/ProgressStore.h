@@ -60,6 +60,8 @@ public:
     // A token that is not an int32 is skipped with a log line naming the key.
     static void AppendListFromText(const std::string& key, const std::string& text, std::vector<int>& list);
 
+private:
+    static inline RunStatic<Ref<ProgressStore>> kept_;  // the one kept across scene loads
 };
 
 }  // namespace kg

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Finger.h"
+#include "celebration/Friend.h"
 #include "fruit/FruitHub.h"
 #include "fruit/FruitDropper.h"
 #include "fruit/NumberedPieces.h"
@@ -214,6 +215,28 @@ TEST(TapBeside, ATapBesideTheBasketSlidesItThereWithinItsReach) {
         EXPECT_NEAR(basket->transform().Position().x, std::clamp(x, -4.0f, 4.0f), 1e-3f) << x;
         EXPECT_NEAR(basket->transform().Position().y, -2.43f, 1e-4f);
     }
+}
+
+// At the goal Pip cheers where the basket never goes: the basket slid as far right as it
+// reaches stays clear of him.
+TEST(TapBeside, PipCheersClearOfTheBasketAtTheFarRight) {
+    FingerWorld w;
+    w.Load("MiniGame1");
+    auto basket = w.Find("baskit");
+    Friend::CheerAtFinish();
+    w.Tap({8.5f, -2.4f});
+    w.Advance(1.5);
+    auto pip = w.engine().FindFirstObject([](GameObject& go) { return go.name() == "Friend"; });
+    ASSERT_TRUE(pip && basket);
+    auto half = [](const GameObject& go) {
+        const Vector2 size = go.GetComponent<SpriteRenderer>()->GetSize();
+        const Vector3 scale = go.transform().LossyScale();
+        return Vector2{size.x * std::fabs(scale.x) / 2, size.y * std::fabs(scale.y) / 2};
+    };
+    const Vector3 a = pip->transform().Position(), b = basket->transform().Position();
+    const Vector2 ha = half(*pip), hb = half(*basket);
+    EXPECT_TRUE(std::fabs(a.x - b.x) >= ha.x + hb.x || std::fabs(a.y - b.y) >= ha.y + hb.y)
+        << "Pip at " << a.x << "," << a.y << " and the basket at " << b.x << "," << b.y;
 }
 
 }  // namespace

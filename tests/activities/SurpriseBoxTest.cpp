@@ -14,7 +14,10 @@
 #include "progress/CoinCounter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Tk2dTextMesh.h"
 
 namespace kg::test {
 namespace {
@@ -246,6 +249,53 @@ TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {
     w.AdvanceUntil(dropped + 3.6);
     EXPECT_TRUE(nextStarted());
     EXPECT_EQ(Pieces().size(), 3u);
+}
+
+// The next arrow of a finished puzzle lands whole on the screen, on none of the doors and their
+// labels, and a tap on it deals the next puzzle at once: three new letters, with no second deal
+// when the finished puzzle's own end comes due, and the arrow goes back out of the way.
+TEST_F(Puzzle, TheNextArrowLandsClearOfTheDoorsAndATapDealsTheNextPuzzle) {
+    const std::vector<int> before = level->PuzzleLetters();
+    for (auto& p : Pieces()) w.Drag(FingerWorld::At(*p), FingerWorld::At(*BoxFor(p->name())));
+    w.Frame();
+    const double dropped = w.Now();
+    w.AdvanceUntil(dropped + 1.3);
+
+    auto next = w.Find("next");
+    ASSERT_TRUE(next);
+    const Vector3 at = next->transform().Position();
+    const float r = next->GetComponent<CircleCollider2D>()->WorldRadius();
+    const Camera* camera = Camera::main();
+    const Vector2 half = camera->HalfExtents();
+    EXPECT_LT(std::fabs(at.x - camera->Center().x) + r, half.x) << "whole on the screen";
+    EXPECT_LT(std::fabs(at.y - camera->Center().y) + r, half.y) << "whole on the screen";
+    for (auto& root : w.engine().ActiveScene().Roots()) {
+        if (root.get() == next.get()) continue;
+        if (auto door = root->GetComponent<CircleCollider2D>()) {
+            const Vector3 d = root->transform().Position() - at;
+            EXPECT_GT(std::hypot(d.x, d.y), r + door->WorldRadius()) << "over the door " << root->name();
+        }
+        for (auto& child : root->Children()) {
+            auto label = child->GetComponent<Tk2dTextMesh>();
+            if (!label) continue;
+            // A one-line label: about 0.65 of its height a letter wide.
+            const Vector3 c = child->transform().Position();
+            const float hw = 0.65f * label->GetSize() * label->GetText().size() / 2, hh = label->GetSize() * 0.65f;
+            const float dx = std::max(0.0f, std::fabs(at.x - c.x) - hw), dy = std::max(0.0f, std::fabs(at.y - c.y) - hh);
+            EXPECT_GT(std::hypot(dx, dy), r) << "over the label " << label->GetText();
+        }
+    }
+
+    w.TapObject(*next);
+    w.Frame();
+    EXPECT_EQ(Pieces().size(), 3u) << "three new pieces at once";
+    EXPECT_NE(level->PuzzleLetters(), before) << "new letters";
+    const int deal = level->Deal();
+    w.AdvanceUntil(dropped + 5);
+    EXPECT_EQ(level->Deal(), deal) << "the finished puzzle deals nothing more";
+    EXPECT_EQ(Pieces().size(), 3u);
+    for (auto& box : level->_Box) EXPECT_NEAR(box->transform().LocalScale().x, 1.0f, 0.05f) << "the new boxes stay grown";
+    EXPECT_GT(next->transform().Position().x, camera->Center().x + half.x) << "the arrow went back off the screen";
 }
 
 TEST(Reshuffle, AListOfOneStaysAsItIs) {

@@ -130,9 +130,30 @@ TEST_P(HeadlessRun, HelpListsTheFrontEndOptions) {
     const Outcome out = Run("", "--help");
     EXPECT_EQ(out.exitCode, 0);
     for (const char* opt : {"--headless", "--window WxH", "--fullscreen", "--screenshot-dir", "--script", "--settings",
-                            "--offline", "--data-dir", "--scene", "--seconds", "--frames", "--list-components", "--version"})
+                            "--offline", "--data-dir", "--scene", "--seconds", "--frames", "--seed", "--list-components", "--version"})
         EXPECT_NE(out.output.find(opt), std::string::npos) << opt;
     EXPECT_EQ(Run("", "--window 12x").exitCode, 2);
+}
+
+// A seed repeats a run picture for picture (the letter puzzle deals at random); a bad seed is refused.
+TEST_P(HeadlessRun, ASeedRepeatsTheRunAndABadSeedIsRefused) {
+    const auto script = Script("set-pref int privacy 1\nexpect-scene Scene7 30\nwait 0.5\nscreenshot deal.png\n");
+    auto shoot = [&](const std::string& name) {
+        const Outcome out = Run("", "--headless --seed 1234 --scene Scene7 --script '" + script.string() +
+                                        "' --screenshot-dir '" + (dir / name).string() + "'");
+        EXPECT_EQ(out.exitCode, 0) << out.output;
+        std::ifstream in(dir / name / "deal.png", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = shoot("a");
+    fs::remove_all(dir / "data");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, shoot("b")) << "the same seed deals the same letters";
+    for (const char* bad : {"--seed -1", "--seed 4294967296", "--seed 12x", "--seed ''", "--seed"}) {
+        const Outcome out = Run("", std::string("--headless ") + bad);
+        EXPECT_EQ(out.exitCode, 2) << bad;
+        EXPECT_NE(out.output.find("--seed needs"), std::string::npos) << bad << "\n" << out.output;
+    }
 }
 
 // A server that takes the connection (the kernel's backlog does) and never says a word.

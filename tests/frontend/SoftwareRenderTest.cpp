@@ -261,6 +261,49 @@ TEST_F(SoftwareRender, TextIsDrawnInItsColour) {
     EXPECT_GT(white, 2000) << "the letters' strokes";
 }
 
+// A turned text keeps its ink (about as much as upright), turns about its box's centre and
+// lies the way it is turned.
+TEST_F(SoftwareRender, ATurnedTextTurnsAboutItsCentreWithAllItsLetters) {
+    w.LoadDocument(R"({"objects": [{"name": "T", "components": [
+      {"type": "RectTransform", "offsetMin": [-4, -1], "offsetMax": [4, 1]},
+      {"type": "Text", "text": "HHHH", "fontSize": 1.5, "color": "#ffffff", "alignment": "left"}]}]})");
+    struct Ink {
+        int count = 0, x0 = 1280, y0 = 720, x1 = -1, y1 = -1;
+    };
+    auto ink = [&] {
+        Ink k;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x)
+                if ((image->PixelAt(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                    ++k.count;
+                    k.x0 = std::min(k.x0, x), k.x1 = std::max(k.x1, x), k.y0 = std::min(k.y0, y), k.y1 = std::max(k.y1, y);
+                }
+        return k;
+    };
+    Draw();
+    const Ink upright = ink();
+    ASSERT_GT(upright.count, 2000);
+    // Left-aligned, the word sits left of the box's centre (the view's centre here).
+    const double ux = (upright.x0 + upright.x1) / 2.0 - 640, uy = (upright.y0 + upright.y1) / 2.0 - 360;
+    ASSERT_LT(ux, -60);
+    for (const float angle : {90.0f, 180.0f, 33.0f}) {
+        w.Find("T")->transform().SetLocalEulerAngles({0, 0, angle});
+        Draw();
+        const Ink k = ink();
+        EXPECT_NEAR(k.count, upright.count, upright.count * 0.25) << angle << " degrees: every letter drawn";
+        const double kx = (k.x0 + k.x1) / 2.0 - 640, ky = (k.y0 + k.y1) / 2.0 - 360;
+        EXPECT_NEAR(std::hypot(kx, ky), std::hypot(ux, uy), 12) << angle << " degrees: as far from the centre";
+        if (angle == 90.0f) {
+            EXPECT_GT(k.y1 - k.y0, 2 * (k.x1 - k.x0)) << "a word turned upright stands tall";
+            EXPECT_NEAR(kx, 0, 12) << "above or below the centre";
+        }
+        if (angle == 180.0f) {
+            EXPECT_NEAR(k.x1 - k.x0, upright.x1 - upright.x0, 6) << "upside down, as wide";
+            EXPECT_NEAR(kx, -ux, 12) << "on the other side of the centre";
+        }
+    }
+}
+
 TEST_F(SoftwareRender, AFullScreenAdCardCoversTheGameAndTheToastSitsAtTheBottom) {
     FullScreenShow show;
     show.kind = FullScreenAdKind::RewardedVideo;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "garden/GardenFixture.h"
 
@@ -59,12 +62,15 @@ TEST(FinishLevel, ShowsTheLevelCompletePopUpAndEndsTheLevelEntry) {
 }
 
 TEST(FinishLevel, ProgressSurvivesANewRun) {
-    TestWorld w;
-    w.LoadDocument(kGardenScene);
-    Manager().mapLevelNumber = 1;
-    Manager().FinishLevel(true);
-    // A new creation of the store reads back what was written.
-    GV::unlockedLevels = std::vector<int>{};
+    auto device = std::make_shared<MemoryPrefs>();
+    {
+        TestWorld w(device);
+        w.LoadDocument(kGardenScene);
+        Manager().mapLevelNumber = 1;
+        Manager().FinishLevel(true);
+    }
+    // The next run's store reads back what was written.
+    TestWorld w(device);
     w.LoadDocument(R"({"objects": [{"name": "Store2", "components": [{"type": "GlobalVariables"}]}]})");
     EXPECT_EQ(Unlocked(), (std::vector<int>{1, 2}));
     EXPECT_EQ(Finished(), std::vector<int>{1});

@@ -672,9 +672,33 @@ void SdlBackend::DrawText(const DrawItem& item) {
         plate.radius = item.radius < 0 ? std::min(plate.quad.w, plate.quad.h) / 2 : item.radius;
         DrawRoundedRect(plate);
     }
+    if (item.quad.angle != 0 && DrawTurnedText(item, p)) return;
     const SDL_FRect dst{p.x, p.y, p.w, p.h};
     const SDL_FPoint pivot{item.quad.cx - p.x, item.quad.cy - p.y};  // turn about the box centre
     SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, item.quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+// A turned text in software, from its kept pixels: SDL's software renderer makes a new turned
+// copy of the text (an allocation the size of its box) for every draw, which made a wobbling
+// label cost more than the rest of its screen.
+bool SdlBackend::DrawTurnedText(const DrawItem& item, const PixelRect& p) {
+    if (!surface_ || !TargetIsXrgb()) return false;
+    const auto [boxW, boxH] = TextBox(item);
+    const SDL_Surface* pixels = cache_->TextPixels(item, boxW, boxH);
+    if (!pixels) return false;
+    // The text turns about the box centre: where its own centre goes.
+    const double r = item.quad.angle * 3.14159265358979323846 / 180.0;
+    const double dx = p.x + p.w / 2.0 - item.quad.cx, dy = p.y + p.h / 2.0 - item.quad.cy;
+    const float cx = static_cast<float>(item.quad.cx + dx * std::cos(r) - dy * std::sin(r));
+    const float cy = static_cast<float>(item.quad.cy + dx * std::sin(r) + dy * std::cos(r));
+    const PixelRect b = Bounds(item);
+    const PictureBlitter::Clip clip{std::max(clip_.x, static_cast<int>(std::floor(b.x))),
+                                    std::max(clip_.y, static_cast<int>(std::floor(b.y))),
+                                    std::min(clip_.x + clip_.w, static_cast<int>(std::ceil(b.x + b.w))),
+                                    std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(b.y + b.h)))};
+    const PictureBlitter::Source src{static_cast<const std::uint32_t*>(pixels->pixels), pixels->pitch / 4, pixels->w,
+                                     pixels->h, false};
+    return BlitToTarget(src, {cx, cy, item.quad.angle, false, false}, {255, 255, 255, Channel(item.color.a)}, clip);
 }
 
 PixelRect SdlBackend::Bounds(const DrawItem& item) {

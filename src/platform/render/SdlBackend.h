@@ -99,6 +99,7 @@ private:
     void DrawRect(const DrawItem& item);
     void DrawRoundedRect(const DrawItem& item);
     void DrawText(const DrawItem& item);
+    bool DrawTurnedText(const DrawItem& item, const PixelRect& place);
     void DrawTriangle(const DrawItem& item);
     // Where a text's pixels go for its box and alignment (unturned), and the point it turns about.
     PixelRect TextPlace(const DrawItem& item, const TextureCache::Texture& t) const;

@@ -286,8 +286,10 @@ void TextureCache::TrimScaled(std::size_t incoming) {
 }
 
 void TextureCache::DropText(TextCopy& copy) {
-    textBytes_ -= std::min(textBytes_, static_cast<std::size_t>(copy.texture.w) * copy.texture.h * 4);
+    const std::size_t bytes = static_cast<std::size_t>(copy.texture.w) * copy.texture.h * 4 * (copy.pixels ? 2 : 1);
+    textBytes_ -= std::min(textBytes_, bytes);
     if (copy.texture.texture) SDL_DestroyTexture(copy.texture.texture);
+    if (copy.pixels) SDL_FreeSurface(copy.pixels);
     copy = {};
 }
 
@@ -363,6 +365,7 @@ const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int boxW, 
     if (item.text.empty() || px <= 0) return nullptr;
     TextKey key{item.text, px, Rgb(item.color), item.bold, boxW, boxH, static_cast<int>(item.align), item.wrap};
     auto it = texts_.find(key);
+    if (it == texts_.end() && item.quad.angle != 0 && TextPixels(item, boxW, boxH)) it = texts_.find(key);  // drawn turned
     if (it == texts_.end()) {
         TextCopy copy;
         copy.texture = Make(raster_.Render(item.text, px, item.color, item.bold, boxW, boxH, item.align, item.wrap));
@@ -373,6 +376,44 @@ const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int boxW, 
     }
     it->second.lastUse = ++useClock_;
     return it->second.texture.texture ? &it->second.texture : nullptr;
+}
+
+const SDL_Surface* TextureCache::TextPixels(const DrawItem& item, int boxW, int boxH) {
+    const int px = static_cast<int>(std::lround(item.fontPx));
+    if (item.text.empty() || px <= 0) return nullptr;
+    const TextKey key{item.text, px, Rgb(item.color), item.bold, boxW, boxH, static_cast<int>(item.align), item.wrap};
+    auto it = texts_.find(key);
+    if (it != texts_.end() && it->second.pixels) {
+        it->second.lastUse = ++useClock_;
+        return it->second.pixels;
+    }
+    // A new text is rendered once for both: the texture is made from the straight pixels, which
+    // are then premultiplied and kept.
+    SDL_Surface* s = raster_.Render(item.text, px, item.color, item.bold, boxW, boxH, item.align, item.wrap);
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = argb;
+    }
+    if (!s) return nullptr;
+    if (it == texts_.end()) {
+        TextCopy copy;
+        copy.texture = Make(s, true);
+        const std::size_t bytes = static_cast<std::size_t>(copy.texture.w) * copy.texture.h * 4;
+        TrimTexts(2 * bytes);
+        textBytes_ += bytes;
+        it = texts_.emplace(key, copy).first;
+    }
+    TextCopy& copy = it->second;
+    copy.lastUse = ++useClock_;
+    if (!copy.texture.texture || s->w != copy.texture.w || s->h != copy.texture.h) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    Premultiply(s);
+    copy.pixels = s;
+    textBytes_ += static_cast<std::size_t>(s->w) * s->h * 4;
+    return copy.pixels;
 }
 
 const TextureCache::Texture* TextureCache::White() {

@@ -88,6 +88,10 @@ public:
     void ReleaseUnusedSince(std::uint64_t mark);
     // A text fitted to a box of boxW x boxH pixels; null when empty or no font.
     const Texture* Text(const DrawItem& item, int boxW, int boxH);
+    // The same text's pixels (ARGB, premultiplied), kept beside its texture from the first ask
+    // (Text keeps them from the start for a turned text): what a turned text is drawn from in
+    // software. Null when empty or no font.
+    const SDL_Surface* TextPixels(const DrawItem& item, int boxW, int boxH);
     // A white pixel, and a white anti-aliased disc for round corners.
     const Texture* White();
     const Texture* Disc();
@@ -107,6 +111,7 @@ private:
     };
     struct TextCopy {
         Texture texture;
+        SDL_Surface* pixels = nullptr;  // premultiplied, only once TextPixels asked for them
         std::uint64_t lastUse = 0;
     };
     // Text, size, colour, bold, box width and height, alignment, wrapping.

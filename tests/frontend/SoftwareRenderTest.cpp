@@ -67,6 +67,15 @@ fs::path FixtureRoot() {
             }
         IMG_SavePNG(c, (dir / "assets/sprites/checker.png").string().c_str());
         SDL_FreeSurface(c);
+        // Clear but for a small block off its centre with a faint edge (a sun's rays, a button's
+        // round shadow): its damage is the block, and what scaling smears past it.
+        SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(dot, nullptr, 0);
+        const SDL_Rect faint{21, 5, 12, 10}, block{22, 6, 10, 8};
+        SDL_FillRect(dot, &faint, 0x30FFFFFFu);
+        SDL_FillRect(dot, &block, 0xFFFF00FFu);
+        IMG_SavePNG(dot, (dir / "assets/sprites/dot.png").string().c_str());
+        SDL_FreeSurface(dot);
         // The white picture the ad card's countdown ring is drawn with.
         fs::copy_file(fs::path(KG_SOURCE_DIR) / "assets/sprites/particle_circle.png",
                       dir / "assets/sprites/particle_circle.png", fs::copy_options::overwrite_existing);
@@ -449,6 +458,57 @@ TEST(RenderServer, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {
     for (int y = 0; y < 720; y += 2)
         for (int x = 0; x < 1280; x += 2) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
     EXPECT_EQ(differ, 0);
+}
+
+// A picture with wide clear margins damages only where its pixels show, scaled up or down and
+// mirrored, and what is redrawn in part still equals a full draw.
+TEST(RenderServer, APictureDamagesOnlyWhereItsPixelsShow) {
+    struct Case {
+        const char* name;
+        float size;  // world units across (40 picture pixels)
+        bool flipX;
+        float turn = 0;  // degrees
+    };
+    for (const Case& c : {Case{"scaled up", 6, false}, Case{"scaled down", 0.37f, false}, Case{"mirrored", 3.3f, true},
+                          Case{"mirrored, large", 9, true}, Case{"turned", 6, false, 23}, Case{"turned, mirrored", 4.1f, true, -67},
+                          Case{"turned, scaled down", 0.41f, false, 31}}) {
+        SCOPED_TRACE(c.name);
+        TestWorld w(1.0 / 60.0, FixtureRoot());
+        const std::string size = std::to_string(c.size) + ", " + std::to_string(c.size * 0.75f);
+        w.LoadDocument(R"({"objects": [
+          {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+          {"name": "Under", "position": [0.2, 0.1, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/checker.png", "size": [3, 2]}]},
+          {"name": "Dot", "position": [-0.3, 0.2, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/dot.png", "size": [)" +
+                       size + R"(], "sortingOrder": 2, "flipX": )" + (c.flipX ? "true" : "false") + R"(}]}
+        ]})");
+        std::string error;
+        auto& render = RenderServer::Of(w.engine());
+        render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
+        w.Find("Dot")->transform().SetLocalEulerAngles({0, 0, c.turn});
+        w.Frame();
+        auto& shown = static_cast<SdlBackend&>(render.Backend());
+        const float steps[][2] = {{0.013f, 0.007f}, {0.31f, -0.2f}, {-0.9f, 0.45f}};
+        for (const auto& step : steps) {
+            auto& t = w.Find("Dot")->transform();
+            t.SetPosition(t.Position() + Vector3{step[0], step[1], 0});
+            w.Frame();
+            ASSERT_EQ(render.GetStats().full, 1u) << "every move after the first frame is drawn in part";
+            double damaged = 0;
+            for (const PixelRect& d : render.LastDamage()) damaged += d.w * d.h;
+            // The block and its faint edge are 12 x 10 of the picture's 40 x 30 pixels: its old
+            // and new place with the smear come to far less than the picture's whole box.
+            const double px = c.size * 72 / 40;  // output pixels a picture pixel
+            const double a = 12 * px + 2 * std::max(1.0, px) + 6, b = 10 * px + 2 * std::max(1.0, px) + 6;
+            const double r = c.turn * std::numbers::pi / 180, cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+            EXPECT_LE(damaged, c.turn == 0 ? 2 * a * b + 8192 : 2 * (a * cs + b * sn + 8) * (a * sn + b * cs + 8) + 8192);
+            auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
+            full->Draw(render.BuildFrame().list, nullptr);
+            int differ = 0;
+            for (int y = 0; y < 720; ++y)
+                for (int x = 0; x < 1280; ++x) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
+            EXPECT_EQ(differ, 0) << "after a step of " << step[0] << ", " << step[1];
+        }
+    }
 }
 
 // Turning sprites are redrawn in part every frame: a wobble (back and forth over a few angles,

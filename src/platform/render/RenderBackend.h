@@ -46,6 +46,9 @@ public:
     // Where a turned text's pixels lie, as a turned rectangle (its letters' box turned with
     // it); false when the backend knows only its bounds.
     virtual bool TurnedTextOutline(const DrawItem& /*item*/, DrawQuad& /*outline*/) { return false; }
+    // Where a turned picture's pixels that show lie, as a turned rectangle within its quad (with
+    // room for what scaling smears past them); false when the backend knows only its quad.
+    virtual bool TurnedInk(const DrawItem& /*item*/, DrawQuad& /*ink*/) { return false; }
     // The area an item covers when drawn (texts may reach past their box).
     virtual PixelRect Bounds(const DrawItem& item) { return item.quad.Bounds(); }
     // What it holds (pictures, scaled and turned copies, texts, fonts), for a stats line.

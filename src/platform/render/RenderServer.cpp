@@ -479,6 +479,14 @@ PixelRect RenderServer::PrimitiveBounds(const DrawItem& p) {
 
 void RenderServer::AddShape(const DrawItem& p, const PixelRect& bounds) {
     if (TurnedShape(p)) {
+        // A picture with clear margins: only its pixels that show, turned with it (the margin
+        // for the turn's rounding is the whole picture's, as the turn is about its centre).
+        DrawQuad ink;
+        if (p.kind == DrawItem::Kind::Image && backend_->TurnedInk(p, ink)) {
+            if (ink.w <= 0 || ink.h <= 0) return;
+            for (const PixelRect& band : Bands(ink, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
+            return;
+        }
         for (const PixelRect& band : Bands(p.quad, TurnedMargin(p.quad))) AddDamage(Intersection(band, bounds));
         return;
     }

@@ -708,6 +708,7 @@ PixelRect SdlBackend::Bounds(const DrawItem& item) {
         const PixelRect b = item.quad.Bounds();
         return {b.x - 2, b.y - 2, b.w + 4, b.h + 4};
     }
+    if (item.kind == DrawItem::Kind::Image) return InkBounds(item);
     if (item.kind != DrawItem::Kind::Text) return item.quad.Bounds();
     if (!Finite(item) || item.fontPx > kLargestFontPx || !cache_) return {};
     const TextureCache::Texture* t = FittedText(item);
@@ -719,6 +720,66 @@ PixelRect SdlBackend::Bounds(const DrawItem& item) {
                                    std::max(std::fabs(p.y - item.quad.cy), std::fabs(p.y + p.h - item.quad.cy)));
     if (item.quad.angle == 0) return p;
     return {item.quad.cx - reach, item.quad.cy - reach, 2 * reach, 2 * reach};
+}
+
+bool SdlBackend::InkOfPart(const DrawItem& item, TextureCache::Part& part, int& ix0, int& iy0, int& ix1, int& iy1) {
+    const TextureCache::Texture* t = cache_->Image(item.image);
+    if (!t) return false;
+    part = {static_cast<int>(std::lround(item.u0 * t->w)), static_cast<int>(std::lround(item.v0 * t->h)),
+            std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w))),
+            std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)))};
+    ix0 = std::max(t->inkX0, part.x) - part.x, ix1 = std::min(t->inkX1, part.x + part.w) - part.x;
+    iy0 = std::max(t->inkY0, part.y) - part.y, iy1 = std::min(t->inkY1, part.y + part.h) - part.y;
+    if (ix1 <= ix0 || iy1 <= iy0) return false;
+    if (item.quad.flipX) std::tie(ix0, ix1) = std::pair(part.w - ix1, part.w - ix0);
+    if (item.quad.flipY) std::tie(iy0, iy1) = std::pair(part.h - iy1, part.h - iy0);
+    return true;
+}
+
+// A turned picture is drawn from a copy of its drawn size turned about its centre: its pixels
+// that show are a smaller rectangle turned with it (with a source pixel and a pixel of room).
+bool SdlBackend::TurnedInk(const DrawItem& item, DrawQuad& ink) {
+    const DrawQuad& q = item.quad;
+    if (item.kind != DrawItem::Kind::Image || q.angle == 0 || !cache_ || !Finite(item) || IsHuge(q)) return false;
+    const int w = static_cast<int>(std::lround(q.w)), h = static_cast<int>(std::lround(q.h));
+    if (w <= 0 || h <= 0 || !cache_->Image(item.image)) return false;
+    TextureCache::Part part;
+    int ix0, iy0, ix1, iy1;
+    if (!InkOfPart(item, part, ix0, iy0, ix1, iy1)) {
+        ink = {q.cx, q.cy, 0, 0, q.angle};  // nothing shows: a point
+        return true;
+    }
+    if (ix0 == 0 && iy0 == 0 && ix1 == part.w && iy1 == part.h) return false;
+    const float sx = static_cast<float>(w) / part.w, sy = static_cast<float>(h) / part.h;
+    const float mx = std::max(1.f, sx) + 1, my = std::max(1.f, sy) + 1;
+    const float x0 = std::max(0.f, ix0 * sx - mx), x1 = std::min<float>(w, ix1 * sx + mx);
+    const float y0 = std::max(0.f, iy0 * sy - my), y1 = std::min<float>(h, iy1 * sy + my);
+    const float dx = (x0 + x1) / 2 - w / 2.f, dy = (y0 + y1) / 2 - h / 2.f;
+    const float r = q.angle * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    ink = {q.cx + dx * c - dy * s, q.cy + dx * s + dy * c, x1 - x0, y1 - y0, q.angle};
+    return true;
+}
+
+// An upright picture reaches only as far as its pixels that show (a sun's rays, a butterfly,
+// a round button leave wide clear margins): its box of such pixels where DrawImage puts it, with
+// room for what scaling smears past it (a source pixel, and two pixels more).
+PixelRect SdlBackend::InkBounds(const DrawItem& item) {
+    const DrawQuad& q = item.quad;
+    const PixelRect whole = q.Bounds();
+    if (q.angle != 0 || item.sliceBorder > 0 || !cache_ || !Finite(item) || IsHuge(q)) return whole;
+    if (!cache_->Image(item.image)) return whole;
+    TextureCache::Part part;
+    int ix0, iy0, ix1, iy1;
+    if (!InkOfPart(item, part, ix0, iy0, ix1, iy1)) return {};  // nothing of it shows
+    if (ix0 == 0 && iy0 == 0 && ix1 == part.w && iy1 == part.h) return whole;
+    const double x0 = std::lround(q.cx - q.w / 2), x1 = std::lround(q.cx + q.w / 2);
+    const double y0 = std::lround(q.cy - q.h / 2), y1 = std::lround(q.cy + q.h / 2);
+    const double sx = (x1 - x0) / part.w, sy = (y1 - y0) / part.h;
+    const double mx = std::max(1.0, sx) + 2, my = std::max(1.0, sy) + 2;
+    const double bx0 = std::max<double>(whole.x, x0 + ix0 * sx - mx), bx1 = std::min<double>(whole.x + whole.w, x0 + ix1 * sx + mx);
+    const double by0 = std::max<double>(whole.y, y0 + iy0 * sy - my), by1 = std::min<double>(whole.y + whole.h, y0 + iy1 * sy + my);
+    if (bx1 <= bx0 || by1 <= by0) return {};
+    return {static_cast<float>(bx0), static_cast<float>(by0), static_cast<float>(bx1 - bx0), static_cast<float>(by1 - by0)};
 }
 
 // The text's box turns about the centre of the box it was fitted to (its plate does not turn,

@@ -53,6 +53,7 @@ public:
     PixelRect Bounds(const DrawItem& item) override;
     bool DrawsAlike(const DrawItem& a, const DrawItem& b) override;
     bool TurnedTextOutline(const DrawItem& item, DrawQuad& outline) override;
+    bool TurnedInk(const DrawItem& item, DrawQuad& ink) override;
     void ReleaseUnused() override;
     // Bytes held by scaled and turned copies (tests and benchmarks look).
     std::size_t CachedCopyBytes() const { return cache_ ? cache_->ScaledBytes() : 0; }
@@ -65,6 +66,11 @@ public:
     std::uint32_t PixelAt(int x, int y);
 
 private:
+    // The bounds of a picture primitive: an upright one's box of the pixels that show.
+    PixelRect InkBounds(const DrawItem& item);
+    // The part of the picture an item draws, in its pixels, and the box of the pixels in it that
+    // show (mirrored as drawn); false when nothing shows.
+    bool InkOfPart(const DrawItem& item, TextureCache::Part& part, int& ix0, int& iy0, int& ix1, int& iy1);
     SdlBackend() = default;
     void MakeFrameTexture();
     // Draw and DrawOver: `over` keeps what the area shows instead of clearing it.

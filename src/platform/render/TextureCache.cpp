@@ -38,6 +38,23 @@ bool Opaque(SDL_Surface* s) {
     return opaque;
 }
 
+// The box of the pixels of an ARGB surface that are not fully transparent.
+void InkBox(const SDL_Surface* s, TextureCache::Texture& t) {
+    int x0 = s->w, y0 = s->h, x1 = 0, y1 = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        int first = 0;
+        while (first < s->w && (row[first] >> 24) == 0) ++first;
+        if (first == s->w) continue;
+        int last = s->w;
+        while ((row[last - 1] >> 24) == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        y0 = std::min(y0, y), y1 = y + 1;
+    }
+    if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
+    t.inkX0 = x0, t.inkY0 = y0, t.inkX1 = x1, t.inkY1 = y1;
+}
+
 // Colour times opacity in every pixel of an ARGB surface.
 void Premultiply(SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
@@ -97,6 +114,7 @@ const TextureCache::Texture* TextureCache::Image(const std::string& path) {
         if (!pic.pixels) std::fprintf(stderr, "kidsgame: picture %s cannot be loaded: %s\n", path.c_str(), IMG_GetError());
         if (pic.pixels) pic.texture.w = pic.pixels->w, pic.texture.h = pic.pixels->h;
         pic.texture.opaque = pic.pixels && Opaque(pic.pixels);
+        if (pic.pixels) InkBox(pic.pixels, pic.texture);
         it = images_.emplace(path, pic).first;
     }
     it->second.lastUse = ++useClock_;
@@ -107,9 +125,11 @@ const TextureCache::Texture* TextureCache::ImageTexture(const std::string& path)
     if (!Image(path)) return nullptr;
     Picture& pic = images_[path];
     if (!pic.texture.texture) {
-        const bool opaque = pic.texture.opaque;
+        const Texture loaded = pic.texture;
         pic.texture = Make(pic.pixels, true);
-        pic.texture.opaque = opaque;
+        pic.texture.opaque = loaded.opaque;
+        pic.texture.inkX0 = loaded.inkX0, pic.texture.inkY0 = loaded.inkY0;
+        pic.texture.inkX1 = loaded.inkX1, pic.texture.inkY1 = loaded.inkY1;
     }
     return pic.texture.texture ? &pic.texture : nullptr;
 }

@@ -26,6 +26,10 @@ public:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // no transparent pixel: drawn without blending when fully visible
+        // Of a loaded picture: the box of its pixels that are not fully transparent, in its own
+        // pixels (x0, y0 inclusive, x1, y1 exclusive; empty when nothing shows). What lies
+        // outside it draws nothing, so it need not be damaged.
+        int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
     };
     // A part of a picture, in its pixels.
     struct Part {

@@ -136,6 +136,20 @@ protected:
     std::unique_ptr<SdlBackend> image;
 };
 
+// How many pixels of what the server has shown differ from a full draw of the same frame
+// (every `stride`-th row and column).
+int PixelsUnlikeAFullDraw(RenderServer& render, int stride = 1) {
+    auto& shown = static_cast<SdlBackend&>(render.Backend());
+    std::string error;
+    auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
+    full->Draw(render.BuildFrame().list, nullptr);
+    int differ = 0;
+    for (int y = 0; y < 720; y += stride)
+        for (int x = 0; x < 1280; x += stride) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
+    return differ;
+}
+
+
 TEST_F(SoftwareRender, SpritesDrawBySortingOrderAndTheCanvasAboveThem) {
     Draw();
     EXPECT_TRUE(Near(At(*image, -1.5f, -1.5f), kRed));
@@ -451,13 +465,7 @@ TEST(RenderServer, RedrawsOnlyWhatChangedAndTheResultEqualsAFullDraw) {
     EXPECT_TRUE(render.PresentedLastFrame());
     EXPECT_EQ(render.GetStats().partial, before.partial + 1) << "a small move redraws a small area";
 
-    auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
-    full->Draw(render.BuildFrame().list, nullptr);
-    auto& shown = static_cast<SdlBackend&>(render.Backend());
-    int differ = 0;
-    for (int y = 0; y < 720; y += 2)
-        for (int x = 0; x < 1280; x += 2) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
-    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(PixelsUnlikeAFullDraw(render, 2), 0);
 }
 
 // A picture with wide clear margins damages only where its pixels show, scaled up or down and
@@ -486,7 +494,6 @@ TEST(RenderServer, APictureDamagesOnlyWhereItsPixelsShow) {
         render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
         w.Find("Dot")->transform().SetLocalEulerAngles({0, 0, c.turn});
         w.Frame();
-        auto& shown = static_cast<SdlBackend&>(render.Backend());
         const float steps[][2] = {{0.013f, 0.007f}, {0.31f, -0.2f}, {-0.9f, 0.45f}};
         for (const auto& step : steps) {
             auto& t = w.Find("Dot")->transform();
@@ -501,12 +508,7 @@ TEST(RenderServer, APictureDamagesOnlyWhereItsPixelsShow) {
             const double a = 12 * px + 2 * std::max(1.0, px) + 6, b = 10 * px + 2 * std::max(1.0, px) + 6;
             const double r = c.turn * std::numbers::pi / 180, cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
             EXPECT_LE(damaged, c.turn == 0 ? 2 * a * b + 8192 : 2 * (a * cs + b * sn + 8) * (a * sn + b * cs + 8) + 8192);
-            auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
-            full->Draw(render.BuildFrame().list, nullptr);
-            int differ = 0;
-            for (int y = 0; y < 720; ++y)
-                for (int x = 0; x < 1280; ++x) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
-            EXPECT_EQ(differ, 0) << "after a step of " << step[0] << ", " << step[1];
+            EXPECT_EQ(PixelsUnlikeAFullDraw(render), 0) << "after a step of " << step[0] << ", " << step[1];
         }
     }
 }
@@ -525,19 +527,13 @@ TEST(RenderServer, TurningSpritesRedrawnInPartEqualAFullDrawAndDamageTheirTurned
     auto& render = RenderServer::Of(w.engine());
     render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
     w.Frame();
-    auto& shown = static_cast<SdlBackend&>(render.Backend());
     const float wobble[] = {0, 2, 4, 2, 0, -2, -4, -2, 0, 2, 4, 2};
     for (int i = 0; i < 12; ++i) {
         w.Find("Wobble")->transform().SetLocalEulerAngles({0, 0, wobble[i]});
         w.Find("Spin")->transform().SetLocalEulerAngles({0, 0, i * 7.7f});
         w.Frame();
         ASSERT_EQ(render.GetStats().full, 1u) << "every change after the first frame is drawn in part";
-        auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
-        full->Draw(render.BuildFrame().list, nullptr);
-        int differ = 0;
-        for (int y = 0; y < 720; ++y)
-            for (int x = 0; x < 1280; ++x) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
-        EXPECT_EQ(differ, 0) << "frame " << i;
+        EXPECT_EQ(PixelsUnlikeAFullDraw(render), 0) << "frame " << i;
     }
 
     // The damage of a turn follows the outlines, old and new: it holds every pixel of both (and
@@ -610,7 +606,6 @@ TEST(RenderServer, RedrawsFromTheStillLayerEqualAFullDraw) {
         std::string error;
         auto& render = RenderServer::Of(w.engine());
         render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
-        auto& shown = static_cast<SdlBackend&>(render.Backend());
         float x = -4;
         int frame = 0;
         // The mover moves on (unless it stopped); a sprite far away sways all along.
@@ -621,12 +616,7 @@ TEST(RenderServer, RedrawsFromTheStillLayerEqualAFullDraw) {
             w.Frame();
         };
         auto sameAsFull = [&](const char* when) {
-            auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
-            full->Draw(render.BuildFrame().list, nullptr);
-            int differ = 0;
-            for (int y = 0; y < 720; ++y)
-                for (int px = 0; px < 1280; ++px) differ += shown.PixelAt(px, y) != full->PixelAt(px, y);
-            EXPECT_EQ(differ, 0) << c.what << ", " << when;
+            EXPECT_EQ(PixelsUnlikeAFullDraw(render), 0) << c.what << ", " << when;
         };
         for (int i = 0; i < 40; ++i) step();
         StatsLine line;
@@ -664,12 +654,7 @@ TEST(RenderServer, ATurningWordIsRedrawnAlongItsLettersAndEqualsAFullDraw) {
     for (int i = 0; i < 8; ++i) {
         w.Find("Sign")->transform().SetLocalEulerAngles({0, 0, wobble[i]});
         w.Frame();
-        auto full = SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error);
-        full->Draw(render.BuildFrame().list, nullptr);
-        int differ = 0;
-        for (int y = 0; y < 720; ++y)
-            for (int x = 0; x < 1280; ++x) differ += shown.PixelAt(x, y) != full->PixelAt(x, y);
-        EXPECT_EQ(differ, 0) << "frame " << i;
+        EXPECT_EQ(PixelsUnlikeAFullDraw(render), 0) << "frame " << i;
     }
     // The word's damage: bands along it, not the square its turn could reach.
     w.Find("Sign")->transform().SetLocalEulerAngles({0, 0, 10});

@@ -53,12 +53,19 @@ async function sceneIs(page, name, seconds) {
     name, { timeout: seconds * 1000, polling: 100 });
 }
 
+// The play-throughs run with the publisher's settings and ads that play out by themselves, as in
+// the browser tests: in a page nobody taps a video's close button.
+const adsPlayOut = JSON.stringify({
+  ...JSON.parse(fs.readFileSync(path.join(repo, 'tests', 'fixtures', 'published-settings.json'), 'utf8')),
+  simulatedAds: { autoPlay: true },
+});
+
 async function runScript(s, file, seconds) {
   const text = fs.readFileSync(file, 'utf8');
-  await s.page.addInitScript((t) => {
-    window.kgFiles = { '/bench/play.txt': t };
-    window.kgArgs = ['--script', '/bench/play.txt'];
-  }, text);
+  await s.page.addInitScript(({ t, settings }) => {
+    window.kgFiles = { '/bench/play.txt': t, '/bench/settings.json': settings };
+    window.kgArgs = ['--script', '/bench/play.txt', '--settings', '/bench/settings.json'];
+  }, { t: text, settings: adsPlayOut });
   await s.page.goto(s.url);
   await s.page.waitForFunction(() => window.kgExitCode !== undefined, null, { timeout: seconds * 1000 });
   return s.page.evaluate(() => window.kgExitCode);

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/render/TextureCache.h"
 
@@ -84,6 +86,62 @@ TEST_F(TextureCacheTest, APictureIsDecodedOnceAndGetsATextureOnlyWhenOneIsAskedF
     EXPECT_EQ(static_cast<const std::uint32_t*>(same->pixels)[0] >> 24, 0xFFu);
     EXPECT_EQ(cache->Image("sprites/no-such-picture.png"), nullptr);
     EXPECT_EQ(cache->ImageTexture("sprites/no-such-picture.png"), nullptr);
+}
+
+// A label whose box follows a turning picture is fitted to a new box every frame: boxes that
+// lay it out alike share one copy (and its pixels), one that shrinks or wraps it gets its own.
+TEST_F(TextureCacheTest, TextsLaidOutAlikeShareOneCopyWhateverTheirBox) {
+    DrawItem label;
+    label.kind = DrawItem::Kind::Text;
+    label.text = "Vegetables and fruit";
+    label.fontPx = 40;
+    label.quad.angle = 4;  // turned: its pixels are kept beside its texture
+    const TextureCache::Texture* wide = cache->Text(label, 900, 80);
+    ASSERT_NE(wide, nullptr);
+    const SDL_Surface* pixels = cache->TextPixels(label, 900, 80);
+    ASSERT_NE(pixels, nullptr);
+    StatsLine one;
+    cache->AddStats(one);
+    for (int w = 899; w > 700; --w) {
+        ASSERT_EQ(cache->Text(label, w, 80), wide) << "box " << w;
+        ASSERT_EQ(cache->TextPixels(label, w, 80), pixels) << "box " << w;
+    }
+    StatsLine still;
+    cache->AddStats(still);
+    EXPECT_EQ(still.Get("texts"), one.Get("texts"));
+    EXPECT_EQ(still.Get("text_bytes"), one.Get("text_bytes"));
+    struct Case {
+        int boxW, boxH;
+        bool wrap;
+        const char* what;
+    };
+    for (const Case& c : {Case{wide->w / 2, 80, false, "shrunk to half the width"},
+                          Case{wide->w * 2 / 3, 200, true, "wrapped onto two lines"}}) {
+        label.wrap = c.wrap;
+        const TextureCache::Texture* fitted = cache->Text(label, c.boxW, c.boxH);
+        ASSERT_NE(fitted, nullptr) << c.what;
+        EXPECT_NE(fitted, wide) << c.what;
+        EXPECT_LE(fitted->w, c.boxW) << c.what;
+    }
+    // The wide box is still served by the first copy, and after the cache let its texts go, a
+    // text made again has the same pixels.
+    label.wrap = true;
+    EXPECT_EQ(cache->Text(label, 800, 80), wide);
+    std::vector<std::uint32_t> before(static_cast<std::size_t>(pixels->w) * pixels->h);
+    for (int y = 0; y < pixels->h; ++y)
+        std::memcpy(&before[static_cast<std::size_t>(y) * pixels->w],
+                    static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch, pixels->w * 4u);
+    const int w = pixels->w, h = pixels->h;
+    cache->ReleaseUnusedSince(cache->UseMark());
+    const SDL_Surface* again = cache->TextPixels(label, 750, 80);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->w, w);
+    ASSERT_EQ(again->h, h);
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(std::memcmp(&before[static_cast<std::size_t>(y) * w],
+                              static_cast<const std::uint8_t*>(again->pixels) + y * again->pitch, w * 4u),
+                  0)
+            << "row " << y;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 // Texts change (counters, scores) and scaling tweens make new sizes: keep the caches bounded
 // (in bytes, and texts also in number).
 constexpr std::size_t kMaxTexts = 400;
+// Boxes texts were fitted to (a few dozen bytes each) before they are all fitted afresh.
+constexpr std::size_t kMaxLaidOut = 4096;
 constexpr int kDiscSize = 128;
 // The most turns a picture that wobbles is drawn at (5 degrees either way in half degrees,
 // at a few places within a pixel) before it counts as turning freely.
@@ -332,6 +334,7 @@ void TextureCache::AddStats(StatsLine& line) const {
 
 void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
     turns_.clear();
+    laid_.clear();
     sizes_.clear();
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.lastUse > mark) {
@@ -360,15 +363,44 @@ void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
     }
 }
 
+const TextureCache::LaidKey& TextureCache::LaidOut(const DrawItem& item, int px, int boxW, int boxH) {
+    const std::uint32_t rgb = Rgb(item.color);
+    TextKey key{item.text, px, rgb, item.bold, boxW, boxH, static_cast<int>(item.align), item.wrap};
+    auto it = laid_.find(key);
+    if (it != laid_.end()) return it->second;
+    if (laid_.size() >= kMaxLaidOut) laid_.clear();
+    const TextLayout layout = raster_.Layout(item.text, px, item.bold, boxW, boxH, item.wrap);
+    std::string lines;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) lines += (i ? "\n" : "") + layout.lines[i];
+    // No lines (no font): px 0, which renders nothing.
+    const int laidPx = layout.lines.empty() ? 0 : layout.px;
+    return laid_.emplace(std::move(key), LaidKey{lines, laidPx, rgb, item.bold, static_cast<int>(item.align)})
+        .first->second;
+}
+
+SDL_Surface* TextureCache::RenderLaid(const LaidKey& key, const DrawItem& item) {
+    TextLayout layout;
+    layout.px = std::get<1>(key);
+    if (layout.px <= 0) return nullptr;
+    const std::string& lines = std::get<0>(key);
+    for (std::size_t from = 0;;) {
+        const std::size_t to = lines.find('\n', from);
+        layout.lines.push_back(lines.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+        from = to + 1;
+    }
+    return raster_.Render(layout, item.color, item.bold, item.align);
+}
+
 const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int boxW, int boxH) {
     const int px = static_cast<int>(std::lround(item.fontPx));
     if (item.text.empty() || px <= 0) return nullptr;
-    TextKey key{item.text, px, Rgb(item.color), item.bold, boxW, boxH, static_cast<int>(item.align), item.wrap};
+    const LaidKey& key = LaidOut(item, px, boxW, boxH);
     auto it = texts_.find(key);
     if (it == texts_.end() && item.quad.angle != 0 && TextPixels(item, boxW, boxH)) it = texts_.find(key);  // drawn turned
     if (it == texts_.end()) {
         TextCopy copy;
-        copy.texture = Make(raster_.Render(item.text, px, item.color, item.bold, boxW, boxH, item.align, item.wrap));
+        copy.texture = Make(RenderLaid(key, item));
         const std::size_t bytes = static_cast<std::size_t>(copy.texture.w) * copy.texture.h * 4;
         TrimTexts(bytes);
         textBytes_ += bytes;
@@ -381,7 +413,7 @@ const TextureCache::Texture* TextureCache::Text(const DrawItem& item, int boxW, 
 const SDL_Surface* TextureCache::TextPixels(const DrawItem& item, int boxW, int boxH) {
     const int px = static_cast<int>(std::lround(item.fontPx));
     if (item.text.empty() || px <= 0) return nullptr;
-    const TextKey key{item.text, px, Rgb(item.color), item.bold, boxW, boxH, static_cast<int>(item.align), item.wrap};
+    const LaidKey& key = LaidOut(item, px, boxW, boxH);
     auto it = texts_.find(key);
     if (it != texts_.end() && it->second.pixels) {
         it->second.lastUse = ++useClock_;
@@ -389,7 +421,7 @@ const SDL_Surface* TextureCache::TextPixels(const DrawItem& item, int boxW, int 
     }
     // A new text is rendered once for both: the texture is made from the straight pixels, which
     // are then premultiplied and kept.
-    SDL_Surface* s = raster_.Render(item.text, px, item.color, item.bold, boxW, boxH, item.align, item.wrap);
+    SDL_Surface* s = RenderLaid(key, item);
     if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);

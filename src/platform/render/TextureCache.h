@@ -114,8 +114,17 @@ private:
         SDL_Surface* pixels = nullptr;  // premultiplied, only once TextPixels asked for them
         std::uint64_t lastUse = 0;
     };
-    // Text, size, colour, bold, box width and height, alignment, wrapping.
+    // Text, size, colour, bold, box width and height, alignment, wrapping: what a draw asks for.
     using TextKey = std::tuple<std::string, int, std::uint32_t, bool, int, int, int, bool>;
+    // What a text's pixels depend on: its lines as laid out (joined by '\n'), their size, colour,
+    // bold and alignment. A label whose box follows a turning picture is fitted to a new box
+    // every frame but laid out the same: it is kept once.
+    using LaidKey = std::tuple<std::string, int, std::uint32_t, bool, int>;
+    // How the text of `item` at `px` is laid out in a box of boxW x boxH, fitted once per box.
+    const LaidKey& LaidOut(const DrawItem& item, int px, int boxW, int boxH);
+    SDL_Surface* RenderLaid(const LaidKey& key, const DrawItem& item);
+    // Each box a text was fitted to and how it was laid out in it (small: no pixels).
+    std::map<TextKey, LaidKey> laid_;
     // Path, part, size, and whether the copy is a texture (0), pixels (1) or turned pixels (2),
     // then the turn, phase and mirroring of a turned one.
     using ScaledKey = std::tuple<std::string, Part, int, int, int, int, int, int, int>;
@@ -149,7 +158,7 @@ private:
     std::map<ScaledKey, ScaledCopy> scaled_;
     // The turns each scaled picture was drawn at, up to the most a wobble takes.
     std::map<PictureKey, std::set<std::tuple<int, int, int, int>>> turns_;
-    std::map<TextKey, TextCopy> texts_;
+    std::map<LaidKey, TextCopy> texts_;
     std::size_t scaledBytes_ = 0;
     std::size_t textBytes_ = 0;
     // Drops the least recently used texts until `incoming` more bytes fit the text budget.

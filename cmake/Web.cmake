@@ -35,7 +35,7 @@ foreach(src ${WEB_SOURCES})
 endforeach()
 # Desktop plumbing with no place in a page: the sockets and TLS of the HTTP client (the page's
 # requests go through fetch).
-list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/platform/remoteconfig/(HttpGet|ConfigDownload)\\.cpp$")
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/platform/(net/HttpGet|remoteconfig/ConfigDownload)\\.cpp$")
 
 add_executable(kidsgame src/app/main.cpp ${WEB_SOURCES})
 target_include_directories(kidsgame PRIVATE src ${PIXMAN_INCLUDE_DIR})

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/remoteconfig/HttpAnswer.h"
+#include "platform/net/HttpAnswer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "minigames/MiniGameFrame.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/device/Screen.h"
+#include "platform/render/Screen.h"
 
 namespace kg {
 

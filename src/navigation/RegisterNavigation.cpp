@@ -16,7 +16,7 @@
 #include "navigation/TitleScreen.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
-#include "platform/device/Screen.h"
+#include "platform/render/Screen.h"
 
 namespace kg {
 

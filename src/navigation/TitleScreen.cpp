@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/device/Screen.h"
+#include "platform/render/Screen.h"
 #include "platform/tween/Tween.h"
 
 namespace kg {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/ads/AdOverlay.h"
 #include "platform/ads/SimulatedAdCard.h"
 #include "platform/ads/SimulatedPrimaryNetwork.h"
 #include "platform/device/ToastCard.h"
@@ -40,6 +41,7 @@ DeviceServices::Options DeviceOptions(const ServiceSettings& s, bool headless) {
     o.platform = s.platform;
     o.urlOpener = s.urlOpener;
     o.connectivityTestUrl = s.connectivityTestUrl;
+    o.packageId = s.packageId;
     return o;
 }
 
@@ -66,6 +68,7 @@ std::shared_ptr<PlatformServices> PlatformServices::Install(Engine& engine, cons
     }
     std::shared_ptr<PlatformServices> services(new PlatformServices(engine, Resolve(settings), settings.headless));
     engine.SetPlatform(services);
+    AdOverlay::Attach(engine, *services->primary_, *services->secondary_);
     RenderServer::Of(engine).Add(services->adCard_->Item(), nullptr);
     RenderServer::Of(engine).Add(services->toastCard_->Item(), nullptr);
     // Ad timers and tasks for a later frame wake a resting loop; a playing video keeps it awake.

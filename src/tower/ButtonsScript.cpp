@@ -10,7 +10,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
-#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/PointerHitTest.h"
@@ -18,6 +17,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Tk2dTextMesh.h"
 
 namespace kg {

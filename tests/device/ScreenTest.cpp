@@ -2,7 +2,7 @@
 // "never sleep" lasts only as long as that game.
 #include <gtest/gtest.h>
 
-#include "platform/device/Screen.h"
+#include "platform/render/Screen.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Screen.h"
 #include "tower/ButtonsScript.h"
 #include "frames/FramesTest.h"
 #include "platform/core/GameObject.h"
-#include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Tk2dTextMesh.h"
 

@@ -3,10 +3,10 @@
 #include "frames/FramesTest.h"
 #include "minigames/MiniGameFrame.h"
 #include "platform/core/Time.h"
-#include "platform/device/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Button.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Text.h"
 
 namespace kg::test {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "nlohmann/json.hpp"
-#include "platform/device/Screen.h"
 #include "platform/port/SdlPort.h"
+#include "platform/render/Screen.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/remoteconfig/ConfigUrl.h"
+#include "platform/net/ConfigUrl.h"
 
 namespace kg {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/net/HttpGet.h"
 #include "platform/remoteconfig/ConfigDownload.h"
-#include "platform/remoteconfig/HttpGet.h"
 #include "support/LoopbackSocket.h"
 
 namespace kg {

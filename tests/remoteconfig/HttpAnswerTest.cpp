@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/remoteconfig/HttpAnswer.h"
+#include "platform/net/HttpAnswer.h"
 
 namespace kg {
 namespace {

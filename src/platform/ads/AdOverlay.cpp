@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
-#include "platform/Services.h"
 #include "platform/ads/SimulatedPrimaryNetwork.h"
 #include "platform/ads/SimulatedSecondaryNetwork.h"
 #include "platform/core/Engine.h"
 
 namespace kg {
+namespace {
+
+struct Attached {
+    SimulatedPrimaryNetwork* primary = nullptr;
+    SimulatedSecondaryNetwork* secondary = nullptr;
+};
+// The key of the engine's per-run slot that holds the attached networks.
+const char kAttachedKey = 0;
+
+const Attached* AttachedTo(const Engine& engine) { return engine.State().Find<Attached>(&kAttachedKey); }
+
+}  // namespace
+
+void AdOverlay::Attach(Engine& engine, SimulatedPrimaryNetwork& primary, SimulatedSecondaryNetwork& secondary) {
+    engine.State().Slot<Attached>(&kAttachedKey, {}) = {&primary, &secondary};
+}
 
 float AdOverlay::Dp(float viewW, float viewH) { return std::min(viewW, viewH) / 360.0f; }
 
@@ -38,10 +53,10 @@ PixelRect AdOverlay::CloseButtonRect(float viewW, float viewH) {
 
 AdOverlay::State AdOverlay::Read(const Engine& engine, float viewW, float viewH) {
     State s;
-    PlatformServices* services = engine.FindPlatform();
-    if (!services) return s;
-    auto* primary = &services->SimulatedPrimary();
-    auto* secondary = &services->SimulatedSecondary();
+    const Attached* networks = AttachedTo(engine);
+    if (!networks) return s;
+    auto* primary = networks->primary;
+    auto* secondary = networks->secondary;
     {
         for (auto& b : primary->Banners())
             if (b && b->IsDrawn()) s.banners.push_back({BannerRect(b->Size(), b->Position(), viewW, viewH), b->AdUnitId()});
@@ -53,10 +68,10 @@ AdOverlay::State AdOverlay::Read(const Engine& engine, float viewW, float viewH)
 }
 
 bool AdOverlay::Close(const Engine& engine) {
-    PlatformServices* services = engine.FindPlatform();
-    if (!services) return false;
-    if (services->SimulatedPrimary().OnScreen().showing) return services->SimulatedPrimary().Close();
-    if (services->SimulatedSecondary().OnScreen().showing) return services->SimulatedSecondary().Close();
+    const Attached* networks = AttachedTo(engine);
+    if (!networks) return false;
+    if (networks->primary->OnScreen().showing) return networks->primary->Close();
+    if (networks->secondary->OnScreen().showing) return networks->secondary->Close();
     return false;
 }
 

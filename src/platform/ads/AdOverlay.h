@@ -9,6 +9,8 @@
 namespace kg {
 
 class Engine;
+class SimulatedPrimaryNetwork;
+class SimulatedSecondaryNetwork;
 
 // What the simulated ad networks put on screen, and where: banner strips and one full-screen
 // card (interstitial or video) with its close button. Rectangles are pixels of the game view
@@ -25,7 +27,10 @@ public:
         bool Empty() const { return banners.empty() && !fullScreen; }
     };
 
-    // Reads the networks registered with the engine (none registered: nothing on screen).
+    // The networks whose ads this engine shows (the platform services attach theirs when they
+    // are installed; a later attach replaces them).
+    static void Attach(Engine& engine, SimulatedPrimaryNetwork& primary, SimulatedSecondaryNetwork& secondary);
+    // Reads the networks attached to the engine (none attached: nothing on screen).
     static State Read(const Engine& engine, float viewW, float viewH);
     // Where a banner of this size and position sits.
     static PixelRect BannerRect(AdSize size, AdPosition position, float viewW, float viewH);

@@ -1,6 +1,5 @@
 #include "platform/device/AdultGate.h"
 
-#include "platform/Services.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -1,30 +1,29 @@
 #include "platform/device/Application.h"
 
-#include "platform/Services.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceServices.h"
 
 namespace kg {
 namespace {
-PlatformServices& Services() { return Engine::Current().Platform(); }
+DeviceServices& Device() { return Engine::Current().Device(); }
 }  // namespace
 
-NetworkReachability Application::internetReachability() { return Services().Device().InternetReachability(); }
+NetworkReachability Application::internetReachability() { return Device().InternetReachability(); }
 
-RuntimePlatform Application::platform() { return Services().Device().Platform(); }
+RuntimePlatform Application::platform() { return Device().Platform(); }
 
-std::string Application::identifier() { return Services().Settings().packageId; }
+std::string Application::identifier() { return Device().PackageId(); }
 
-void Application::OpenURL(const std::string& url) { Services().Device().OpenURL(url); }
+void Application::OpenURL(const std::string& url) { Device().OpenURL(url); }
 
-void Application::OpenSceneBehindGate(const std::string& scene) { Services().Device().OpenSceneBehindGate(scene); }
+void Application::OpenSceneBehindGate(const std::string& scene) { Device().OpenSceneBehindGate(scene); }
 
 std::shared_ptr<WebRequest> Application::SendWebRequest(const std::string& url) {
-    return Services().Device().SendWebRequest(url);
+    return Device().SendWebRequest(url);
 }
 
-std::string Application::connectivityTestUrl() { return Services().Device().ConnectivityTestUrl(); }
+std::string Application::connectivityTestUrl() { return Device().ConnectivityTestUrl(); }
 
-void Application::Quit() { Services().Device().Quit(); }
+void Application::Quit() { Device().Quit(); }
 
 }  // namespace kg

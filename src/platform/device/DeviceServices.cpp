@@ -11,6 +11,7 @@ DeviceServices::DeviceServices(const Options& options)
     : reachability_(options.offline),
       opener_(options.headless, options.urlOpener),
       connectivityTestUrl_(options.connectivityTestUrl),
+      packageId_(options.packageId),
       activity_(),
       platform_(options.platform),
       adultGate_(options.adultGate) {}

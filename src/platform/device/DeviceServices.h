@@ -26,6 +26,7 @@ public:
         std::string urlOpener = "xdg-open";
         // Address that the reachability test of the game asks; empty = the test fails at once.
         std::string connectivityTestUrl;
+        std::string packageId;  // the app's identifier on its store
     };
     // Plays a sound asset once (path under assets/), outside any scene object.
     using ClipPlayer = std::function<void(const std::string& assetPath)>;
@@ -45,6 +46,8 @@ public:
     // The configured address that tells whether the internet answers.
     const std::string& ConnectivityTestUrl() const { return connectivityTestUrl_; }
     void SetConnectivityTestUrl(std::string url) { connectivityTestUrl_ = std::move(url); }
+    // The app's identifier on its store (empty when the settings name none).
+    const std::string& PackageId() const { return packageId_; }
 
     // Opens a web address for the game: behind the adult gate when it is on, else at once.
     // Anything but an http(s) address or a page shipped with the game is refused with a log
@@ -74,6 +77,7 @@ private:
     UrlOpener opener_;
     WebRequests web_;
     std::string connectivityTestUrl_;
+    std::string packageId_;
     Activity activity_;
     RuntimePlatform platform_;
     bool adultGate_;

@@ -1,7 +1,7 @@
 #include "platform/device/WebRequests.h"
 
-#include "platform/remoteconfig/ConfigUrl.h"
-#include "platform/remoteconfig/HttpGet.h"
+#include "platform/net/ConfigUrl.h"
+#include "platform/net/HttpGet.h"
 
 namespace kg {
 namespace {

@@ -3,9 +3,9 @@
 // frame, as on the desktop.
 #include "platform/device/WebRequests.h"
 
-#include "platform/device/BrowserFetch.h"
-#include "platform/remoteconfig/ConfigUrl.h"
-#include "platform/remoteconfig/HttpGet.h"
+#include "platform/net/BrowserFetch.h"
+#include "platform/net/ConfigUrl.h"
+#include "platform/net/HttpGet.h"
 
 namespace kg {
 

@@ -9,11 +9,11 @@
 #include <limits>
 
 #include "platform/core/Engine.h"
-#include "platform/device/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
 #include "platform/port/RestRule.h"
 #include "platform/render/RenderServer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Viewport.h"
 

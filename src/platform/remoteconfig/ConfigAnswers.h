@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/ConfigUrl.h"
+#include "platform/net/HttpGet.h"
 #include "platform/remoteconfig/ConfigCache.h"
-#include "platform/remoteconfig/ConfigUrl.h"
-#include "platform/remoteconfig/HttpGet.h"
 #include "platform/remoteconfig/RemoteConfigService.h"
 
 namespace kg {

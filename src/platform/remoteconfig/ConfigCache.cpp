@@ -10,7 +10,7 @@
 
 #include "platform/core/BoundedFile.h"
 #include "platform/core/Status.h"
-#include "platform/remoteconfig/HttpGet.h"
+#include "platform/net/HttpGet.h"
 
 namespace kg {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/remoteconfig/ConfigUrl.h"
-#include "platform/remoteconfig/HttpGet.h"
+#include "platform/net/ConfigUrl.h"
+#include "platform/net/HttpGet.h"
 
 namespace kg {
 

@@ -6,10 +6,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/OutsideWaits.h"
+#include "platform/net/ConfigUrl.h"
 #include "platform/remoteconfig/ConfigAnswers.h"
 #include "platform/remoteconfig/ConfigCache.h"
 #include "platform/remoteconfig/ConfigDownload.h"
-#include "platform/remoteconfig/ConfigUrl.h"
 
 namespace kg {
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/OutsideWaits.h"
-#include "platform/device/BrowserFetch.h"
+#include "platform/net/BrowserFetch.h"
 #include "platform/remoteconfig/ConfigAnswers.h"
 #include "platform/remoteconfig/ConfigCache.h"
 

@@ -9,7 +9,6 @@
 #include "platform/render/Tk2dButton.h"
 #include "platform/render/Tk2dTextMesh.h"
 #include "platform/render/Viewport.h"
-#include "platform/device/ToastDisplay.h"
 
 namespace kg {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/RunStatic.h"
-#include "platform/device/Screen.h"
+#include "platform/render/Screen.h"
 
 namespace kg {
 

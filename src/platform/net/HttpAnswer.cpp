@@ -1,4 +1,4 @@
-#include "platform/remoteconfig/HttpAnswer.h"
+#include "platform/net/HttpAnswer.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "platform/remoteconfig/ConfigUrl.h"
+#include "platform/net/ConfigUrl.h"
 
 #include <arpa/inet.h>
 

@@ -1,4 +1,4 @@
-#include "platform/device/Screen.h"
+#include "platform/render/Screen.h"
 
 #include <cstdint>
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/Status.h"
-#include "platform/remoteconfig/ConfigUrl.h"
-#include "platform/remoteconfig/HttpAnswer.h"
+#include "platform/net/ConfigUrl.h"
+#include "platform/net/HttpAnswer.h"
 
 namespace kg {
 

@@ -1,4 +1,4 @@
-#include "platform/remoteconfig/HttpGet.h"
+#include "platform/net/HttpGet.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>

@@ -1,4 +1,4 @@
-#include "platform/device/BrowserFetch.h"
+#include "platform/net/BrowserFetch.h"
 
 #include <emscripten.h>
 

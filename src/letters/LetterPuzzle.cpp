@@ -60,9 +60,7 @@ void LetterPuzzle::DrawFromBag() {
 
 void LetterPuzzle::CreateStartPuzzle() {
     // A new puzzle: the finished one's next arrow goes back out of the way.
-    if (deal_++ > 0)
-        if (auto next = FindObject("next"))
-            if (auto arrow = next->GetComponent<NextArrow>()) arrow->Leave();
+    if (deal_++ > 0 && nextArrow && nextArrow->Owner()->activeInHierarchy()) nextArrow->Leave();
     finished_ = false;
     Log::Write("Counter On::" + std::to_string(counter));
     counter += 1;

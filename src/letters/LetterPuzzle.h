@@ -6,6 +6,8 @@
 
 namespace kg {
 
+class NextArrow;
+
 class AudioSource;
 
 // The surprise-box letter puzzle: three boxes grow in one after another, each a gift (its child
@@ -22,6 +24,7 @@ public:
     Ref<GameObject> Parent;
     Ref<AudioSource> hintSound;  // says what to do, on the hint button
     Ref<AudioSource> praise;     // the praise for a finished puzzle
+    Ref<NextArrow> nextArrow;    // the finish's arrow ("next"), sent away at each new deal
     Ref<GameObject> AdsObj;
     std::vector<int> _ShapeNum;
     std::vector<int> _BoxSurpriseNo{0, 0, 0};

@@ -1,5 +1,6 @@
 #include "letters/RegisterLetters.h"
 
+#include "celebration/NextArrow.h"
 #include "celebration/SceneFinish.h"
 #include "letters/AlphabetPairs.h"
 #include "letters/DropTarget.h"
@@ -19,6 +20,7 @@ void RegisterLetters() {
                              .Field("_Box", &LetterPuzzle::_Box)
                              .Reference("hintSound", &LetterPuzzle::hintSound, "hintSound")
                              .Reference("praise", &LetterPuzzle::praise, "praise")
+                             .Reference("nextArrow", &LetterPuzzle::nextArrow, "next")
                              .Field("_Pref", &LetterPuzzle::_Pref)
                              .Field("Parent", &LetterPuzzle::Parent)
                              .Field("AdsObj", &LetterPuzzle::AdsObj)

@@ -29,9 +29,10 @@ from concurrent.futures import ThreadPoolExecutor
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 NUMBER_WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
 # A listener for whole recorded files, not a live microphone: the cepstral mean of the whole
-# file, no voice-activity cut (which clips a short word's first consonant), no noise estimate
-# taken from the first frames, and a half-bit of dither so digital silence has a floor (from a
-# fixed seed: the same sound is heard the same way every run, so the verdict never flickers).
+# file (the model's own feat.params sets that, and it wins over the flag here), no voice-activity
+# cut (which clips a short word's first consonant), no noise estimate taken from the first
+# frames, and a half-bit of dither so digital silence has a floor (from a fixed seed: the same
+# sound is heard the same way every run, so the verdict never flickers).
 LISTENER = os.environ.get("LISTENER", "-cmn batch -remove_silence no -remove_noise no -dither yes -seed 1").split()
 # The letters' names as the listener's phones spell them. Its dictionary also reads "a" as the
 # article (AH), a short grunt that would swallow every unclear letter; a letter's name is EY.

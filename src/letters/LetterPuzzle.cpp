@@ -7,6 +7,7 @@
 #include "effects/Pictures.h"
 #include "celebration/NextArrow.h"
 #include "celebration/SceneFinish.h"
+#include "letters/LetterVoices.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -57,6 +58,8 @@ void LetterPuzzle::DrawFromBag() {
     for (int i = fresh; i < n - kPerPuzzle; ++i) std::swap(_ShapeNum[i], _ShapeNum[Random::Range(i, n - kPerPuzzle)]);
     bagDrawn_ = kPerPuzzle - fresh;
 }
+
+void LetterPuzzle::SayLetter(const std::string& letter) const { LetterVoices::Say(voices, letter); }
 
 void LetterPuzzle::CreateStartPuzzle() {
     // A new puzzle: the finished one's next arrow goes back out of the way.
@@ -178,8 +181,7 @@ Routine LetterPuzzle::SayLetters(std::vector<int> letters) {
     if (praise) praise->Play();
     co_await WaitForSeconds(2.2);
     for (int letter : letters) {
-        if (auto voice = Engine::Current().FindWithTag(std::to_string(letter)))
-            if (auto audio = voice->GetComponent<AudioSource>()) audio->Play();
+        LetterVoices::Say(voices, letter);
         co_await WaitForSeconds(0.7);
     }
 }

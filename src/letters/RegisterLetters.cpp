@@ -5,6 +5,7 @@
 #include "letters/AlphabetPairs.h"
 #include "letters/DropTarget.h"
 #include "letters/LetterPuzzle.h"
+#include "letters/LetterVoices.h"
 #include "letters/RowLayout.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
@@ -21,6 +22,7 @@ void RegisterLetters() {
                              .Reference("hintSound", &LetterPuzzle::hintSound, "hintSound")
                              .Reference("praise", &LetterPuzzle::praise, "praise")
                              .Reference("nextArrow", &LetterPuzzle::nextArrow, "next")
+                             .Reference("voices", &LetterPuzzle::voices, LetterVoices::DefaultNames())
                              .Field("_Pref", &LetterPuzzle::_Pref)
                              .Field("Parent", &LetterPuzzle::Parent)
                              .Field("AdsObj", &LetterPuzzle::AdsObj)
@@ -47,6 +49,7 @@ void RegisterLetters() {
         .Field("letterColours", &AlphabetPairs::letterColours)
         .Reference("praise", &AlphabetPairs::praise, "pairPraise")
         .Reference("star", &AlphabetPairs::star, "star")
+        .Reference("voices", &AlphabetPairs::voices, LetterVoices::DefaultNames())
         .Method("GenerateAlpha", &AlphabetPairs::GenerateAlpha)
         .Method("changeSignle", &AlphabetPairs::ChangeSingle)
         .Method("OnClickBtn", &AlphabetPairs::OnClickBtn)

@@ -217,6 +217,9 @@ TEST_F(Puzzle, ATapOnAPieceThenATapOnItsBoxPlacesIt) {
     w.Advance(0.6);
     EXPECT_EQ(level->CountImg, 1);
     EXPECT_FALSE(piece);
+    // The piece, made from a template, plays the scene's drop sound; the box says the letter.
+    EXPECT_TRUE(Spoke("DropSound"));
+    EXPECT_TRUE(Spoke(std::string("Voice ") + static_cast<char>('A' + std::stoi(letter) - 1))) << letter;
 }
 
 TEST_F(Puzzle, AFinishedPuzzlePaysFiveCoinsClearsTheBoxesAndStartsTheNextOne) {

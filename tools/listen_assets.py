@@ -43,13 +43,13 @@ LETTER_NAMES = {
 }
 # The least share of each set the listener must pick out (letters: 24 of 26).
 TARGETS = {"letters": 24 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
-# What the shipped voice reaches (letters: 18, the e-set and its neighbours, C E G K O S Z and
-# the lone A, stay hard for this listener. Other paces (0.7 to 1.0), a full stop, "!" or "?"
-# for a falling or rising end (the same sound), the HTS engine's other options (its Festival
-# wrapper ignores them) and flite's voices for the letters alone did not get there: flite's
-# Scottish male voice awb reaches 22, but as a second, unlike voice beside the one that says
-# everything else); --check fails below it.
-FLOORS = {"letters": 18 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
+# What the shipped voice reaches; --check fails below it. Letters: 20. Said alone, the voice
+# clipped its letters (C and Z lost their first sound to this listener: 18); said as the last
+# phrase of a short sentence they are whole. E, G, O and S stay out of reach for this listener
+# with this speaker at every pace (0.6 to 1.2), in every sentence and cut tried, and with flite's
+# voice of the same speaker: it hears her "ee" as "ay" (E, G), her "oh" as "el", her "ess" as
+# "ef". Changing the sound further (pitch, treble, filters, fades) only moved other letters.
+FLOORS = {"letters": 20 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
 
 
 def missing_tools():

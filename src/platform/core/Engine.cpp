@@ -550,12 +550,27 @@ Ref<GameObject> Engine::Instantiate(const std::string& templateName, std::option
     LoadContext ctx;
     ctx.file = "templates/" + templateName + ".json";
     ctx.contentRoot = contentRoot_;
+    ctx.placedLater = true;
     auto built = SceneBuilder::Build(nlohmann::json::array({*doc}), ctx, true);
     if (!built.status.ok()) {
         Log::Write("Instantiate: " + built.status.error());
         return {};
     }
     auto root = built.roots.front();
+    // The template's references to objects of the scene it is placed in, found there now.
+    Scene* scene = parent && parent->Alive() ? parent->GetScene() : active_.get();
+    if (!scene) scene = active_.get();
+    ctx.file += " placed in scene '" + scene->name() + "'";
+    ctx.resolveName = [scene](const std::string& nameOrPath) -> std::shared_ptr<GameObject> {
+        auto go = nameOrPath.find('/') != std::string::npos ? SceneBuilder::ResolvePath(scene->Roots(), nameOrPath)
+                                                            : SceneBuilder::FindByName(scene->Roots(), nameOrPath);
+        return go && go->Alive() && !go->PendingDestroy() ? go : nullptr;
+    };
+    if (auto placed = ctx.RunPlacement(); !placed.ok()) {
+        Log::Write("Instantiate: " + placed.error());
+        root->MarkDestroyedRecursive();
+        return {};
+    }
     if (parent && parent->Alive()) {
         parent->AddChildInternal(root);
         root->SetSceneRecursive(parent->GetScene());

@@ -223,7 +223,10 @@ TextLayout TextRaster::Layout(const std::string& text, int px, bool bold, int bo
 
 SDL_Surface* TextRaster::Render(const std::string& text, int px, Color color, bool bold, int boxW, int boxH,
                                 TextAlign align, bool wrap) {
-    const TextLayout layout = Layout(text, px, bold, boxW, boxH, wrap);
+    return Render(Layout(text, px, bold, boxW, boxH, wrap), color, bold, align);
+}
+
+SDL_Surface* TextRaster::Render(const TextLayout& layout, Color color, bool bold, TextAlign align) {
     TTF_Font* font = layout.px > 0 ? Font(layout.px, bold) : nullptr;
     if (!font || layout.lines.empty()) return nullptr;
     const int lineHeight = TTF_FontHeight(font);

@@ -31,6 +31,8 @@ public:
     // there is nothing to draw or no font. Opacity is left to the caller (color.a is not applied).
     SDL_Surface* Render(const std::string& text, int px, Color color, bool bold, int boxW, int boxH, TextAlign align,
                         bool wrap);
+    // The same for a text laid out before (its px and lines): the pixels depend on nothing else.
+    SDL_Surface* Render(const TextLayout& layout, Color color, bool bold, TextAlign align);
     // The font sizes of letters and lines, as fitting asks for them.
     TextMetrics Metrics(bool bold);
     // Faces in use (book, bold, emoji: each file read or held open once), and the sizes open

@@ -24,18 +24,18 @@ std::string PlatformRoomOf(const std::string& pathUnderSrc) {
     return slash != std::string::npos ? rest.substr(0, slash) : rest.substr(0, rest.find('.'));
 }
 
-// The platform's floors from the ground up: a room includes only rooms on lower floors, so no
-// include runs back up and no two rooms include each other. The registration list of every
-// folder's types is the ground; the core stands on it, the services on the core, and the
-// assembly of the platform services (Services) on top.
+// The platform's floors from the ground up (as tools/layout.py counts them): a room includes
+// only rooms on lower floors, so no include runs back up and no two rooms include each other.
+// The registration list of every folder's types is the ground; the core stands on it, the
+// services on the core, and the assembly of the platform services (Services) on top.
 const std::map<std::string, int> kPlatformFloors = {
-    {"PlatformTypes", 0},
-    {"core", 1},
-    {"audio", 2}, {"net", 2}, {"prefs", 2}, {"render", 2}, {"tween", 2},
-    {"ads", 3}, {"physics", 3}, {"remoteconfig", 3},
-    {"input", 4}, {"slicer", 4},
-    {"device", 5}, {"port", 5},
-    {"Services", 6},
+    {"PlatformTypes", 1},
+    {"core", 2},
+    {"audio", 3}, {"net", 3}, {"prefs", 3}, {"render", 3}, {"tween", 3},
+    {"ads", 4}, {"physics", 4}, {"remoteconfig", 4},
+    {"input", 5}, {"slicer", 5},
+    {"device", 6}, {"port", 6},
+    {"Services", 7},
 };
 
 struct Include {

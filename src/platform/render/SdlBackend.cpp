@@ -820,6 +820,95 @@ bool SdlBackend::DrawsAlike(const DrawItem& a, const DrawItem& b) {
     return turn(p) == turn(q);
 }
 
+// How far a scaled copy's pixels may reach past the source pixels they come from: a pixel either
+// way for the bilinear step (and one for every halving before it), in output pixels.
+static double ScaleReach(double outPerSource) { return 2 * std::max(1.0, outPerSource) + 2; }
+
+// An upright picture that slid along a row (or a column) of its own at the same size, with
+// nothing else different: where its alike columns (rows) lay before and lie now, each row
+// (column) shows the same colour both times.
+bool SdlBackend::SameIn(const DrawItem& a, const DrawItem& b, PixelRect& same) {
+    if (a.kind != DrawItem::Kind::Image || b.kind != DrawItem::Kind::Image || !cache_ || !Finite(a) || !Finite(b)) return false;
+    const DrawQuad &p = a.quad, &q = b.quad;
+    if (p.angle != 0 || q.angle != 0 || a.sliceBorder > 0 || IsHuge(p) || IsHuge(q) || p.flipX != q.flipX ||
+        p.flipY != q.flipY)
+        return false;
+    DrawItem like = b;  // b with a's geometry: nothing else may differ
+    like.quad = p;
+    if (!(like == a)) return false;
+    const long ax0 = std::lround(p.cx - p.w / 2), ax1 = std::lround(p.cx + p.w / 2), ay0 = std::lround(p.cy - p.h / 2),
+               ay1 = std::lround(p.cy + p.h / 2);
+    const long bx0 = std::lround(q.cx - q.w / 2), bx1 = std::lround(q.cx + q.w / 2), by0 = std::lround(q.cy - q.h / 2),
+               by1 = std::lround(q.cy + q.h / 2);
+    if (ax1 - ax0 != bx1 - bx0 || ay1 - ay0 != by1 - by0 || ax1 <= ax0 || ay1 <= ay0) return false;
+    const bool sideways = ay0 == by0, upDown = ax0 == bx0;
+    if (sideways == upDown) return false;  // moved both ways (or not at all: DrawsAlike)
+    const TextureCache::Texture* t = cache_->Image(a.image);
+    if (!t) return false;
+    const int px = static_cast<int>(std::lround(a.u0 * t->w)), py = static_cast<int>(std::lround(a.v0 * t->h));
+    const int pw = std::max(1, static_cast<int>(std::lround((a.u1 - a.u0) * t->w)));
+    const int ph = std::max(1, static_cast<int>(std::lround((a.v1 - a.v0) * t->h)));
+    // The alike run within the part used, mirrored as drawn, in the drawn pixels with the reach
+    // of the scaling taken off both ends.
+    const int size = sideways ? pw : ph, start = sideways ? px : py;
+    int f0 = std::max(sideways ? t->flatX0 : t->flatY0, start) - start;
+    int f1 = std::min(sideways ? t->flatX1 : t->flatY1, start + size) - start;
+    if (f1 - f0 < 2) return false;
+    if (sideways ? p.flipX : p.flipY) std::tie(f0, f1) = std::pair(size - f1, size - f0);
+    const double drawn = sideways ? ax1 - ax0 : ay1 - ay0, scale = drawn / size, reach = ScaleReach(scale);
+    const double d0 = std::ceil(f0 * scale + reach), d1 = std::floor(f1 * scale - reach);
+    const double lo = std::max(sideways ? ax0 : ay0, sideways ? bx0 : by0) + d0;
+    const double hi = std::min(sideways ? ax0 : ay0, sideways ? bx0 : by0) + d1;
+    if (hi - lo < 1) return false;
+    same = sideways ? PixelRect{static_cast<float>(lo), static_cast<float>(ay0), static_cast<float>(hi - lo), static_cast<float>(ay1 - ay0)}
+                    : PixelRect{static_cast<float>(ax0), static_cast<float>(lo), static_cast<float>(ax1 - ax0), static_cast<float>(hi - lo)};
+    return true;
+}
+
+// Rectangles that let nothing through, and upright pictures over their opaque box (a frame over
+// the middle it stretches, when that is opaque), with the reach of scaling taken off.
+bool SdlBackend::Solid(const DrawItem& item, PixelRect& box) {
+    const DrawQuad& q = item.quad;
+    if (q.angle != 0 || item.color.a < 1 || !Finite(item) || IsHuge(q)) return false;
+    double x0 = std::lround(q.cx - q.w / 2), x1 = std::lround(q.cx + q.w / 2);
+    double y0 = std::lround(q.cy - q.h / 2), y1 = std::lround(q.cy + q.h / 2);
+    if (item.kind == DrawItem::Kind::Rect || item.kind == DrawItem::Kind::RoundedRect) {
+        // A float fill: a pixel of margin whatever its rounding; a round corner takes its radius.
+        const double in = 1 + (item.kind == DrawItem::Kind::RoundedRect ? std::fabs(item.radius) + 1 : 0);
+        x0 = std::ceil(q.cx - q.w / 2 + in), x1 = std::floor(q.cx + q.w / 2 - in);
+        y0 = std::ceil(q.cy - q.h / 2 + in), y1 = std::floor(q.cy + q.h / 2 - in);
+    } else if (item.kind == DrawItem::Kind::Image && cache_) {
+        const TextureCache::Texture* t = cache_->Image(item.image);
+        if (!t || t->solidX1 <= t->solidX0 || t->solidY1 <= t->solidY0) return false;
+        if (item.sliceBorder > 0) {
+            // Its middle piece is stretched from the picture's middle: solid when that is.
+            const float sb = std::min({item.sliceBorder, t->w / 2.0f, t->h / 2.0f});
+            const double b = std::round(std::min({item.sliceBorderDrawn, q.w / 2, q.h / 2}));
+            if (t->solidX0 > sb || t->solidY0 > sb || t->solidX1 < t->w - sb || t->solidY1 < t->h - sb) return false;
+            x0 += b + 2, x1 -= b + 2, y0 += b + 2, y1 -= b + 2;
+        } else {
+            const int px = static_cast<int>(std::lround(item.u0 * t->w)), py = static_cast<int>(std::lround(item.v0 * t->h));
+            const int pw = std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w)));
+            const int ph = std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)));
+            int s0 = std::max(t->solidX0, px) - px, s1 = std::min(t->solidX1, px + pw) - px;
+            int r0 = std::max(t->solidY0, py) - py, r1 = std::min(t->solidY1, py + ph) - py;
+            if (s1 <= s0 || r1 <= r0) return false;
+            if (q.flipX) std::tie(s0, s1) = std::pair(pw - s1, pw - s0);
+            if (q.flipY) std::tie(r0, r1) = std::pair(ph - r1, ph - r0);
+            const double sx = (x1 - x0) / pw, sy = (y1 - y0) / ph;
+            const double bx0 = std::ceil(x0 + s0 * sx + ScaleReach(sx)), bx1 = std::floor(x0 + s1 * sx - ScaleReach(sx));
+            const double by0 = std::ceil(y0 + r0 * sy + ScaleReach(sy)), by1 = std::floor(y0 + r1 * sy - ScaleReach(sy));
+            x0 = bx0, x1 = bx1, y0 = by0, y1 = by1;
+        }
+    } else {
+        return false;
+    }
+    x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0), x1 = std::min<double>(x1, w_), y1 = std::min<double>(y1, h_);
+    if (x1 <= x0 || y1 <= y0) return false;
+    box = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    return true;
+}
+
 void SdlBackend::AddStats(StatsLine& line) const {
     if (cache_) cache_->AddStats(line);
 }

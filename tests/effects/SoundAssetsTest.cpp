@@ -90,6 +90,13 @@ TEST_F(MixerOnDummyDevice, EveryShippedSoundDecodesToTheLengthItsHeaderGives) {
         EXPECT_NEAR(mixer->DecodedSeconds(e.path()), *header.seconds, 0.002);
     }
     EXPECT_GT(sounds, 100);
+    // Decoded at the rate and channels they are made at: 16-bit mono at 22,050 Hz.
+    StatsLine line;
+    mixer->AddStats(line);
+    double seconds = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kRoot / "assets/sounds"))
+        if (e.is_regular_file()) seconds += mixer->DecodedSeconds(e.path());
+    EXPECT_NEAR(static_cast<double>(line.Get("sound_bytes")), seconds * 22050 * 2, 0.001 * seconds * 22050 * 2);
 }
 
 // Sounds a live source preloaded are kept whatever they weigh; sounds whose sources are gone
@@ -115,6 +122,12 @@ TEST_F(MixerOnDummyDevice, DecodedSoundsNoSourceNeedsAreLetGoPastTheBudget) {
     ASSERT_TRUE(mixer->Preload(last));
     EXPECT_LE(bytes(), MixerOutput::kSoundBudget);
     EXPECT_GT(mixer->DecodedSeconds(last), 0) << "the sound just asked for stays";
+    // The first sound, the least recently used, went first; asked for again, it is decoded whole
+    // again, and the budget still holds.
+    const auto header = ReadSoundHeader(files.front());
+    ASSERT_TRUE(header.seconds);
+    EXPECT_NEAR(mixer->DecodedSeconds(files.front()), *header.seconds, 0.002);
+    EXPECT_LE(bytes(), MixerOutput::kSoundBudget);
 }
 
 TEST_F(MixerOnDummyDevice, AFileThatIsMissingOrNotASoundIsRefusedWithoutHarm) {

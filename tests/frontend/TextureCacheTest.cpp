@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/render/PictureBlitter.h"
 #include "platform/render/TextureCache.h"
 
 namespace kg::test {
@@ -142,6 +143,73 @@ TEST_F(TextureCacheTest, TextsLaidOutAlikeShareOneCopyWhateverTheirBox) {
                               static_cast<const std::uint8_t*>(again->pixels) + y * again->pitch, w * 4u),
                   0)
             << "row " << y;
+}
+
+// A turned copy is kept as bands of rows without their clear ends: drawn band by band it gives
+// the pixels of its whole box, under any tint and clip, in less memory.
+TEST_F(TextureCacheTest, ATurnedCopyDrawnByItsBandsGivesThePixelsOfItsWholeBox) {
+    const std::string star = "sprites/star.png";
+    const TextureCache::Texture* picture = cache->Image(star);
+    ASSERT_NE(picture, nullptr);
+    const SDL_Surface* scaled = cache->ScaledPixels(star, {0, 0, picture->w, picture->h}, 90, 80);
+    ASSERT_NE(scaled, nullptr);
+    const PictureBlitter::Source src{static_cast<const std::uint32_t*>(scaled->pixels), scaled->pitch / 4, scaled->w,
+                                     scaled->h, false};
+    constexpr int kSide = 160;
+    struct Case {
+        float degrees;
+        PictureBlitter::Tint tint;
+        PictureBlitter::Clip clip;
+    };
+    const PictureBlitter::Clip all{0, 0, kSide, kSide};
+    for (const Case& c : {Case{3, {}, all}, Case{-10, {255, 255, 255, 128}, all}, Case{45, {200, 90, 255, 255}, all},
+                          Case{7.5f, {}, {30, 50, 100, 61}}, Case{-30, {255, 255, 255, 40}, {0, 0, 80, kSide}}}) {
+        SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, 130, 130, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(box, nullptr);
+        SDL_memset(box->pixels, 0, static_cast<std::size_t>(box->pitch) * box->h);
+        PictureBlitter::Draw(src, {static_cast<std::uint32_t*>(box->pixels), box->pitch / 4, box->w, box->h},
+                             {65.25f, 64.5f, c.degrees, false, false}, {}, {0, 0, box->w, box->h});
+        const auto bands = TextureCache::Bands(box);
+        EXPECT_LT(bands->Bytes(), std::size_t{130} * 130 * 4) << c.degrees;
+        // Over a patterned background, the box whole and the box by its bands.
+        std::vector<std::uint32_t> whole(kSide * kSide), banded(kSide * kSide);
+        for (int i = 0; i < kSide * kSide; ++i) whole[i] = banded[i] = 0xFF000000u | (i * 2654435761u >> 8);
+        constexpr int kLeft = 13, kTop = 17;
+        PictureBlitter::Draw({static_cast<const std::uint32_t*>(box->pixels), box->pitch / 4, box->w, box->h, false},
+                             {whole.data(), kSide, kSide, kSide}, {kLeft + box->w / 2.0f, kTop + box->h / 2.0f}, c.tint,
+                             c.clip);
+        for (const TextureCache::TurnedBand& b : bands->bands)
+            PictureBlitter::Draw({b.pixels, b.w, b.w, b.h, false}, {banded.data(), kSide, kSide, kSide},
+                                 {kLeft + b.x + b.w / 2.0f, kTop + b.y + b.h / 2.0f}, c.tint, c.clip);
+        int differ = 0;
+        for (int i = 0; i < kSide * kSide; ++i) differ += whole[i] != banded[i];
+        EXPECT_EQ(differ, 0) << "turned " << c.degrees;
+        SDL_FreeSurface(box);
+    }
+}
+
+// Turned copies stay within the copies' budget (counted by their bands' bytes) however many are
+// kept, the oldest going first.
+TEST_F(TextureCacheTest, TurnedCopiesKeepToTheBudget) {
+    const std::string star = "sprites/star.png";
+    ASSERT_NE(cache->Image(star), nullptr);
+    constexpr int kSide = 900;  // about 3 MiB a copy: the budget holds ten
+    auto make = [](std::uint32_t colour) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s) SDL_FillRect(s, nullptr, colour);
+        return s;
+    };
+    for (int steps = 0; steps < 30; ++steps) {
+        const TextureCache::TurnKey key{star, {0, 0, 10, 10}, 40, 40, steps};
+        ASSERT_NE(cache->KeepTurned(key, make(0xFF000000u | static_cast<std::uint32_t>(steps))), nullptr);
+        ASSERT_LE(cache->ScaledBytes(), TextureCache::kScaledBudget) << steps;
+    }
+    EXPECT_EQ(cache->Turned({star, {0, 0, 10, 10}, 40, 40, 0}), nullptr) << "the oldest went";
+    const TextureCache::TurnedCopy* last = cache->Turned({star, {0, 0, 10, 10}, 40, 40, 29});
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(last->bands.size(), std::size_t{(kSide + 31) / 32}) << "opaque rows: bands of 32 rows";
+    EXPECT_EQ(last->bands[0].pixels[0], 0xFF00001Du);
+    EXPECT_EQ(last->bands.back().pixels[kSide - 1], 0xFF00001Du);
 }
 
 }  // namespace

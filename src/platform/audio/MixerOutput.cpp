@@ -12,14 +12,17 @@
 namespace kg {
 namespace {
 
-constexpr int kChannels = 32;
+constexpr int kMixChannels = 32;
 
 bool OpenDevice(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The mixer works at the sounds' own rate and channels, whatever the device takes (SDL
+    // converts the mix once on its way out), so a decoded sound holds its samples as they are.
+    if (Mix_OpenAudioDevice(MixerOutput::kRate, MIX_DEFAULT_FORMAT, MixerOutput::kChannels, MixerOutput::kBlockFrames,
+                            nullptr, 0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -47,8 +50,8 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(std::string& note) {
         note = std::string("sound through ") + (driver ? driver : "SDL");
     }
     std::unique_ptr<MixerOutput> out(new MixerOutput());
-    Mix_AllocateChannels(kChannels);
-    out->channelTicket_.assign(kChannels, 0);
+    Mix_AllocateChannels(kMixChannels);
+    out->channelTicket_.assign(kMixChannels, 0);
     out->master_ = AudioListener::volume();
     return out;
 }

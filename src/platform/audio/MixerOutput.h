@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioOutput.h"
+#include "platform/core/AudioOutput.h"
 
 struct Mix_Chunk;
 
@@ -26,7 +26,14 @@ public:
 
     bool Preload(const std::filesystem::path& file) override;
     void Release(const std::filesystem::path& file) override;
-    static constexpr std::size_t kSoundBudget = 16u << 20;
+    // The mixer's rate and channels: those the sounds are made at (mono, 22,050 Hz), so a decoded
+    // second takes 44,100 bytes, a quarter of what 44,100 Hz stereo took. The block keeps the
+    // latency of a tap's sound at 23 ms.
+    static constexpr int kRate = 22050;
+    static constexpr int kChannels = 1;
+    static constexpr int kBlockFrames = 512;
+    // About a minute and a half of sound.
+    static constexpr std::size_t kSoundBudget = 4u << 20;
     // Playing time of the file as decoded for the device; 0 when it cannot be loaded.
     double DecodedSeconds(const std::filesystem::path& file);
     void Play(const AudioSource& source, const std::filesystem::path& file, bool loop, float volume) override;

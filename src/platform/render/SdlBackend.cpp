@@ -427,7 +427,7 @@ bool SdlBackend::DrawTurnedSoftware(const DrawItem& item, TextureCache::Part par
     const int bx1 = static_cast<int>(std::ceil(cx + bw / 2)) + 1, by1 = static_cast<int>(std::ceil(cy + bh / 2)) + 1;
     const PictureBlitter::Source src{static_cast<const std::uint32_t*>(scaled->pixels), scaled->pitch / 4, scaled->w,
                                      scaled->h, false};
-    const SDL_Surface* turned = cache_->Turned(key);
+    const TextureCache::TurnedCopy* turned = cache_->Turned(key);
     if (!turned && cache_->WorthKeepingTurned(key)) {
         // A wobble comes back to the same few turns: keep this one, drawn over nothing.
         SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, bx1 - bx, by1 - by, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -443,9 +443,13 @@ bool SdlBackend::DrawTurnedSoftware(const DrawItem& item, TextureCache::Part par
                                     std::min(clip_.y + clip_.h, by1)};
     const PictureBlitter::Tint tint{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b), Channel(item.color.a)};
     if (turned) {
-        const PictureBlitter::Source kept{static_cast<const std::uint32_t*>(turned->pixels), turned->pitch / 4, turned->w,
-                                          turned->h, false};
-        return BlitToTarget(kept, {bx + turned->w / 2.0f, by + turned->h / 2.0f, 0, false, false}, tint, clip);
+        // Band by band (what lies between them is clear), those the clip reaches.
+        for (const TextureCache::TurnedBand& b : turned->bands) {
+            const int x = bx + b.x, y = by + b.y;
+            if (x >= clip.x1 || x + b.w <= clip.x0 || y >= clip.y1 || y + b.h <= clip.y0) continue;
+            BlitToTarget({b.pixels, b.w, b.w, b.h, false}, {x + b.w / 2.0f, y + b.h / 2.0f, 0, false, false}, tint, clip);
+        }
+        return true;
     }
     return BlitToTarget(src, {static_cast<float>(cx), static_cast<float>(cy), degrees, q.flipX, q.flipY}, tint, clip);
 }

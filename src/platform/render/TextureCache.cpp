@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -193,18 +194,21 @@ const TextureCache::Texture* TextureCache::Scaled(const std::string& path, Part 
     return kept.texture.texture ? &kept.texture : nullptr;
 }
 
-TextureCache::ScaledCopy& TextureCache::Keep(const ScaledKey& key, Texture texture, SDL_Surface* pixels) {
+TextureCache::ScaledCopy& TextureCache::Keep(const ScaledKey& key, Texture texture, SDL_Surface* pixels,
+                                             std::shared_ptr<const TurnedCopy> turned) {
     ScaledCopy copy;
     copy.texture = texture;
     copy.pixels = pixels;
+    copy.bytes = turned ? turned->Bytes() : static_cast<std::size_t>(texture.w) * texture.h * 4;
+    copy.turned = std::move(turned);
     copy.lastUse = ++useClock_;
     copy.lastFrame = frame_;
-    scaledBytes_ += static_cast<std::size_t>(texture.w) * texture.h * 4;
-    return scaled_.emplace(key, copy).first->second;
+    scaledBytes_ += copy.bytes;
+    return scaled_.emplace(key, std::move(copy)).first->second;
 }
 
 void TextureCache::Drop(ScaledCopy& copy) {
-    scaledBytes_ -= std::min(scaledBytes_, static_cast<std::size_t>(copy.texture.w) * copy.texture.h * 4);
+    scaledBytes_ -= std::min(scaledBytes_, copy.bytes);
     if (copy.texture.texture) SDL_DestroyTexture(copy.texture.texture);
     if (copy.pixels) SDL_FreeSurface(copy.pixels);
     copy = {};
@@ -239,11 +243,70 @@ TextureCache::ScaledKey TextureCache::KeyOf(const TurnKey& k) {
     return {k.path, k.part, k.w, k.h, 2, k.steps, k.phaseX, k.phaseY, k.flips};
 }
 
-const SDL_Surface* TextureCache::Turned(const TurnKey& key) {
+std::size_t TextureCache::TurnedCopy::Bytes() const {
+    std::size_t n = bands.size() * sizeof(TurnedBand);
+    for (const TurnedBand& b : bands) n += static_cast<std::size_t>(b.w) * b.h * 4;
+    return n;
+}
+
+std::shared_ptr<const TextureCache::TurnedCopy> TextureCache::Bands(const SDL_Surface* box) {
+    auto copy = std::make_shared<TurnedCopy>();
+    if (!box) return copy;
+    copy->w = box->w;
+    copy->h = box->h;
+    auto row = [box](int y) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(box->pixels) + y * box->pitch);
+    };
+    // The columns [x0, x1) of each row between its first and its last pixel that is not clear.
+    std::vector<std::pair<int, int>> spans(box->h);
+    for (int y = 0; y < box->h; ++y) {
+        const std::uint32_t* r = row(y);
+        int x0 = 0, x1 = box->w;
+        while (x0 < x1 && r[x0] == 0) ++x0;
+        while (x1 > x0 && r[x1 - 1] == 0) --x1;
+        spans[y] = {x0, x1};
+    }
+    // Rows join a band while the band's box stays nine tenths full of their spans and it is at
+    // most kBandRows high: few bands to draw, little clear kept. Clear rows belong to none.
+    constexpr int kBandRows = 32;
+    struct Rows {
+        int x0, x1, y0, y1;
+    };
+    std::vector<Rows> rows;
+    std::size_t total = 0;
+    for (int y = 0; y < box->h;) {
+        if (spans[y].first >= spans[y].second) {
+            ++y;
+            continue;
+        }
+        Rows b{spans[y].first, spans[y].second, y, y + 1};
+        std::int64_t ink = b.x1 - b.x0;
+        while (b.y1 < box->h && b.y1 - b.y0 < kBandRows) {
+            const auto [a, e] = spans[b.y1];
+            if (a >= e) break;
+            const int x0 = std::min(b.x0, a), x1 = std::max(b.x1, e);
+            if (10 * (ink + e - a) < 9 * std::int64_t{x1 - x0} * (b.y1 + 1 - b.y0)) break;
+            b.x0 = x0, b.x1 = x1, ink += e - a, ++b.y1;
+        }
+        rows.push_back(b);
+        total += static_cast<std::size_t>(b.x1 - b.x0) * (b.y1 - b.y0);
+        y = b.y1;
+    }
+    copy->pixels.reset(new std::uint32_t[std::max<std::size_t>(total, 1)]);
+    std::uint32_t* out = copy->pixels.get();
+    for (const Rows& b : rows) {
+        const int w = b.x1 - b.x0;
+        copy->bands.push_back({b.x0, b.y0, w, b.y1 - b.y0, out});
+        for (int y = b.y0; y < b.y1; ++y, out += w) std::memcpy(out, row(y) + b.x0, static_cast<std::size_t>(w) * 4);
+    }
+    return copy;
+}
+
+const TextureCache::TurnedCopy* TextureCache::Turned(const TurnKey& key) {
     auto it = scaled_.find(KeyOf(key));
     if (it == scaled_.end()) return nullptr;
     it->second.lastUse = ++useClock_;
-    return it->second.pixels;
+    return it->second.turned.get();
 }
 
 bool TextureCache::WorthKeepingTurned(const TurnKey& key) {
@@ -262,13 +325,15 @@ bool TextureCache::WorthKeepingTurned(const TurnKey& key) {
     return false;
 }
 
-const SDL_Surface* TextureCache::KeepTurned(const TurnKey& key, SDL_Surface* pixels) {
-    if (!pixels) return nullptr;
-    TrimScaled(static_cast<std::size_t>(pixels->w) * pixels->h * 4);
+const TextureCache::TurnedCopy* TextureCache::KeepTurned(const TurnKey& key, SDL_Surface* box) {
+    if (!box) return nullptr;
+    std::shared_ptr<const TurnedCopy> bands = Bands(box);
+    SDL_FreeSurface(box);
+    TrimScaled(bands->Bytes());
     Texture size;
-    size.w = pixels->w;
-    size.h = pixels->h;
-    return Keep(KeyOf(key), size, pixels).pixels;
+    size.w = bands->w;
+    size.h = bands->h;
+    return Keep(KeyOf(key), size, nullptr, std::move(bands)).turned.get();
 }
 
 void TextureCache::Supersede(const ScaledKey& key) {
@@ -330,7 +395,7 @@ void TextureCache::AddStats(StatsLine& line) const {
     }
     std::int64_t scaled = 0, scaledBytes = 0, turned = 0, turnedBytes = 0;
     for (auto& [key, c] : scaled_) {
-        const std::int64_t bytes = std::int64_t{c.texture.w} * c.texture.h * 4;
+        const auto bytes = static_cast<std::int64_t>(c.bytes);
         if (std::get<4>(key) == 2) ++turned, turnedBytes += bytes;
         else ++scaled, scaledBytes += bytes;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/Stats.h"
 #include "platform/render/DrawList.h"
@@ -70,15 +71,31 @@ public:
         int w = 0, h = 0, steps = 0, phaseX = 0, phaseY = 0, flips = 0;
     };
     static constexpr float kTurnStep = 0.5f;
-    // The kept turned copy for `key` (premultiplied, the box it covers), or null.
-    const SDL_Surface* Turned(const TurnKey& key);
+    // A turned copy as kept: a turned picture's box is mostly clear corners and margins, so it is
+    // kept as bands of rows, each trimmed to the columns where any of its rows shows something.
+    // A band is premultiplied ARGB, `w` pixels a row, its top left at (x, y) of the box; what
+    // lies outside the bands is clear.
+    struct TurnedBand {
+        int x = 0, y = 0, w = 0, h = 0;
+        const std::uint32_t* pixels = nullptr;
+    };
+    struct TurnedCopy {
+        int w = 0, h = 0;  // the box it was drawn in
+        std::vector<TurnedBand> bands;
+        std::unique_ptr<std::uint32_t[]> pixels;  // the bands' pixels, one after the other
+        std::size_t Bytes() const;
+    };
+    // The bands of a box of premultiplied ARGB pixels (only its fully clear pixels are left out).
+    static std::shared_ptr<const TurnedCopy> Bands(const SDL_Surface* box);
+    // The kept turned copy for `key`, or null.
+    const TurnedCopy* Turned(const TurnKey& key);
     // Whether a copy turned as `key` is worth keeping: the picture turned to it before and turns
     // back and forth over a few angles (a wobble). One that turns round and round (a sun) meets
     // new angles all the time: it is drawn straight away every frame instead, and the turns kept
     // of it until it showed that go.
     bool WorthKeepingTurned(const TurnKey& key);
-    // Keeps a turned copy (the cache owns it from now).
-    const SDL_Surface* KeepTurned(const TurnKey& key, SDL_Surface* pixels);
+    // Keeps a turned copy drawn into `box` (premultiplied ARGB, freed here) as its bands.
+    const TurnedCopy* KeepTurned(const TurnKey& key, SDL_Surface* box);
     // Bytes the scaled and turned copies may hold together; the least recently used go first.
     static constexpr std::size_t kScaledBudget = 32u << 20;
     std::size_t ScaledBytes() const { return scaledBytes_; }
@@ -112,6 +129,8 @@ private:
     struct ScaledCopy {
         Texture texture;              // a texture, or only its size when the copy is pixels
         SDL_Surface* pixels = nullptr;
+        std::shared_ptr<const TurnedCopy> turned;  // or the bands of a turned copy
+        std::size_t bytes = 0;
         std::uint64_t lastUse = 0;
         std::uint64_t lastFrame = 0;
         bool oneOff = false;  // made at a size the picture was never asked for before
@@ -152,7 +171,8 @@ private:
     std::uint64_t frame_ = 0;
     // Drops the least recently used copies until `incoming` more bytes fit the budget.
     void TrimScaled(std::size_t incoming);
-    ScaledCopy& Keep(const ScaledKey& key, Texture texture, SDL_Surface* pixels = nullptr);
+    ScaledCopy& Keep(const ScaledKey& key, Texture texture, SDL_Surface* pixels = nullptr,
+                     std::shared_ptr<const TurnedCopy> turned = nullptr);
     // Frees a copy's texture and pixels and takes its bytes off the count.
     void Drop(ScaledCopy& copy);
     // A new ARGB surface holding the part scaled to w x h; null on failure.

@@ -89,6 +89,18 @@ fs::path FixtureRoot() {
             }
         IMG_SavePNG(plate, (dir / "assets/sprites/plate.png").string().c_str());
         SDL_FreeSurface(plate);
+        // The same, taller, with a gloss across the top quarter that differs column by column: only
+        // the rows under it are flat in the middle.
+        SDL_Surface* gloss = SDL_CreateRGBSurfaceWithFormat(0, 48, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < gloss->h; ++y)
+            for (int x = 0; x < gloss->w; ++x) {
+                const SDL_Rect px{x, y, 1, 1};
+                const bool end = x < 7 || x >= 41, shine = y < 32 && (x * 7 + y * 3) % 5 == 0;
+                const Uint32 argb = end ? 0xFF000000u | (x * 0x050911u) : shine ? 0xFFFFFFFFu : 0xFF203040u + y * 0x010100u;
+                SDL_FillRect(gloss, &px, argb);
+            }
+        IMG_SavePNG(gloss, (dir / "assets/sprites/glossplate.png").string().c_str());
+        SDL_FreeSurface(gloss);
         // The white picture the ad card's countdown ring is drawn with.
         fs::copy_file(fs::path(KG_SOURCE_DIR) / "assets/sprites/particle_circle.png",
                       dir / "assets/sprites/particle_circle.png", fs::copy_options::overwrite_existing);
@@ -656,21 +668,24 @@ TEST(RenderServer, AFlatPlateSlidingAlongItselfDamagesItsEndsAndEqualsAFullDraw)
         float width;  // world units across (48 picture pixels)
         bool flipX;
         float dx, dy;  // world units a step
-        bool ends;     // only its ends are damaged
+        bool ends;     // only its ends are damaged (and, with a gloss, the glossy rows)
+        const char* sprite = "plate";
     };
     for (const Case& c : {Case{"scaled up, sideways", 8, false, 0.05f, 0, true},
                           Case{"scaled up, mirrored, long steps", 8, true, -0.6f, 0, true},
                           Case{"scaled down", 0.9f, false, 0.02f, 0, false},
                           Case{"up and down: its rows differ", 8, false, 0, 0.05f, false},
-                          Case{"both ways at once", 8, false, 0.04f, 0.04f, false}}) {
+                          Case{"both ways at once", 8, false, 0.04f, 0.04f, false},
+                          Case{"a gloss on top, flat below", 8, false, 0.05f, 0, true, "glossplate"},
+                          Case{"a gloss, mirrored, long steps", 8, true, -0.3f, 0, true, "glossplate"}}) {
         SCOPED_TRACE(c.name);
         TestWorld w(1.0 / 60.0, FixtureRoot());
         w.LoadDocument(R"({"objects": [
           {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
           {"name": "Under", "components": [{"type": "SpriteRenderer", "sprite": "sprites/checker.png", "size": [12, 6]}]},
-          {"name": "Plate", "position": [-1, 0.3, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/plate.png", "size": [)" +
-                       std::to_string(c.width) + ", " + std::to_string(c.width / 3) + R"(], "sortingOrder": 2, "flipX": )" +
-                       (c.flipX ? "true" : "false") + R"(}]}
+          {"name": "Plate", "position": [-1, 0.3, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/)" + std::string(c.sprite) +
+                       R"(.png", "size": [)" + std::to_string(c.width) + ", " + std::to_string(c.width / 3) +
+                       R"(], "sortingOrder": 2, "flipX": )" + (c.flipX ? "true" : "false") + R"(}]}
         ]})");
         std::string error;
         auto& render = RenderServer::Of(w.engine());
@@ -688,9 +703,15 @@ TEST(RenderServer, AFlatPlateSlidingAlongItselfDamagesItsEndsAndEqualsAFullDraw)
             const double box = (c.width * 72 + std::abs(c.dx) * 72) * (c.width / 3 * 72 + std::abs(c.dy) * 72);
             // Each end is 7 of the 48 columns, with what scaling smears and the step beside it.
             const double end = c.width * 72 * 7 / 48 + 2 * c.width * 72 / 48 + 4 + std::abs(c.dx) * 72;
-            if (c.ends) EXPECT_LE(damaged, 2 * end * (c.width / 3 * 72 + 2)) << "step " << i;
-            if (c.ends) EXPECT_LE(damaged, box * 0.6) << "step " << i;
-            else EXPECT_GE(damaged, box * 0.9) << "step " << i;
+            // The glossy quarter is damaged across, with a band of rows beside it for the mixing.
+            const double height = c.width / 3 * 72, glossy = c.sprite == std::string("glossplate") ? height * 0.375 : 0;
+            const double across = c.width * 72 + std::abs(c.dx) * 72;
+            if (!c.ends) {
+                EXPECT_GE(damaged, box * 0.9) << "step " << i;
+                continue;
+            }
+            EXPECT_LE(damaged, 2 * end * (height + 2) + glossy * across) << "step " << i;
+            if (glossy == 0) EXPECT_LE(damaged, box * 0.6) << "step " << i;
         }
     }
 }

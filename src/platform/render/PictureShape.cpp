@@ -33,6 +33,13 @@ PictureShape PictureShape::Of(const std::uint32_t* pixels, int pitch, int w, int
         for (int x = 0; x < w && rows[y]; ++x) rows[y] = at(x, y) == at(x, y + 1);
     Widest(cols, s.flatX0, s.flatX1);
     Widest(rows, s.flatY0, s.flatY1);
+    if (h >= 4 * kBands && w >= 2)
+        for (int k = 0; k < kBands; ++k) {
+            std::vector<char> band(static_cast<std::size_t>(w - 1), 1);
+            for (int y = s.BandTop(k, h); y < s.BandTop(k + 1, h); ++y)
+                for (int x = 0; x + 1 < w; ++x) band[x] = band[x] && at(x, y) == at(x + 1, y);
+            Widest(band, s.bands[k].x0, s.bands[k].x1);
+        }
 
     // Counts of pixels that let something through, summed over the box above and left of each
     // point, so any box is counted in four reads.

@@ -463,11 +463,14 @@ void RenderServer::RefreshItem(RenderItem& item) {
         if (!keyChanged && was && now && backend_->DrawsAlike(*was, *now)) continue;
         changed = true;
         // A flat picture that slid along itself shows the same pixels where it lay and lies.
-        PixelRect same;
+        std::vector<PixelRect> same;
         if (!keyChanged && was && now && backend_->SameIn(*was, *now, same)) {
-            std::vector<PixelRect> parts;
-            Subtract(item.primitiveBounds_[i], same, parts);
-            Subtract(primitiveBounds[i], same, parts);
+            std::vector<PixelRect> parts{item.primitiveBounds_[i], primitiveBounds[i]}, next;
+            for (const PixelRect& s : same) {
+                next.clear();
+                for (const PixelRect& part : parts) Subtract(part, s, next);
+                parts.swap(next);
+            }
             for (const PixelRect& part : parts) AddDamage(part);
             continue;
         }
@@ -736,7 +739,15 @@ void RenderServer::DrawFromLayer(const PixelRect& area) {
         FreshenLayer(area);
         stats_.layerPixels += static_cast<std::uint64_t>(Area(area));
     } else {
-        backend_->CopyPixels(area, layer_.get(), layerW_, false);
+        // Under a live item's opaque box the layer would only be painted over: not copied there.
+        std::vector<PixelRect> copy{area}, next;
+        for (RenderItem* item : items_)
+            if (!item->inLayer_ && !Empty(item->solid_) && Overlap(item->solid_, area, 0)) {
+                next.clear();
+                for (const PixelRect& piece : copy) Subtract(piece, item->solid_, next);
+                copy.swap(next);
+            }
+        for (const PixelRect& piece : copy) backend_->CopyPixels(piece, layer_.get(), layerW_, false);
     }
     if (!over.empty()) backend_->DrawOver(over, area);
 }

@@ -1,7 +1,5 @@
 #include "platform/render/TextureCache.h"
 
-#include "platform/render/PictureShape.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -58,14 +56,6 @@ void InkBox(const SDL_Surface* s, TextureCache::Texture& t) {
     }
     if (x1 <= x0) x0 = y0 = x1 = y1 = 0;
     t.inkX0 = x0, t.inkY0 = y0, t.inkX1 = x1, t.inkY1 = y1;
-}
-
-// The widest run of alike columns and of alike rows, and a box of fully opaque pixels: what
-// damage needs of a picture, found once at load (PictureShape.h).
-void ShapeOf(const SDL_Surface* s, TextureCache::Texture& t) {
-    const PictureShape shape = PictureShape::Of(static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h);
-    t.flatX0 = shape.flatX0, t.flatX1 = shape.flatX1, t.flatY0 = shape.flatY0, t.flatY1 = shape.flatY1;
-    t.solidX0 = shape.solidX0, t.solidY0 = shape.solidY0, t.solidX1 = shape.solidX1, t.solidY1 = shape.solidY1;
 }
 
 // Colour times opacity in every pixel of an ARGB surface.
@@ -128,7 +118,9 @@ const TextureCache::Texture* TextureCache::Image(const std::string& path) {
         if (pic.pixels) pic.texture.w = pic.pixels->w, pic.texture.h = pic.pixels->h;
         pic.texture.opaque = pic.pixels && Opaque(pic.pixels);
         if (pic.pixels) InkBox(pic.pixels, pic.texture);
-        if (pic.pixels) ShapeOf(pic.pixels, pic.texture);
+        if (pic.pixels)
+            pic.texture.shape = PictureShape::Of(static_cast<const std::uint32_t*>(pic.pixels->pixels),
+                                                 pic.pixels->pitch / 4, pic.pixels->w, pic.pixels->h);
         it = images_.emplace(path, pic).first;
     }
     it->second.lastUse = ++useClock_;
@@ -144,10 +136,7 @@ const TextureCache::Texture* TextureCache::ImageTexture(const std::string& path)
         pic.texture.opaque = loaded.opaque;
         pic.texture.inkX0 = loaded.inkX0, pic.texture.inkY0 = loaded.inkY0;
         pic.texture.inkX1 = loaded.inkX1, pic.texture.inkY1 = loaded.inkY1;
-        pic.texture.flatX0 = loaded.flatX0, pic.texture.flatX1 = loaded.flatX1;
-        pic.texture.flatY0 = loaded.flatY0, pic.texture.flatY1 = loaded.flatY1;
-        pic.texture.solidX0 = loaded.solidX0, pic.texture.solidY0 = loaded.solidY0;
-        pic.texture.solidX1 = loaded.solidX1, pic.texture.solidY1 = loaded.solidY1;
+        pic.texture.shape = loaded.shape;
     }
     return pic.texture.texture ? &pic.texture : nullptr;
 }

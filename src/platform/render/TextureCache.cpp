@@ -118,6 +118,9 @@ const TextureCache::Texture* TextureCache::Image(const std::string& path) {
         if (pic.pixels) pic.texture.w = pic.pixels->w, pic.texture.h = pic.pixels->h;
         pic.texture.opaque = pic.pixels && Opaque(pic.pixels);
         if (pic.pixels) InkBox(pic.pixels, pic.texture);
+        if (pic.pixels)
+            pic.texture.shape = PictureShape::Of(static_cast<const std::uint32_t*>(pic.pixels->pixels),
+                                                 pic.pixels->pitch / 4, pic.pixels->w, pic.pixels->h);
         it = images_.emplace(path, pic).first;
     }
     it->second.lastUse = ++useClock_;
@@ -133,6 +136,7 @@ const TextureCache::Texture* TextureCache::ImageTexture(const std::string& path)
         pic.texture.opaque = loaded.opaque;
         pic.texture.inkX0 = loaded.inkX0, pic.texture.inkY0 = loaded.inkY0;
         pic.texture.inkX1 = loaded.inkX1, pic.texture.inkY1 = loaded.inkY1;
+        pic.texture.shape = loaded.shape;
     }
     return pic.texture.texture ? &pic.texture : nullptr;
 }

@@ -29,9 +29,10 @@ from concurrent.futures import ThreadPoolExecutor
 MODEL = "/usr/share/pocketsphinx/model/en-us"
 NUMBER_WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
 # A listener for whole recorded files, not a live microphone: the cepstral mean of the whole
-# file, no voice-activity cut (which clips a short word's first consonant), no noise estimate
-# taken from the first frames, and a half-bit of dither so digital silence has a floor (from a
-# fixed seed: the same sound is heard the same way every run, so the verdict never flickers).
+# file (the model's own feat.params sets that, and it wins over the flag here), no voice-activity
+# cut (which clips a short word's first consonant), no noise estimate taken from the first
+# frames, and a half-bit of dither so digital silence has a floor (from a fixed seed: the same
+# sound is heard the same way every run, so the verdict never flickers).
 LISTENER = os.environ.get("LISTENER", "-cmn batch -remove_silence no -remove_noise no -dither yes -seed 1").split()
 # The letters' names as the listener's phones spell them. Its dictionary also reads "a" as the
 # article (AH), a short grunt that would swallow every unclear letter; a letter's name is EY.
@@ -43,13 +44,13 @@ LETTER_NAMES = {
 }
 # The least share of each set the listener must pick out (letters: 24 of 26).
 TARGETS = {"letters": 24 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
-# What the shipped voice reaches (letters: 18, the e-set and its neighbours, C E G K O S Z and
-# the lone A, stay hard for this listener. Other paces (0.7 to 1.0), a full stop, "!" or "?"
-# for a falling or rising end (the same sound), the HTS engine's other options (its Festival
-# wrapper ignores them) and flite's voices for the letters alone did not get there: flite's
-# Scottish male voice awb reaches 22, but as a second, unlike voice beside the one that says
-# everything else); --check fails below it.
-FLOORS = {"letters": 18 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
+# What the shipped voice reaches; --check fails below it. Letters: 20. Said alone, the voice
+# clipped its letters (C and Z lost their first sound to this listener: 18); said as the last
+# phrase of a short sentence they are whole. E, G, O and S stay out of reach for this listener
+# with this speaker at every pace (0.6 to 1.2), in every sentence and cut tried, and with flite's
+# voice of the same speaker: it hears her "ee" as "ay" (E, G), her "oh" as "el", her "ess" as
+# "ef". Changing the sound further (pitch, treble, filters, fades) only moved other letters.
+FLOORS = {"letters": 20 / 26, "numbers": 1.0, "words": 0.95, "phrases": 0.95}
 
 
 def missing_tools():

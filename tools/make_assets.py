@@ -45,6 +45,16 @@ SPEECH_LEAD = 0.05
 SPEECH_TAIL = 0.4
 # A letter is said by its name, as a teacher says it; Festival reads a lone "A" as the article.
 LETTER_SAID = {"A": "ay"}
+# Said alone, a letter is the voice's shortest line, and it comes out clipped: a silent gap
+# between the "s" and the "ee" of C that makes it "s-tee", a Z that turns into "dee". As the last
+# phrase of a short sentence, after a pause, the voice says it the way it ends its sentences,
+# whole and joined up; the letter is cut out of that pause, so nothing of the words before it
+# is heard and it starts from the voice's own quiet, like every other line.
+LETTER_CARRIER = "Letter, {}."
+# Festival's phrasing for this voice runs "Letter, B." together; breaking at punctuation gives
+# the pause before the letter.
+PAUSE_AT_PUNCTUATION = """(Parameter.set 'Phrase_Method 'cart_tree)
+(set! phrase_cart_tree simple_phrase_cart_tree)"""
 ICON = 256                                 # square canvas of item sprites
 
 # Managed entries of assets/: replaced as a whole on each run, nothing else touched.
@@ -1371,6 +1381,41 @@ class SoundMaker:
         sox(raw, *TMP, f, *self.quiet_ends(raw), "gain", "-n", -1)
         self.ship(f, name, SPEECH_QUALITY)
 
+    def say_last_phrase(self, text):
+        """Festival speaks `text` (two phrases, split by a pause) into a scratch WAV; returns it and
+        the middle of the pause before the last phrase (seconds, as the voice timed it)."""
+        raw = self.scratch()
+        setup = self.scratch().replace(".wav", ".scm")
+        found = self.scratch().replace(".wav", ".txt")
+        with open(setup, "w") as f:
+            f.write(VOICE_SETUP.format(rate=SPEECH_RATE) + "\n" + PAUSE_AT_PUNCTUATION + f"""
+(set! utt (SynthText "{text.replace(chr(34), '')}"))
+(set! pauses nil)
+(mapcar (lambda (s) (if (string-equal (item.name s) "pau") (set! pauses (cons s pauses))))
+        (utt.relation.items utt 'Segment))
+(set! out (fopen "{found}" "w"))
+(if (> (length pauses) 2)
+    (format out "%f %f\\n" (item.feat (cadr pauses) "segment_start") (item.feat (cadr pauses) "end")))
+(fclose out)
+(utt.save.wave utt "{raw}" 'riff)
+""")
+        run(["festival", "-b", setup])
+        with open(found) as f:
+            times = f.read().split()
+        if len(times) != 2:
+            raise RuntimeError(f"Festival made no pause in {text!r}: cannot cut out its last phrase")
+        return raw, (float(times[0]) + float(times[1])) / 2
+
+    def speak_letter(self, letter, name):
+        """The letter's name, said as the last phrase of LETTER_CARRIER and cut out of the pause
+        before it; the usual quiet ends."""
+        raw, cut = self.say_last_phrase(LETTER_CARRIER.format(letter))
+        phrase = self.scratch()
+        sox(raw, *TMP, phrase, "trim", cut)
+        f = self.scratch()
+        sox(phrase, *TMP, f, *self.quiet_ends(phrase), "gain", "-n", -1)
+        self.ship(f, name, SPEECH_QUALITY)
+
     def toast(self, text, name):
         """A soft two-note chime (G5, E5: no alarm in it), then the spoken line, at TOAST_RATE."""
         bells = []
@@ -1393,15 +1438,15 @@ def make_sounds(out_dir, scratch):
     maker = SoundMaker(out_dir, scratch)
     maker.effects()
     maker.music()
-    jobs = [(LETTER_SAID.get(c, c), f"letters/{c.lower()}.ogg") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
-    jobs += [(n.replace("_", " "), f"words/{n}.ogg") for n, _ in FRUIT + VEGETABLES + ANIMALS]
-    jobs += [(t, f"phrases/{n}.ogg") for n, t in PHRASES]
-    jobs += [(str(i), f"numbers/{i}.ogg") for i in range(0, 11)]
+    jobs = [(LETTER_SAID.get(c, c), f"letters/{c.lower()}.ogg", "speak_letter") for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"]
+    jobs += [(n.replace("_", " "), f"words/{n}.ogg", "speak") for n, _ in FRUIT + VEGETABLES + ANIMALS]
+    jobs += [(t, f"phrases/{n}.ogg", "speak") for n, t in PHRASES]
+    jobs += [(str(i), f"numbers/{i}.ogg", "speak") for i in range(0, 11)]
 
     def one(job):
-        text, rel = job
+        text, rel, how = job
         sub = SoundMaker(out_dir, tempfile.mkdtemp(dir=scratch))
-        sub.speak(text, os.path.join(out_dir, rel))
+        getattr(sub, how)(text, os.path.join(out_dir, rel))
     with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
         list(pool.map(one, jobs))
 
@@ -2018,7 +2063,7 @@ with their sprite and sound paths, so a game can pick from a group without a fil
 | letter cards | `sprites/letter_capital_<a..z>.png`, `sprites/letter_small_<a..z>.png` | a ... z | 256x256, a colour of its own per letter: capitals white on a coloured rounded square, small letters coloured on a white disc; DejaVu Sans Bold with a rounded outline |
 | pair letters | `sprites/letter_glyph_<a..z>.png`, `sprites/pair_card.png` | a ... z | 256x256: a white capital with a grey outline, tinted by the game, on its white card |
 | number cards | `sprites/number_<0..9>.png`, `sprites/number_place_<0..9>.png` | 0 ... 9 | 256x256: a coloured digit on a white disc (the piece), and its pale dashed place |
-| letters | `sounds/letters/<a..z>.ogg` | a ... z | the letter's name as a teacher says it; Festival, HTS voice cmu_us_slt_arctic_hts, pace {SPEECH_RATE} |
+| letters | `sounds/letters/<a..z>.ogg` | a ... z | the letter's name as a teacher says it; Festival, HTS voice cmu_us_slt_arctic_hts, pace {SPEECH_RATE}; said as the last phrase of "{LETTER_CARRIER.format('B')}" and cut out of the pause before it |
 | words | `sounds/words/<name>.ogg` | every fruit, vegetable and animal above | same voice |
 | numbers | `sounds/numbers/<n>.ogg` | 0 ... 10 | same voice |
 | phrases | `sounds/phrases/<name>.ogg` | {", ".join(n for n, _ in PHRASES)} | same voice |

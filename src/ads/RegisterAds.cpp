@@ -49,6 +49,8 @@ void RegisterAds() {
         .Field("useOnUnlock", &WatchAdsPopHandle::useOnUnlock)
         .Method("OnCompleteVideoWatches", &WatchAdsPopHandle::OnCompleteVideoWatches);
     Reflect<WatchVideoButton>("ConsumeAbleAds")
+        .Field("unlock", &WatchVideoButton::unlock)
+        .Check(&WatchVideoButton::CheckUnlock)
         .Method("WatchRewardedVideo", &WatchVideoButton::WatchRewardedVideo)
         .Method("VideoWatches", &WatchVideoButton::VideoWatches)
         .Method("CloseAdsPopUp", &WatchVideoButton::CloseAdsPopUp);

@@ -10,7 +10,8 @@ namespace kg {
 
 class GameObject;
 
-// The scenes that offer video unlocks, by scene name. A scene's controller class registers
+// The screens that offer video unlocks, by the name a watch button's `unlock` field gives (the
+// screen's own name). A screen's controller class registers
 // its static _refAdsPopObj (the overlay the open pop-up will unlock) and its WatchAdsPopClose,
 // so that the watch-video pop-up can reach a controller it does not know:
 //

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneManager.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace kg {
 
 void DragPiece::Start() {
+    if (punchesTwin && !twin) Log::Write("DragPiece '" + Owner()->name() + "': punchesTwin is set but the scene hands in no twin");
     if (homeAtStart) TakeHome();
 }
 
@@ -43,11 +41,7 @@ void DragPiece::Hold(Vector3 p) {
     }
     if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetSortingOrder(heldOrder);
     if (pausesTweens) Tween::Pause(*Owner());
-    if (punchesTwin) {
-        const std::string& name = Owner()->name();
-        if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
-            if (auto twin = Engine::Current().FindWithTag("g" + name)) Tween::PunchRotation(*twin, {0, 0, 20}, 1, 5, 0.7f);
-    }
+    if (punchesTwin && twin && twin->activeInHierarchy()) Tween::PunchRotation(*twin, {0, 0, 20}, 1, 5, 0.7f);
     if (homeAtStart) ActionDownEvent.Raise();
 }
 
@@ -71,14 +65,12 @@ void DragPiece::Follow(Vector3 p) {
 
 void DragPiece::OnMouseUp(const PointerEvent&) {
     if (flying_) return;
-    if (tapThenTap) tap_.Release(*this);
+    if (tapThenTap) tap_.Release(*this, pickSound);
     Let();
 }
 
 void DragPiece::Let() {
-    if (playsDropSound)
-        if (auto drop = FindObject("DropSound"))
-            if (auto audio = drop->GetComponent<AudioSource>()) audio->Play();
+    if (playsDropSound && dropSound) dropSound->Play();
     if (auto sprite = GetComponent<SpriteRenderer>()) sprite->SetSortingOrder(homeOrder);
     if (pausesTweens) Tween::Resume(*Owner());
     switch (comesBack) {

@@ -3,6 +3,7 @@
 
 #include "drag/Notification.h"
 #include "drag/TapToPlace.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Math.h"
@@ -59,9 +60,12 @@ public:
     int heldOrder = 20;  // sorting order of its sprite while held
     bool pausesTweens = false;       // its own tweens stand still while it is held
     bool raisesReleaseFlag = true;   // lowered at each press, raised at each release
-    bool playsDropSound = false;     // the scene's "DropSound" plays on release
-    // A piece named with one digit punch-rotates the object tagged "g" and that digit when pressed.
+    bool playsDropSound = false;     // `dropSound` plays on release
+    Ref<AudioSource> dropSound;      // the scene's, "DropSound" unless the file names another
+    Ref<AudioSource> pickSound;      // the scene's, played when a tap chooses the piece ("PickSound")
+    // When pressed, the piece punch-rotates its twin (the place it belongs to), while that is shown.
     bool punchesTwin = false;
+    Ref<GameObject> twin;
     bool logsMoves = false;          // "Baskit transform" at each move
     Ref<GameObject> hideOnRelease;   // its sprite is switched off when the piece is let go
     bool tapThenTap = true;

@@ -18,7 +18,10 @@ void RegisterDrag() {
         .Field("pausesTweens", &DragPiece::pausesTweens)
         .Field("raisesReleaseFlag", &DragPiece::raisesReleaseFlag)
         .Field("playsDropSound", &DragPiece::playsDropSound)
+        .SceneReference("dropSound", &DragPiece::dropSound, "DropSound")
+        .SceneReference("pickSound", &DragPiece::pickSound, "PickSound")
         .Field("punchesTwin", &DragPiece::punchesTwin)
+        .Reference("twin", &DragPiece::twin)
         .Field("logsMoves", &DragPiece::logsMoves)
         .Field("hideOnRelease", &DragPiece::hideOnRelease)
         .Field("tapThenTap", &DragPiece::tapThenTap);

@@ -6,7 +6,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/Tk2dButton.h"
@@ -15,11 +14,6 @@ namespace kg {
 namespace {
 
 constexpr float kChosenGrowth = 1.2f;
-
-void PlayPick() {
-    if (auto pick = FindObject("PickSound"))
-        if (auto audio = pick->GetComponent<AudioSource>()) audio->Play();
-}
 
 }  // namespace
 
@@ -47,14 +41,14 @@ void TapToPlace::Press(Component& host, Vector3 pointerWorld) {
 
 void TapToPlace::Move(Vector3 p) { farthest_ = std::max(farthest_, (p - pressAt_).Length()); }
 
-bool TapToPlace::Release(Component& host) {
+bool TapToPlace::Release(Component& host, const Ref<AudioSource>& pick) {
     if (farthest_ > kTapDistance) return false;
     if (wasChosen_) return true;  // tapped again: put down
     Choice& c = chosen_;
     c.piece = host.gameObject();
     c.scale = host.transform().LocalScale();
     host.transform().SetLocalScale(c.scale * kChosenGrowth);
-    PlayPick();
+    if (pick) pick->Play();
     return true;
 }
 

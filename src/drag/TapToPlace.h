@@ -7,6 +7,8 @@
 
 namespace kg {
 
+class AudioSource;
+
 // Tap-then-tap for every drag controller: a child who cannot drag yet taps a piece (it grows a
 // little and a pop sounds), then taps where it belongs; the piece flies there and its controller
 // runs the same release as for a drag that ended there. Tapping the chosen piece again puts it
@@ -21,8 +23,9 @@ public:
     // A gesture on the host began / moved / ended at this pointer world point.
     void Press(Component& host, Vector3 pointerWorld);
     void Move(Vector3 pointerWorld);
-    // True when the gesture was a tap (the host is now chosen, or put down when it was chosen).
-    bool Release(Component& host);
+    // True when the gesture was a tap (the host is now chosen, or put down when it was chosen);
+    // choosing plays `pick` (none: silent).
+    bool Release(Component& host, const Ref<AudioSource>& pick);
     // From the host's Update: when it is the chosen piece and the pointer just went down on
     // anything but a drag piece or a UI control, the world point to fly to (the choice ends).
     std::optional<Vector3> FlightTarget(Component& host);

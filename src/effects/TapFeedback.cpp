@@ -1,16 +1,14 @@
 #include "effects/TapFeedback.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/SceneManager.h"
 #include "platform/render/Image.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
 
 namespace kg {
 
-void TapFeedback::Sound(const std::string& soundObject) {
-    if (auto go = FindObject(soundObject))
-        if (auto audio = go->GetComponent<AudioSource>()) audio->Play();
+void TapFeedback::Sound(const Ref<AudioSource>& sound) {
+    if (sound) sound->Play();
 }
 
 bool TapFeedback::Speak(GameObject& go) {

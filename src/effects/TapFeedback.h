@@ -1,17 +1,19 @@
 #pragma once
-#include <string>
-
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 
 namespace kg {
 
-// What every tap in the garden gives at once: a sound from a named sound object of the scene,
-// and a visible change (a pop for a good move, a gentle wobble for a wrong one).
+class AudioSource;
+
+// What every tap in the garden gives at once: a sound, and a visible change (a pop for a good
+// move, a gentle wobble for a wrong one). The sounds are handed in by the scene: a component that
+// gives tap feedback has reference fields "click", "boing" (a gentle no), "pop" and "star" for
+// those it plays, by default the scene's objects of those names ("Click", "Boing", "Pop", "Star").
 class TapFeedback {
 public:
-    // Plays the AudioSource on the scene object of that name (nothing when there is none).
-    static void Sound(const std::string& soundObject);
+    // Plays the sound handed in (nothing when the scene has none).
+    static void Sound(const Ref<AudioSource>& sound);
     // Plays the object's own AudioSource (a tool saying what it is for); false when it has none.
     static bool Speak(GameObject& go);
     static void Pop(GameObject& go);

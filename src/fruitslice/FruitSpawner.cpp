@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -20,6 +19,9 @@ constexpr float kBombSpread = 50;
 constexpr int kPlaceDraws = 8;
 // A bomb still waiting (for the one in play, or for a clear place) looks again this much later.
 constexpr float kBombRetry = 0.5f;
+
+// A thrown fruit not yet cut, caught or fallen away (a cut one is gone, its pieces are others).
+bool InPlay(const Ref<GameObject>& fruit) { return fruit && !fruit->PendingDestroy() && fruit->activeInHierarchy(); }
 }  // namespace
 
 void FruitSpawner::Awake() {
@@ -38,7 +40,10 @@ void FruitSpawner::Update() {
     const float now = static_cast<float>(Time::time());
     if (fruitTimer < now && !fruit.empty()) {
         const TemplateRef& one = fruit[Random::Range(0, static_cast<int>(fruit.size()))];
-        Throw(one, FruitPlace(), velOffset);
+        if (auto thrown = Throw(one, FruitPlace(), velOffset)) {
+            std::erase_if(inPlay_, [](const Ref<GameObject>& f) { return !f || f->PendingDestroy(); });
+            inPlay_.push_back(thrown);
+        }
         fruitTimer = now + fruitSpawnDelay + Random::Range(-0.6f, 0.2f);
     }
     if (bombTimer < now && bombTemplate) {
@@ -69,8 +74,8 @@ float FruitSpawner::FruitPlace() const {
 std::optional<float> FruitSpawner::BombPlace() const {
     std::vector<float> fruitX;
     if (bombClearance > 0)
-        for (auto& go : Engine::Current().FindAllWithTag("Fruits"))
-            if (!go->PendingDestroy()) fruitX.push_back(go->transform().Position().x);
+        for (const auto& go : inPlay_)
+            if (InPlay(go)) fruitX.push_back(go->transform().Position().x);
     // Whether `x` is at least `bombClearance` sideways from every fruit in play.
     auto clear = [&](float x) {
         return std::all_of(fruitX.begin(), fruitX.end(), [&](float f) { return std::fabs(f - x) >= bombClearance; });

@@ -41,6 +41,7 @@ private:
     std::optional<float> BombPlace() const;
 
     Ref<GameObject> lastBomb_;
+    std::vector<Ref<GameObject>> inPlay_;  // the fruit it threw, while they may still be in play
 };
 
 }  // namespace kg

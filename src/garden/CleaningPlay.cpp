@@ -15,7 +15,7 @@ void CleaningPlay::SelectTool(int tool) {
     if (!tools || tool < 1 || tool > static_cast<int>(tools->Children().size())) return;
     const std::string kind = tools->Children()[tool - 1]->name();
     selectedTool = kind;
-    if (!TapFeedback::Speak(*tools->Children()[tool - 1])) TapFeedback::Sound("Click");
+    if (!TapFeedback::Speak(*tools->Children()[tool - 1])) TapFeedback::Sound(click);
     for (auto& tool : tools->Children()) {
         const bool chosen = tool->name() == kind;
         // The chosen tool stands lifted above the bar, in its glow, until another is picked.
@@ -49,11 +49,11 @@ void CleaningPlay::CleanUp(int number) {
     auto& thing = mess->Children()[number - 1];
     if (!thing->activeSelf() || thing->tag == "Cleaned") return;
     if (thing->tag != selectedTool) {
-        TapFeedback::Sound("Boing");
+        TapFeedback::Sound(boing);
         TapFeedback::Wobble(*thing);
         return;
     }
-    TapFeedback::Sound("Pop");
+    TapFeedback::Sound(pop);
     TapFeedback::Vanish(*thing);
     thing->tag = "Cleaned";
     if (tutorialHand)  // the child has done it once: the hand goes

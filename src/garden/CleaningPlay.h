@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -14,6 +15,7 @@ namespace kg {
 // level is finished. While the tutorial runs, its hand goes from the tool to a mess it cleans.
 class CleaningPlay : public Component {
 public:
+    Ref<AudioSource> click, boing, pop;  // the scene's tap sounds (see TapFeedback)
     Ref<GameObject> tools;  // the tool buttons, each named after the kind it clears
     Ref<GameObject> mess;   // the things to clear
     Ref<GameObject> tutorialHand;  // the tutorial's hand (with its TutorialScript and motion)

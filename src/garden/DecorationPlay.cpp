@@ -32,7 +32,7 @@ std::vector<MadeThing> DecorationPlay::ChoiceMade() const {
 void DecorationPlay::Done() {
     if (done_) return;
     done_ = true;
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     auto manager = GardenManager::Instance();
     manager->FlagDecorated();
     manager->SaveDecorationToPrefs();

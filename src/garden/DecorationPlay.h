@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "garden/GardenEndCard.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -10,6 +11,7 @@ namespace kg {
 // when the child says the garden is done.
 class DecorationPlay : public Component {
 public:
+    Ref<AudioSource> click;  // the scene's tap sound (see TapFeedback)
     Ref<GardenEndCard> endCard;  // the level-complete card, shown with the garden as decorated
     void Start() override;
     void ShowSlots();

@@ -41,7 +41,7 @@ void DecorationSlot::Change() {
     manager->FlagDecorated();
     manager->SaveDecorationToPrefs();
     Show();
-    TapFeedback::Sound("Pop");
+    TapFeedback::Sound(pop);
     if (picture) TapFeedback::Pop(*picture);
 }
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -10,6 +11,7 @@ namespace kg {
 // slot's pictures. Each change is kept for the level at once.
 class DecorationSlot : public Component {
 public:
+    Ref<AudioSource> pop;  // the scene's tap sound (see TapFeedback)
     int slotIndex = 0;
     std::vector<Sprite> sprites;
     Ref<GameObject> picture;

@@ -91,7 +91,7 @@ void FlowerShopPlay::Pick(const std::string& part, const std::vector<Sprite>& sp
     if (index < 0 || index >= static_cast<int>(sprites.size())) return;
     // A part that is not wanted, or any part while the next customer is still coming.
     if (serving_ || index != wanted) {
-        TapFeedback::Sound("Boing");
+        TapFeedback::Sound(boing);
         if (auto go = ShopPart("Parts/" + button)) TapFeedback::Wobble(*go);
         return;
     }
@@ -101,11 +101,11 @@ void FlowerShopPlay::Pick(const std::string& part, const std::vector<Sprite>& sp
     const bool wasShown = go->activeSelf();
     go->SetActive(true);
     TapFeedback::Pop(*go);
-    TapFeedback::Sound("Pop");
+    TapFeedback::Sound(pop);
     Hint();
     if (!wasShown && CreationComplete()) {
         GardenManager::Instance()->CheckIfCreationDone();
-        TapFeedback::Sound("Star");
+        TapFeedback::Sound(star);
         if (auto check = ShopPart("CheckButton")) TapFeedback::Pulse(*check);  // "hand it over"
     }
 }
@@ -130,7 +130,7 @@ void FlowerShopPlay::PickCard() { Pick("Card", std::vector<Sprite>{cardSprite}, 
 void FlowerShopPlay::Serve() {
     if (serving_ || !CreationComplete()) return;
     serving_ = true;
-    TapFeedback::Sound("Star");
+    TapFeedback::Sound(star);
     auto manager = GardenManager::Instance();
     served_.push_back({Part(wrapSprites, wantedWrap), Part(flowerSprites, wantedFlowers)});
     if (manager->numberOfFlowerShopOrders <= 1)  // the last order: the card opens as it is served

@@ -4,6 +4,7 @@
 
 #include "platform/core/Assets.h"
 #include "garden/GardenEndCard.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -13,6 +14,7 @@ namespace kg {
 // the check button. A part that is not in the order wobbles. Three orders win the level.
 class FlowerShopPlay : public Component {
 public:
+    Ref<AudioSource> boing, pop, star;  // the scene's tap sounds (see TapFeedback)
     std::vector<Sprite> wrapSprites;
     std::vector<Sprite> flowerSprites;
     std::vector<Sprite> ribbonSprites;

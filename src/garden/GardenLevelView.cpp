@@ -29,12 +29,12 @@ void GardenLevelView::Update() {
 }
 
 void GardenLevelView::BackToMap() {
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     SceneManager::LoadScene(kMapScene);
 }
 
 void GardenLevelView::TryAgain() {
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     SceneManager::LoadScene(SceneManager::GetActiveScene().name());
 }
 

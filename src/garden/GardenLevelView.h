@@ -1,5 +1,6 @@
 #pragma once
 #include "garden/LevelType.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -9,6 +10,7 @@ namespace kg {
 // countdown, and leads back to the map (also with the back key) or into the level again.
 class GardenLevelView : public Component {
 public:
+    Ref<AudioSource> click;  // the scene's tap sound (see TapFeedback)
     static constexpr const char* kMapScene = "GardenMap";
 
     LevelType levelType = LevelType::CleaningGarden;

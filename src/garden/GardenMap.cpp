@@ -60,7 +60,7 @@ void GardenMap::Update() {
 }
 
 void GardenMap::Home() {
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     SceneManager::LoadScene(kHomeScene);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -8,6 +9,7 @@ namespace kg {
 // finished, and leads home (also with the back key).
 class GardenMap : public Component {
 public:
+    Ref<AudioSource> click;  // the scene's tap sound (see TapFeedback)
     static constexpr const char* kHomeScene = "MainMenu";
     static constexpr const char* kPartyKey = "GardenParty";  // 1 once the garden party was given
     static constexpr int kLevels = 4;

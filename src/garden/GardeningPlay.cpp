@@ -39,13 +39,13 @@ void GardeningPlay::TapLot(int lotNumber) {
     if (!lots || lot < 0 || lot >= static_cast<int>(lots->Children().size()) || TimeIsUp()) return;
     auto& lotObject = *lots->Children()[lot];
     if (StateOf(lot) != LotState::Empty) {
-        TapFeedback::Sound("Boing");
+        TapFeedback::Sound(boing);
         TapFeedback::Wobble(lotObject);
         return;
     }
     chosenLot_ = lot;
     MarkChosenLot();
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     TapFeedback::Pop(lotObject);
     if (seedPanel) seedPanel->SetActive(true);
     if (!ProgressStore::GFTutorialPassed) Hand("seed");
@@ -71,7 +71,7 @@ void GardeningPlay::PlantSeed(int seedNumber) {
     if (seedPanel) seedPanel->SetActive(false);
     if (static_cast<int>(states_.size()) <= lot) states_.resize(lot + 1, LotState::Empty);
     states_[lot] = LotState::Growing;
-    TapFeedback::Sound("Pop");
+    TapFeedback::Sound(pop);
     if (seedPanel && seed >= 0 && seed < static_cast<int>(seedPanel->Children().size()))
         TapFeedback::Speak(*seedPanel->Children()[seed]);
     Hand("none");
@@ -93,7 +93,7 @@ Routine GardeningPlay::Grow(int lot, int seed) {
     if (plant && seed >= 0 && seed < static_cast<int>(level.flowersToGrow.size()))
         TapFeedback::SetPicture(*plant, level.flowersToGrow[seed]);
     if (plant) TapFeedback::Pop(*plant);
-    TapFeedback::Sound("Star");
+    TapFeedback::Sound(star);
     states_[lot] = LotState::Grown;
     if (!finishing_ && FlowersGrown() >= OpenLots() && !TimeIsUp()) {
         finishing_ = true;

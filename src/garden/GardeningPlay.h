@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "garden/GardenEndCard.h"
 #include "garden/TutorialScript.h"
@@ -14,6 +15,7 @@ namespace kg {
 // has flowered before the countdown runs out, the level is finished.
 class GardeningPlay : public Component {
 public:
+    Ref<AudioSource> click, boing, pop, star;  // the scene's tap sounds (see TapFeedback)
     Ref<GameObject> lots;       // the lots; each has a child "Plant" with a picture
     Ref<GameObject> seedPanel;  // "SeedsFlowers" under the Tools bar
     Sprite sprout;

@@ -36,11 +36,11 @@ void MapLevelButton::Refresh() {
 
 void MapLevelButton::Tap() {
     if (Current() == State::Locked) {
-        TapFeedback::Sound("Boing");
+        TapFeedback::Sound(boing);
         TapFeedback::Wobble(*Owner());
         return;
     }
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     TapFeedback::Pop(*Owner());
     auto manager = GardenManager::Instance();
     manager->levelType = levelType;

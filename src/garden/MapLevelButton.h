@@ -2,6 +2,7 @@
 #include <string>
 
 #include "garden/LevelType.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -11,6 +12,7 @@ namespace kg {
 // transition scene, a tap on a locked one only wobbles.
 class MapLevelButton : public Component {
 public:
+    Ref<AudioSource> boing, click;  // the scene's tap sounds (see TapFeedback)
     static constexpr const char* kTransitionScene = "GardenTransition";
 
     int mapLevelNumber = 1;

@@ -83,8 +83,11 @@ void RegisterGarden() {
     Reflect<PauseControls>("TimerScript").Method("StopTimer", &PauseControls::StopTimer).Method("Continue", &PauseControls::Continue);
 
     // The garden's own scene controls.
-    Reflect<GardenMap>("GardenMap").Method("Home", &GardenMap::Home);
+    Reflect<GardenMap>("GardenMap")
+        .Reference("click", &GardenMap::click, "Click").Method("Home", &GardenMap::Home);
     Reflect<MapLevelButton>("MapLevelButton")
+        .Reference("boing", &MapLevelButton::boing, "Boing")
+        .Reference("click", &MapLevelButton::click, "Click")
         .Field("mapLevelNumber", &MapLevelButton::mapLevelNumber)
         .Field("sceneToLoad", &MapLevelButton::sceneToLoad)
         .Field("levelType", &MapLevelButton::levelType)
@@ -93,12 +96,16 @@ void RegisterGarden() {
         .Method("Refresh", &MapLevelButton::Refresh)
         .Method("Tap", &MapLevelButton::Tap);
     Reflect<GardenLevelView>("GardenLevelView")
+        .Reference("click", &GardenLevelView::click, "Click")
         .Field("levelType", &GardenLevelView::levelType)
         .Field("levelNumber", &GardenLevelView::levelNumber)
         .Field("mapLevelNumber", &GardenLevelView::mapLevelNumber)
         .Method("BackToMap", &GardenLevelView::BackToMap)
         .Method("TryAgain", &GardenLevelView::TryAgain);
     Reflect<CleaningPlay>("CleaningPlay")
+        .Reference("click", &CleaningPlay::click, "Click")
+        .Reference("boing", &CleaningPlay::boing, "Boing")
+        .Reference("pop", &CleaningPlay::pop, "Pop")
         .Field("tools", &CleaningPlay::tools)
         .Field("mess", &CleaningPlay::mess)
         .Reference("tutorialHand", &CleaningPlay::tutorialHand, InCanvas(GardenPaths::kCGTutorial))
@@ -107,6 +114,10 @@ void RegisterGarden() {
         .Method("CleanUp", &CleaningPlay::CleanUp)
         .Method("Finish", &CleaningPlay::Finish);
     Reflect<GardeningPlay>("GardeningPlay")
+        .Reference("click", &GardeningPlay::click, "Click")
+        .Reference("boing", &GardeningPlay::boing, "Boing")
+        .Reference("pop", &GardeningPlay::pop, "Pop")
+        .Reference("star", &GardeningPlay::star, "Star")
         .Field("lots", &GardeningPlay::lots)
         .Field("seedPanel", &GardeningPlay::seedPanel)
         .Field("sprout", &GardeningPlay::sprout)
@@ -116,16 +127,21 @@ void RegisterGarden() {
         .Method("PlantSeed", &GardeningPlay::PlantSeed)
         .Method("Finish", &GardeningPlay::Finish);
     Reflect<DecorationSlot>("DecorationSlot")
+        .Reference("pop", &DecorationSlot::pop, "Pop")
         .Field("slotIndex", &DecorationSlot::slotIndex)
         .Field("sprites", &DecorationSlot::sprites)
         .Field("picture", &DecorationSlot::picture)
         .Method("Show", &DecorationSlot::Show)
         .Method("Change", &DecorationSlot::Change);
     Reflect<DecorationPlay>("DecorationPlay")
+        .Reference("click", &DecorationPlay::click, "Click")
         .Reference("endCard", &DecorationPlay::endCard, endCard)
         .Method("ShowSlots", &DecorationPlay::ShowSlots)
         .Method("Done", &DecorationPlay::Done);
     Reflect<FlowerShopPlay>("FlowerShopPlay")
+        .Reference("boing", &FlowerShopPlay::boing, "Boing")
+        .Reference("pop", &FlowerShopPlay::pop, "Pop")
+        .Reference("star", &FlowerShopPlay::star, "Star")
         .Field("wrapSprites", &FlowerShopPlay::wrapSprites)
         .Field("flowerSprites", &FlowerShopPlay::flowerSprites)
         .Field("ribbonSprites", &FlowerShopPlay::ribbonSprites)

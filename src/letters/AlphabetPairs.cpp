@@ -1,5 +1,7 @@
 #include "letters/AlphabetPairs.h"
 
+#include "letters/LetterVoices.h"
+
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -133,8 +135,7 @@ void AlphabetPairs::TilePressed(int index) {
     for (auto& tile : _AlphaPos)
         if (tile)
             if (auto button = tile->GetComponent<Tk2dButton>(); button && button->IsPressed()) picked_ = tile;
-    if (auto voice = Engine::Current().FindWithTag(std::to_string(index)))
-        if (auto audio = voice->GetComponent<AudioSource>()) audio->Play();
+    LetterVoices::Say(voices, index);
 }
 
 void AlphabetPairs::PraisePair() {

@@ -24,6 +24,7 @@ public:
     std::vector<Color> letterColours;
     Ref<AudioSource> praise;   // the praise for a found pair
     Ref<ParticleSystem> star;  // the burst that goes with it
+    std::vector<Ref<AudioSource>> voices;  // the spoken letters (LetterVoices)
 
     void Start() override;
     void Update() override;

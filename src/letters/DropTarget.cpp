@@ -95,8 +95,7 @@ Routine DropTarget::Entered(Ref<GameObject> other) {
     Ref<LetterPuzzle> level = puzzle;
     if (!level) co_return;
     level->CountImg += 1;
-    if (auto voice = Engine::Current().FindWithTag(piece->name()))
-        if (auto audio = voice->GetComponent<AudioSource>()) audio->Play();
+    level->SayLetter(piece->name());
     PlayRandomDropSound();
     if (level->CountImg != 3) co_return;
     level->CountImg = 0;

@@ -7,6 +7,7 @@
 #include "effects/Pictures.h"
 #include "celebration/NextArrow.h"
 #include "celebration/SceneFinish.h"
+#include "letters/LetterVoices.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -58,11 +59,11 @@ void LetterPuzzle::DrawFromBag() {
     bagDrawn_ = kPerPuzzle - fresh;
 }
 
+void LetterPuzzle::SayLetter(const std::string& letter) const { LetterVoices::Say(voices, letter); }
+
 void LetterPuzzle::CreateStartPuzzle() {
     // A new puzzle: the finished one's next arrow goes back out of the way.
-    if (deal_++ > 0)
-        if (auto next = FindObject("next"))
-            if (auto arrow = next->GetComponent<NextArrow>()) arrow->Leave();
+    if (deal_++ > 0 && nextArrow && nextArrow->Owner()->activeInHierarchy()) nextArrow->Leave();
     finished_ = false;
     Log::Write("Counter On::" + std::to_string(counter));
     counter += 1;
@@ -180,8 +181,7 @@ Routine LetterPuzzle::SayLetters(std::vector<int> letters) {
     if (praise) praise->Play();
     co_await WaitForSeconds(2.2);
     for (int letter : letters) {
-        if (auto voice = Engine::Current().FindWithTag(std::to_string(letter)))
-            if (auto audio = voice->GetComponent<AudioSource>()) audio->Play();
+        LetterVoices::Say(voices, letter);
         co_await WaitForSeconds(0.7);
     }
 }

@@ -6,6 +6,8 @@
 
 namespace kg {
 
+class NextArrow;
+
 class AudioSource;
 
 // The surprise-box letter puzzle: three boxes grow in one after another, each a gift (its child
@@ -22,6 +24,8 @@ public:
     Ref<GameObject> Parent;
     Ref<AudioSource> hintSound;  // says what to do, on the hint button
     Ref<AudioSource> praise;     // the praise for a finished puzzle
+    Ref<NextArrow> nextArrow;    // the finish's arrow ("next"), sent away at each new deal
+    std::vector<Ref<AudioSource>> voices;  // the spoken letters (LetterVoices)
     Ref<GameObject> AdsObj;
     std::vector<int> _ShapeNum;
     std::vector<int> _BoxSurpriseNo{0, 0, 0};
@@ -56,6 +60,8 @@ public:
     int Deal() const { return deal_; }
     bool Finished() const { return finished_; }
 
+    // Says a letter (its number, as the pieces are named: "7").
+    void SayLetter(const std::string& letter) const;
     // The letters of the puzzle on screen (letter numbers), in piece order.
     std::vector<int> PuzzleLetters() const;
 

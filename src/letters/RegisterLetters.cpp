@@ -1,9 +1,11 @@
 #include "letters/RegisterLetters.h"
 
+#include "celebration/NextArrow.h"
 #include "celebration/SceneFinish.h"
 #include "letters/AlphabetPairs.h"
 #include "letters/DropTarget.h"
 #include "letters/LetterPuzzle.h"
+#include "letters/LetterVoices.h"
 #include "letters/RowLayout.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflect.h"
@@ -19,6 +21,8 @@ void RegisterLetters() {
                              .Field("_Box", &LetterPuzzle::_Box)
                              .Reference("hintSound", &LetterPuzzle::hintSound, "hintSound")
                              .Reference("praise", &LetterPuzzle::praise, "praise")
+                             .Reference("nextArrow", &LetterPuzzle::nextArrow, "next")
+                             .Reference("voices", &LetterPuzzle::voices, LetterVoices::DefaultNames())
                              .Field("_Pref", &LetterPuzzle::_Pref)
                              .Field("Parent", &LetterPuzzle::Parent)
                              .Field("AdsObj", &LetterPuzzle::AdsObj)
@@ -45,6 +49,7 @@ void RegisterLetters() {
         .Field("letterColours", &AlphabetPairs::letterColours)
         .Reference("praise", &AlphabetPairs::praise, "pairPraise")
         .Reference("star", &AlphabetPairs::star, "star")
+        .Reference("voices", &AlphabetPairs::voices, LetterVoices::DefaultNames())
         .Method("GenerateAlpha", &AlphabetPairs::GenerateAlpha)
         .Method("changeSignle", &AlphabetPairs::ChangeSingle)
         .Method("OnClickBtn", &AlphabetPairs::OnClickBtn)

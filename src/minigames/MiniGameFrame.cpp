@@ -30,18 +30,6 @@ constexpr const char* kCoinsText = "CoinsFinalSlot/CoinsFinalSlotText";
 constexpr const char* kVideoOffer = "WatchVideoHolder";
 constexpr double kPopUpCloseSeconds = 0.9;
 
-struct OrientationRule {
-    const char* scene;
-    bool landscape;
-};
-// Scenes the frame knows; any other scene keeps the orientation it has.
-constexpr OrientationRule kOrientations[] = {
-    {"OwlGameScene", false},   {"PlanetHopGameScene", false}, {"MemoryGame", false},
-    {"ClimbTheTower", false},  {"StickHero", false},          {"BasketballGameScene", false},
-    {"FruitGameScene", false}, {"ElevatorsGameScene", false}, {"WhackAMole", false},
-    {"AnimalEvade", false},    {"FeedTheAnimal", true},       {"JumpThePenguinGameScreen", true},
-};
-
 void SetShown(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -93,7 +81,7 @@ Ref<MiniGameFrame> MiniGameFrame::Instance() {
 }
 
 void MiniGameFrame::Awake() {
-    SetOrientationByScene(Owner()->GetScene() ? Owner()->GetScene()->name() : "");
+    ApplyOrientation();
     // A portrait camera on a landscape screen would squash the picture: turn the aspect round.
     if (Screen::orientation() == ScreenOrientation::LandscapeLeft) {
         Camera* camera = Camera::main();
@@ -101,13 +89,11 @@ void MiniGameFrame::Awake() {
     }
 }
 
-void MiniGameFrame::SetOrientationByScene(const std::string& scene) {
-    for (const auto& rule : kOrientations) {
-        if (scene != rule.scene) continue;
-        Screen::SetOrientation(rule.landscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
-        orientationIsLandscape = rule.landscape;
-        return;
-    }
+void MiniGameFrame::ApplyOrientation() {
+    if (orientation == PlayOrientation::Keep) return;
+    const bool landscape = orientation == PlayOrientation::Landscape;
+    Screen::SetOrientation(landscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    orientationIsLandscape = landscape;
 }
 
 Ref<GameObject> MiniGameFrame::CanvasChild(const std::string& path) const {

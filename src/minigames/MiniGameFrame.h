@@ -1,10 +1,19 @@
 #pragma once
 #include <string>
 
+#include <span>
+
 #include "platform/core/Component.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/RunStatic.h"
 
 namespace kg {
+
+// The way a mini game is played on a phone; "keep" leaves the screen as it is.
+enum class PlayOrientation { Keep, Portrait, Landscape };
+inline constexpr EnumName<PlayOrientation> kPlayOrientationNames[] = {
+    {"keep", PlayOrientation::Keep}, {"portrait", PlayOrientation::Portrait}, {"landscape", PlayOrientation::Landscape}};
+constexpr std::span<const EnumName<PlayOrientation>> EnumNames(PlayOrientation) { return kPlayOrientationNames; }
 
 // The frame of a mini-game scene: the screen orientation the scene needs, the loading cover,
 // the tutorial the first time any mini game is played and the tap prompt after that, the
@@ -24,6 +33,7 @@ public:
 
     Ref<GameObject> PopUpNoVideo;  // the pop-up telling that no video is available
     Ref<GameObject> canvas;        // holds the cover, the tutorial, the prompt and the game-over pop-up
+    PlayOrientation orientation = PlayOrientation::Keep;  // set on the screen when the scene wakes
     bool canPlay = false;
 
     static Ref<MiniGameFrame> Instance();
@@ -62,7 +72,7 @@ public:
 
 private:
     static inline RunStatic<Ref<MiniGameFrame>> instance;
-    void SetOrientationByScene(const std::string& scene);
+    void ApplyOrientation();
     Routine CoverLeaves();
     Ref<GameObject> CanvasChild(const std::string& path) const;
     Ref<GameObject> GameOverBody() const;

@@ -13,6 +13,7 @@ void RegisterMinigames() {
     Reflect<MiniGameFrame>("MiniGameManager")
         .Field("PopUpNoVideo", &MiniGameFrame::PopUpNoVideo)
         .Reference("canvas", &MiniGameFrame::canvas, "Canvas")
+        .Field("orientation", &MiniGameFrame::orientation)
         .Method("OpenTutorial", &MiniGameFrame::OpenTutorial)
         .Method("CloseTutorial", &MiniGameFrame::CloseTutorial)
         .Method("TapScreenToStart", &MiniGameFrame::TapScreenToStart)

@@ -55,7 +55,7 @@ void GrownUpsPage::ShowSwitches() {
 }
 
 void GrownUpsPage::Ask(Asked what) {
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     asked_ = what;
     if (doneNote) doneNote->SetActive(false);
     if (confirmQuestion)
@@ -68,7 +68,7 @@ void GrownUpsPage::AskReset() { Ask(Asked::Garden); }
 void GrownUpsPage::AskEraseAll() { Ask(Asked::Everything); }
 
 void GrownUpsPage::CancelReset() {
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     asked_ = Asked::Nothing;
     if (confirmPanel) confirmPanel->SetActive(false);
 }
@@ -76,7 +76,7 @@ void GrownUpsPage::CancelReset() {
 void GrownUpsPage::ConfirmReset() {
     const Asked what = asked_;
     asked_ = Asked::Nothing;
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     if (confirmPanel) confirmPanel->SetActive(false);
     if (what == Asked::Garden) {
         if (auto& reset = GardenReset()) reset();
@@ -106,7 +106,7 @@ void GrownUpsPage::ToggleSound() {
     PlayerPrefs::SetInt(kSoundKey, on ? 1 : 0);
     PlayerPrefs::Save();
     AudioListener::SetVolume(on ? 1.0f : 0.0f);
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     ShowSwitches();
     if (soundSwitch) TapFeedback::Pop(*soundSwitch);
 }
@@ -116,7 +116,7 @@ void GrownUpsPage::ToggleMusic() {
     PlayerPrefs::SetInt(kMusicKey, on ? 1 : 0);
     PlayerPrefs::Save();
     ApplyStoredMusic();
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     ShowSwitches();
     if (musicSwitch) TapFeedback::Pop(*musicSwitch);
 }

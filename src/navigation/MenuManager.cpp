@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneBuilder.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Text.h"
 
@@ -11,6 +13,9 @@ namespace {
 const char* kPopUpMessage = "PopUps/PopUpMessage";
 const char* kTitlePath = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
 const char* kMessagePath = "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+// In the scene a transition leads to.
+const char* kCanvas = "Canvas";
+const char* kTransitionImage = "TransitionImage";
 }  // namespace
 
 void MenuManager::Start() {
@@ -118,10 +123,12 @@ SceneLoadedEvent::Handler MenuManager::ShowCheckInterstitial() const {
 
 SceneLoadedEvent::Handler MenuManager::ShowTransition() const {
     const auto owner = InstanceId();
-    return [owner](Scene&, LoadSceneMode) {
+    return [owner](Scene& loaded, LoadSceneMode) {
         Log::Write("Handler ShowTransition");
-        if (auto canvas = FindObject("Canvas"))
-            if (auto image = canvas->FindChild("TransitionImage")) image->SetActive(true);
+        // The scene just loaded is handed in: its canvas's transition picture is shown.
+        auto canvas = SceneBuilder::FindByName(loaded.Roots(), kCanvas);
+        if (canvas && canvas->activeInHierarchy())
+            if (auto image = canvas->FindChild(kTransitionImage)) image->SetActive(true);
         SceneManager::sceneLoaded().Remove(owner, "ShowTransition");
     };
 }

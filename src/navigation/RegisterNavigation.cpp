@@ -46,6 +46,7 @@ void RegisterNavigation() {
         .Method("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText)
         .Method("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText);
     Reflect<SceneDoor>("SceneDoor")
+        .Reference("click", &SceneDoor::click, "Click")
         .Field("sceneName", &SceneDoor::sceneName)
         .Field("grownUpsOnly", &SceneDoor::grownUpsOnly)
         .Method("Open", &SceneDoor::Open);

@@ -7,7 +7,7 @@
 namespace kg {
 
 void SceneDoor::Open() {
-    TapFeedback::Sound("Click");
+    TapFeedback::Sound(click);
     TapFeedback::Pop(*Owner());
     if (grownUpsOnly) Application::OpenSceneBehindGate(sceneName);
     else SceneManager::LoadScene(sceneName);

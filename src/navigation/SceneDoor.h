@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -9,6 +10,7 @@ namespace kg {
 // page for grown-ups. A tap clicks and pops the door at once.
 class SceneDoor : public Component {
 public:
+    Ref<AudioSource> click;  // the scene's tap sound (see TapFeedback)
     std::string sceneName;
     bool grownUpsOnly = false;
 

@@ -33,15 +33,7 @@ std::string FormatPosition(Vector3 p) {
     return text;
 }
 
-// Every active object tagged "Button".
-std::vector<Ref<GameObject>> Buttons() { return Engine::Current().FindAllWithTag("Button"); }
-
-bool Shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
-
-// An object of the loaded scenes by exact name, hidden ones too (pop-ups start hidden).
-Ref<GameObject> FindAnyObject(const std::string& name) {
-    return Engine::Current().FindFirstObject([&](GameObject& go) { return go.name() == name; }, true);
-}
+bool Shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy() && !go->PendingDestroy(); }
 
 }  // namespace
 
@@ -109,14 +101,21 @@ void ButtonsScript::AnimateButton(Ref<GameObject> button, int OnOff) {
     button->transform().SetLocalScale({s.x * f, s.y * f, s.z});
 }
 
+std::vector<Ref<GameObject>> ButtonsScript::ShownButtons() const {
+    std::vector<Ref<GameObject>> shown;
+    for (const auto& b : buttons)
+        if (Shown(b)) shown.push_back(b);
+    return shown;
+}
+
 void ButtonsScript::PauseGame() {
     canPlay = false;
-    for (auto& b : Buttons()) b->layer = LayerMask::kIgnoreRaycast;
+    for (auto& b : ShownButtons()) b->layer = LayerMask::kIgnoreRaycast;
 }
 
 void ButtonsScript::ResumeGame() {
     canPlay = true;
-    for (auto& b : Buttons()) b->layer = LayerMask::kDefault;
+    for (auto& b : ShownButtons()) b->layer = LayerMask::kDefault;
 }
 
 void ButtonsScript::ShowPauseScreen() {
@@ -136,7 +135,7 @@ void ButtonsScript::HideTutorial() {
 
 void ButtonsScript::ShowFinal() {
     canPlay = false;
-    for (auto& b : Buttons()) {
+    for (auto& b : ShownButtons()) {
         const std::string& n = b->name();
         if (n != "RestartGameButton" && n != "HomeScreenButton" && n != "MainMenuButton")
             b->layer = LayerMask::kIgnoreRaycast;
@@ -176,9 +175,6 @@ Routine ButtonsScript::StartGame() {
 }
 
 Routine ButtonsScript::InitializeGame() {
-    if (auto t = FindAnyObject("TutorialHolder")) tutorialHolder = t;
-    if (auto p = FindAnyObject("PausePopUpHolder")) pauseHolder = p;
-    if (auto f = FindAnyObject("FinalPopUpHolder")) finalPopUpHolder = f;
     ResumeGame();
     Camera* camera = Camera::main();
     auto gate = camera->Owner() ? camera->Owner()->FindChild("LoadingGateHolder/AnimationHolder") : Ref<GameObject>();

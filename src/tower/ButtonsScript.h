@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/PointerEvent.h"
 #include "platform/core/Component.h"
@@ -18,9 +19,12 @@ public:
 
     Ref<GameObject> mouseDownObject;
     Ref<GameObject> mouseUpObject;
-    Ref<GameObject> tutorialHolder;
-    Ref<GameObject> pauseHolder;
-    Ref<GameObject> finalPopUpHolder;
+    Ref<GameObject> tutorialHolder;    // the scene's pop-ups ("TutorialHolder", "PausePopUpHolder",
+    Ref<GameObject> pauseHolder;       // "FinalPopUpHolder" unless the file names others); a scene
+    Ref<GameObject> finalPopUpHolder;  // without one does without it
+    // The buttons a pause switches off: the scene's objects tagged "Button" unless the file
+    // names them; only those shown at the time are switched.
+    std::vector<Ref<GameObject>> buttons;
     bool canPlay = false;
     bool internetOK = false;
     bool internetCheckDone = false;
@@ -63,6 +67,7 @@ public:
 
 private:
     static inline RunStatic<Ref<ButtonsScript>> instance;
+    std::vector<Ref<GameObject>> ShownButtons() const;
     void TouchDown(const PointerEvent& e);
     void TouchUp(const PointerEvent& e);
     void PlayClick();

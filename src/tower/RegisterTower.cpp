@@ -10,9 +10,10 @@ namespace kg {
 
 void RegisterTower() {
     Reflect<ButtonsScript>("ButtonsScript")
-        .Field("tutorialHolder", &ButtonsScript::tutorialHolder)
-        .Field("pauseHolder", &ButtonsScript::pauseHolder)
-        .Field("finalPopUpHolder", &ButtonsScript::finalPopUpHolder)
+        .Reference("tutorialHolder", &ButtonsScript::tutorialHolder, "TutorialHolder")
+        .Reference("pauseHolder", &ButtonsScript::pauseHolder, "PausePopUpHolder")
+        .Reference("finalPopUpHolder", &ButtonsScript::finalPopUpHolder, "FinalPopUpHolder")
+        .TaggedReferences("buttons", &ButtonsScript::buttons, "Button")
         .Field("nextScene", &ButtonsScript::nextScene)
         .Method("PauseGame", &ButtonsScript::PauseGame)
         .Method("ResumeGame", &ButtonsScript::ResumeGame)

@@ -124,21 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
                               false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST(DragSettings, ADigitPiecePunchesItsTwinAndTheReleaseHidesTheHint) {
+TEST(DragSettings, APiecePunchesTheTwinItIsHandedAndTheReleaseHidesTheHint) {
     FingerWorld w;
     w.LoadDocument(R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
       {"name": "3", "position": [-2, -1, 0], "components": [{"type": "SpriteRenderer", "size": [1, 1]},
-        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "dg1", "punchesTwin": true, "hideOnRelease": "hint"}]},
+        {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "dg1", "punchesTwin": true, "twin": "twin", "hideOnRelease": "hint"}]},
       {"name": "x", "position": [2, -1, 0], "components": [{"type": "SpriteRenderer", "size": [1, 1]},
         {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "dg1", "punchesTwin": true}]},
-      {"name": "twin", "tag": "g3", "position": [0, 3, 0]},
+      {"name": "twin", "position": [0, 3, 0]},
       {"name": "hint", "position": [0, -3, 0], "components": [{"type": "SpriteRenderer", "size": [1, 1]}]}
     ]})");
     auto angle = [&] { return w.Find("twin")->transform().LocalEulerAngles().z; };
     w.Press({2, -1});
     w.Advance(0.2);
-    EXPECT_NEAR(angle(), 0, 1e-3f) << "a piece not named with a digit has no twin";
+    EXPECT_NEAR(angle(), 0, 1e-3f) << "a piece the scene hands no twin punches nothing";
     w.Release({2, -1});
     EXPECT_TRUE(w.Find("hint")->GetComponent<SpriteRenderer>()->enabled());
     w.Press({-2, -1});

@@ -9,6 +9,7 @@
 
 #include "Finger.h"
 #include "letters/AlphabetPairs.h"
+#include "letters/LetterVoices.h"
 #include "progress/CoinCounter.h"
 #include "shop/StickerShop.h"
 #include "ads/WatchAdsPopHandle.h"
@@ -38,6 +39,23 @@ std::vector<int> Board(const AlphabetPairs& level) {
     std::vector<int> numbers;
     for (auto& tile : level._AlphaPos) numbers.push_back(tile->GetComponent<Tk2dButton>()->ObjectNumber);
     return numbers;
+}
+
+// A pressed tile says its letter, from the spoken letters the scene hands in; a letter the list
+// has no voice for says nothing.
+TEST_F(Pairs, APressedTileSaysItsLetter) {
+    struct {
+        std::string letter;  // as a piece's name writes it
+        const char* heard;   // "" for silence
+    } cases[] = {{"1", "Voice A"}, {"26", "Voice Z"}, {"0", ""}, {"27", ""}, {"7x", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        const auto before = AudioSource::PlayedObjects().size();
+        LetterVoices::Say(level->voices, c.letter);
+        const auto played = AudioSource::PlayedObjects();
+        EXPECT_EQ(played.size() > before ? played.back() : "", std::string(c.heard)) << "\"" << c.letter << "\"";
+    }
+    level->TilePressed(3);
+    EXPECT_EQ(AudioSource::PlayedObjects().back(), "Voice C");
 }
 
 TEST_F(Pairs, TheSameRightTileTwiceCompletesTheDealAndAWrongTapBetweenKeepsTheCount) {

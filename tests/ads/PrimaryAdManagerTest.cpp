@@ -166,7 +166,7 @@ TEST_F(PrimaryAdManagerTest, KeepsServingAfterTheSceneThatCreatedTheManagerIsGon
     w->LoadDocument(R"({"objects": [
       {"name": "Controller", "components": [{"type": "UnlockFixtureController", "WatchAdsPop": "Pop", "AdsObj": "Lock"}]},
       {"name": "Lock", "components": [{"type": "WatchAdsPopHandle"}]},
-      {"name": "Pop", "active": false, "children": [{"name": "Receiver", "components": [{"type": "ConsumeAbleAds"}]}]}]})",
+      {"name": "Pop", "active": false, "children": [{"name": "Receiver", "components": [{"type": "ConsumeAbleAds", "unlock": "Selection"}]}]}]})",
                     "Selection");
     EXPECT_FALSE(PrimaryAdManager::_instance) << "the manager went with its scene";
     w->Advance(0.6);

@@ -3,6 +3,8 @@
 #include "platform/tween/Tween.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "AdsTest.h"
@@ -264,6 +266,28 @@ TEST_F(UnlockFlowTest, OverlaysOfOtherScenesShareTheKeyButOnlyAnUnlockSceneUnloc
     w->Load("Elsewhere");
     w->Frame();
     EXPECT_FALSE(w->FindAny("LockFruitSlice")) << "the same name is the same unlock";
+}
+
+// Which unlock a watch button opens is in the scene file, not in the scene's name: the same
+// screen under another name still unlocks, and an unlock the table does not hold is refused.
+TEST_F(UnlockFlowTest, TheWatchButtonOpensTheUnlockItsFileNamesUnderAnySceneName) {
+    Start();
+    std::ifstream in(FixtureRoot() / "scenes/Selection.json");
+    const std::string selection((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(selection.empty());
+    w->LoadDocument(selection, "Renamed");
+    w->Frame();
+    UnlockFixtureController::_refAdsPopObj = w->FindAny(kOverlay);
+    w->FindAny(kPopUp)->SetActive(true);
+    Get<WatchVideoButton>(kWatch)->VideoWatches();
+    w->Frame();
+    EXPECT_EQ(w->prefs().GetInt("LockFruitSlice"), 1);
+    EXPECT_FALSE(PopUpOpen()) << "the controller the file names closed its pop-up";
+
+    std::string bad = selection;
+    bad.replace(bad.find(R"("unlock": "Selection")"), 21, R"("unlock": "Nowhere")");
+    EXPECT_EQ(w->TryLoadDocument(bad, "Bad"),
+              "Bad.json: object 'Canvas/WatchAdsPop/Watch': ConsumeAbleAds: unlock: no unlock named 'Nowhere'");
 }
 
 }  // namespace

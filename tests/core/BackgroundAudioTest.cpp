@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/AudioOutput.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {

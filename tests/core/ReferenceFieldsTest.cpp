@@ -1,7 +1,10 @@
 // Objects a component needs are named in the scene file and resolved when it loads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestComponents.h"
+#include "platform/core/Engine.h"
 #include "support/TestWorld.h"
 
 namespace kg::test {
@@ -93,6 +96,67 @@ TEST(ReferenceFields, AMissingDefaultIsRefusedWhenRequiredAndLeftEmptyWhenOption
     auto aim = w.Find("Shooter")->GetComponent<Aim>();
     EXPECT_TRUE(aim->target);
     EXPECT_FALSE(aim->star);
+}
+
+TEST(ReferenceFields, ATaggedListTakesTheFilesTaggedObjectsUnlessTheFileNamesOthers) {
+    RegisterTestComponents();
+    struct {
+        const char* aim;
+        std::vector<std::string> names;
+        const char* error;
+    } cases[] = {
+        {"", {"Deep", "Hidden", "Last"}, ""},  // file order, depth first, inactive ones too
+        {R"(, "marked": ["Last"])", {"Last"}, ""},
+        {R"(, "marked": [])", {}, ""},
+        {R"(, "marked": ["Nobody"])", {}, "Bad.json: object 'Shooter': Aim.marked: element 0: no object named 'Nobody'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aim);
+        TestWorld w;
+        const std::string doc = R"({"objects": [{"name": "Shooter", "components": [{"type": "Aim")" + std::string(c.aim) +
+                                R"(}]}, {"name": "Target", "children": [{"name": "Deep", "tag": "mark"}]},
+            {"name": "Hidden", "tag": "mark", "active": false}, {"name": "Plain"}, {"name": "Last", "tag": "mark"}]})";
+        EXPECT_EQ(w.TryLoadDocument(doc, "Bad"), c.error);
+        if (*c.error) continue;
+        w.Frame();
+        std::vector<std::string> names;
+        for (const auto& go : w.Find("Shooter")->GetComponent<Aim>()->marked) names.push_back(go ? go->name() : "");
+        EXPECT_EQ(names, c.names);
+    }
+}
+
+// A template's reference to an object of the scene is resolved where each instance is placed;
+// one the scene lacks refuses the instance, naming template and scene.
+TEST(ReferenceFields, ATemplatesSceneReferenceIsResolvedInTheSceneItIsPlacedIn) {
+    RegisterTestComponents();
+    const auto fixtures = std::filesystem::path(KG_SOURCE_DIR) / "tests/fixtures/content";
+    struct {
+        const char* templateName;
+        bool sceneHasLight;
+        bool placed;
+        const char* light;  // the object `light` holds, "" for none
+        const char* logged;
+    } cases[] = {
+        {"Lamp", true, true, "Light", ""},
+        {"Lamp", false, true, "", ""},  // an optional default the scene lacks: no light
+        {"WiredLamp", true, true, "Switch", ""},
+        {"WiredLamp", false, false, "",
+         "Instantiate: templates/WiredLamp.json placed in scene 'Room': object 'Lamp': Lamp.light: no object named 'Switch'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.templateName) + (c.sceneHasLight ? " in a lit room" : " in a dark room"));
+        TestWorld w(0.01, fixtures);
+        w.LoadDocument(c.sceneHasLight ? R"({"objects": [{"name": "Light"}, {"name": "Shelf", "children": [{"name": "Switch"}]}]})"
+                                       : R"({"objects": [{"name": "Shelf"}]})",
+                       "Room");
+        auto lamp = w.engine().Instantiate(c.templateName);
+        ASSERT_EQ(static_cast<bool>(lamp), c.placed);
+        if (*c.logged) EXPECT_TRUE(w.Logged(c.logged));
+        if (!lamp) continue;
+        auto component = lamp->GetComponent<Lamp>();
+        EXPECT_EQ(component->bulb.get(), lamp->FindChild("Bulb").get()) << "the template's own reference stays inside it";
+        EXPECT_EQ(component->light ? component->light->name() : "", c.light);
+    }
 }
 
 }  // namespace

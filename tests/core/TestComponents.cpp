@@ -27,7 +27,9 @@ void RegisterTestComponents() {
             .Reference("target", &Aim::target, "Target", Need::Required)
             .Reference("star", &Aim::star, "Star")
             .Reference("probe", &Aim::probe)
-            .Reference("pair", &Aim::pair, std::vector<std::string>{"Star", "Moon"});
+            .Reference("pair", &Aim::pair, std::vector<std::string>{"Star", "Moon"})
+            .TaggedReferences("marked", &Aim::marked, "mark");
+        Reflect<Lamp>("Lamp").Reference("bulb", &Lamp::bulb, "Bulb").SceneReference("light", &Lamp::light, "Light");
         return true;
     }();
     (void)registered;

@@ -45,6 +45,15 @@ public:
     Ref<GameObject> star;
     Ref<Probe> probe;
     std::vector<Ref<GameObject>> pair;
+    std::vector<Ref<GameObject>> marked;  // every object tagged "mark", unless the file names others
+};
+
+// A component for templates: `bulb` is the template's own (default "Bulb"), `light` an object of
+// the scene it is placed in (default "Light", may be missing).
+class Lamp : public Component {
+public:
+    Ref<GameObject> bulb;
+    Ref<GameObject> light;
 };
 
 void RegisterTestComponents();

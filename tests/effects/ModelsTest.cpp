@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/AudioOutput.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

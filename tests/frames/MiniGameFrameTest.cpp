@@ -151,27 +151,36 @@ TEST_F(MiniGameFrameTest, AfterTheBackgroundOnlyTheTimeFromTheReturnCounts) {
     EXPECT_FALSE(frame->Measuring());
 }
 
-TEST_F(MiniGameFrameTest, OrientationFollowsTheSceneTable) {
+TEST_F(MiniGameFrameTest, OrientationIsWhatTheSceneFileAsks) {
     struct Case {
-        const char* scene;
+        const char* field;  // the frame's "orientation" as the file writes it ("" leaves it out)
         ScreenOrientation before;
         bool flagBefore;
         ScreenOrientation after;
         bool flagAfter;
     } cases[] = {
-        {"ClimbTheTower", ScreenOrientation::LandscapeLeft, true, ScreenOrientation::Portrait, false},
-        {"WhackAMole", ScreenOrientation::LandscapeLeft, true, ScreenOrientation::Portrait, false},
-        {"FeedTheAnimal", ScreenOrientation::Portrait, false, ScreenOrientation::LandscapeLeft, true},
-        {"SomeOtherScene", ScreenOrientation::Portrait, true, ScreenOrientation::Portrait, true},
-        {"SomeOtherScene", ScreenOrientation::LandscapeLeft, false, ScreenOrientation::LandscapeLeft, false},
+        {R"("portrait")", ScreenOrientation::LandscapeLeft, true, ScreenOrientation::Portrait, false},
+        {R"("landscape")", ScreenOrientation::Portrait, false, ScreenOrientation::LandscapeLeft, true},
+        {R"("keep")", ScreenOrientation::Portrait, true, ScreenOrientation::Portrait, true},
+        {"", ScreenOrientation::LandscapeLeft, false, ScreenOrientation::LandscapeLeft, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(*c.field ? c.field : "no orientation");
         Screen::SetOrientation(c.before);
         MiniGameFrame::orientationIsLandscape = c.flagBefore;
-        Load(c.scene);
-        EXPECT_EQ(Screen::orientation(), c.after) << c.scene;
-        EXPECT_EQ(MiniGameFrame::orientationIsLandscape.get(), c.flagAfter) << c.scene;
+        std::string doc = kFrame;
+        if (*c.field) {
+            const std::string type = R"("type": "MiniGameManager")";
+            doc.insert(doc.find(type) + type.size(), std::string(R"(, "orientation": )") + c.field);
+        }
+        w.LoadDocument(doc);
+        EXPECT_EQ(Screen::orientation(), c.after);
+        EXPECT_EQ(MiniGameFrame::orientationIsLandscape.get(), c.flagAfter);
     }
+    EXPECT_EQ(w.TryLoadDocument(std::string(kFrame).insert(std::string(kFrame).find("\"PopUpNoVideo\": \"Canvas"),
+                                                            R"("orientation": "sideways", )"),
+                                "Bad"),
+              "Bad.json: object 'Frame': MiniGameManager.orientation: \"sideways\" is not one of keep, portrait or landscape");
 }
 
 TEST_F(MiniGameFrameTest, NoVideoPopUpOpensAndClosesAfterItsAnimation) {

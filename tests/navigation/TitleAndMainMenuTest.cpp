@@ -283,5 +283,27 @@ TEST(RateUsPrompt, PromptOpensOnTheThirdEntryAndEverySecondOneAfter) {
     }
 }
 
+// A door's tap sound is the one its scene hands in: the "Click" object, another one the file
+// names, or none (the door still opens).
+TEST(SceneDoor, ClicksWithTheSoundItsSceneHandsIn) {
+    struct {
+        const char* door;     // the SceneDoor's fields after its type
+        const char* played;   // the sound object heard, "" for none
+    } cases[] = {{"", "Click"}, {R"(, "click": "Chime")", "Chime"}, {R"(, "click": null)", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.door);
+        TestWorld w(0.01);
+        w.LoadDocument(std::string(R"({"objects": [{"name": "Door", "components": [{"type": "SceneDoor", "sceneName": "GardenMap")") +
+                       c.door + R"(}]},
+          {"name": "Click", "components": [{"type": "AudioSource", "clip": "sounds/click.ogg"}]},
+          {"name": "Chime", "components": [{"type": "AudioSource", "clip": "sounds/boing.ogg"}]}]})");
+        w.Find("Door")->SendMessage("Open");
+        const auto played = AudioSource::PlayedObjects();
+        EXPECT_EQ(played.empty() ? "" : played.back(), std::string(c.played));
+        w.Advance(0.1);
+        EXPECT_EQ(w.SceneName(), "GardenMap");
+    }
+}
+
 }  // namespace
 }  // namespace kg::test

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/AudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/RunStatic.h"
 

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioOutput.h"
 #include "platform/audio/SoundHeader.h"
+#include "platform/core/AudioOutput.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"

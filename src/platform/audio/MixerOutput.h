@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioOutput.h"
+#include "platform/core/AudioOutput.h"
 
 struct Mix_Chunk;
 

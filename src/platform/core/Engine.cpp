@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/audio/AudioOutput.h"
+#include "platform/core/AudioOutput.h"
 #include "platform/core/BoundedFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/MotionSource.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/prefs/PrefsStore.h"
-#include "platform/tween/TweenEngine.h"
 
 namespace kg {
 namespace {
@@ -74,7 +74,8 @@ RunState& CurrentRunState() {
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 // The service accessors (Input, Tweens, Physics, Platform) are defined beside their services,
-// so that the core includes none of them.
+// so that the core includes none of them; what the resting loop asks of the tween engine goes
+// through MotionSource.
 
 void Engine::RequestQuit(int code) {
     if (!quitCode_) quitCode_ = code;
@@ -122,11 +123,11 @@ AudioOutput* Engine::Audio() {
 
 double Engine::SecondsUntilWork() const { return SecondsUntil(true); }
 
-bool Engine::OnlyTweensRun() const { return tweens_ && tweens_->Running() && SecondsUntil(false) > 0; }
+bool Engine::OnlyTweensRun() const { return motion_ && motion_->Running() && SecondsUntil(false) > 0; }
 
 double Engine::SecondsUntil(bool countTweens) const {
     if (pending_ || !pendingStart_.empty() || !queue_.Empty() || timeScaleChanged_) return 0;
-    if (countTweens && tweens_ && tweens_->Running()) return 0;  // a running tween moves something every frame
+    if (countTweens && motion_ && motion_->Running()) return 0;  // a running tween moves something every frame
     // A component that changes the world in its Update (a spawner, a stopwatch, a falling block)
     // needs every frame: a frozen game is worse than a frame too many.
     for (const auto& c : behaviours_)
@@ -549,12 +550,27 @@ Ref<GameObject> Engine::Instantiate(const std::string& templateName, std::option
     LoadContext ctx;
     ctx.file = "templates/" + templateName + ".json";
     ctx.contentRoot = contentRoot_;
+    ctx.placedLater = true;
     auto built = SceneBuilder::Build(nlohmann::json::array({*doc}), ctx, true);
     if (!built.status.ok()) {
         Log::Write("Instantiate: " + built.status.error());
         return {};
     }
     auto root = built.roots.front();
+    // The template's references to objects of the scene it is placed in, found there now.
+    Scene* scene = parent && parent->Alive() ? parent->GetScene() : active_.get();
+    if (!scene) scene = active_.get();
+    ctx.file += " placed in scene '" + scene->name() + "'";
+    ctx.resolveName = [scene](const std::string& nameOrPath) -> std::shared_ptr<GameObject> {
+        auto go = nameOrPath.find('/') != std::string::npos ? SceneBuilder::ResolvePath(scene->Roots(), nameOrPath)
+                                                            : SceneBuilder::FindByName(scene->Roots(), nameOrPath);
+        return go && go->Alive() && !go->PendingDestroy() ? go : nullptr;
+    };
+    if (auto placed = ctx.RunPlacement(); !placed.ok()) {
+        Log::Write("Instantiate: " + placed.error());
+        root->MarkDestroyedRecursive();
+        return {};
+    }
     if (parent && parent->Alive()) {
         parent->AddChildInternal(root);
         root->SetSceneRecursive(parent->GetScene());

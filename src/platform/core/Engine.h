@@ -23,6 +23,7 @@ namespace kg {
 class AudioOutput;
 class DeviceServices;
 class InputSystem;
+class MotionSource;
 class PhysicsWorld;
 class PlatformServices;
 class PrimaryAdNetwork;
@@ -266,6 +267,7 @@ private:
     std::function<std::shared_ptr<AudioOutput>()> audioOpener_;
     std::shared_ptr<InputSystem> input_;
     std::shared_ptr<TweenEngine> tweens_;
+    const MotionSource* motion_ = nullptr;  // the tween engine, once made: the resting loop asks it
     std::shared_ptr<PhysicsWorld> physics_;
     std::shared_ptr<PlatformServices> platform_;
     std::vector<std::function<double()>> wakeUpQueries_;

@@ -194,8 +194,9 @@ Status ReadValue(const nlohmann::json& j, TemplateRef& out, LoadContext& ctx) {
 }
 
 void DeferReference(LoadContext& ctx, const std::string& nameOrPath, Need need, bool isDefault,
-                    std::function<Status(const std::shared_ptr<GameObject>&)> set, const std::string& where) {
-    ctx.Defer([&ctx, nameOrPath, need, isDefault, set = std::move(set), where]() -> Status {
+                    std::function<Status(const std::shared_ptr<GameObject>&)> set, const std::string& where,
+                    bool inScene) {
+    auto check = [&ctx, nameOrPath, need, isDefault, set = std::move(set), where]() -> Status {
         auto go = ctx.resolveName ? ctx.resolveName(nameOrPath) : ctx.resolve ? ctx.resolve(nameOrPath) : nullptr;
         if (go) {
             Status taken = set(go);
@@ -206,7 +207,9 @@ void DeferReference(LoadContext& ctx, const std::string& nameOrPath, Need need, 
         std::string missing = path ? "no object at path '" + nameOrPath + "'" : "no object named '" + nameOrPath + "'";
         if (isDefault) missing += " (the field's default; the file names no other)";
         return Status::Error(where + missing);
-    });
+    };
+    if (inScene) ctx.DeferToPlacement(std::move(check));
+    else ctx.Defer(std::move(check));
 }
 
 Status ReadValue(const nlohmann::json& j, Ref<GameObject>& out, LoadContext& ctx) {

@@ -64,14 +64,16 @@ enum class Need { Optional, Required };
 // Resolves a reference field once the whole file exists: `nameOrPath` is an object's name (the
 // file's first object of that name) or its path. A missing object is refused when it was named
 // in the file or is required; an optional default that is missing leaves the field empty.
-// `where` goes in front of a refusal ("element 2: ").
+// `where` goes in front of a refusal ("element 2: "). `inScene`: an object of the scene the
+// component is placed in; on a template it is resolved when an instance is placed.
 void DeferReference(LoadContext& ctx, const std::string& nameOrPath, Need need, bool isDefault,
-                    std::function<Status(const std::shared_ptr<GameObject>&)> set, const std::string& where = "");
+                    std::function<Status(const std::shared_ptr<GameObject>&)> set, const std::string& where = "",
+                    bool inScene = false);
 
 // A reference field's value in a file: a name or path, or null for none (refused when required).
 template <class T>
 Status ReadReference(const nlohmann::json* j, Ref<T>& out, const std::string& defaultName, Need need,
-                     LoadContext& ctx, const std::string& where = "") {
+                     LoadContext& ctx, const std::string& where = "", bool inScene = false) {
     std::string nameOrPath = defaultName;
     if (j) {
         if (j->is_null()) {
@@ -96,7 +98,7 @@ Status ReadReference(const nlohmann::json* j, Ref<T>& out, const std::string& de
             }
         }
         return Status::Ok();
-    }, where);
+    }, where, inScene);
     return Status::Ok();
 }
 
@@ -119,6 +121,27 @@ Status ReadReferences(const nlohmann::json* j, std::vector<Ref<T>>& out, const s
         if (auto read = ReadReference(&(*j)[i], out[i], "", need, ctx, "element " + std::to_string(i) + ": ");
             !read.ok())
             return read.Prefixed("element " + std::to_string(i) + ": ");
+    return Status::Ok();
+}
+
+// A list of references that a file names, or, when it leaves the field out, every object of the
+// file tagged `tag` (in file order, inactive ones too; for a component type, those that carry it).
+template <class T>
+Status ReadTaggedReferences(const nlohmann::json* j, std::vector<Ref<T>>& out, const std::string& tag,
+                            LoadContext& ctx) {
+    if (j) return ReadReferences(j, out, {}, Need::Optional, ctx);
+    out.clear();
+    ctx.Defer([&ctx, target = &out, tag]() -> Status {
+        if (!ctx.resolveTag) return Status::Ok();
+        for (const auto& go : ctx.resolveTag(tag)) {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                target->push_back(Ref<GameObject>(go));
+            } else if (auto c = go->template GetComponent<T>()) {
+                target->push_back(c);
+            }
+        }
+        return Status::Ok();
+    });
     return Status::Ok();
 }
 

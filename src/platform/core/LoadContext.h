@@ -23,11 +23,21 @@ public:
     // A name finds the file's first object of that name (roots and their children in order,
     // inactive ones too); a name with '/' is a path, as for resolve.
     std::function<std::shared_ptr<GameObject>(const std::string& nameOrPath)> resolveName;
+    // Every object of the file with that tag (roots and their children in order, inactive ones too).
+    std::function<std::vector<std::shared_ptr<GameObject>>(const std::string& tag)> resolveTag;
+    // A template: references to objects of the scene are resolved when an instance is placed
+    // (RunPlacement), not when the file is read.
+    bool placedLater = false;
 
     // Runs after every object and component of the file exists.
     void Defer(std::function<Status()> check);
     // Runs the deferred checks; ok, or the first refusal with file and object.
     Status RunDeferred();
+    // Runs once the instance of a template has its scene (resolveName then looks there); in a
+    // scene file it is the same as Defer.
+    void DeferToPlacement(std::function<Status()> check);
+    // Runs the checks kept for the placement; ok, or the first refusal with file and object.
+    Status RunPlacement();
     // A refusal at the current object: "file: object 'path': message".
     Status Error(const std::string& message) const;
 
@@ -38,6 +48,8 @@ private:
         std::function<Status()> check;
     };
     std::vector<Pending> deferred_;
+    std::vector<Pending> placement_;
+    static Status Run(std::vector<Pending>& checks, LoadContext& ctx);
 };
 
 }  // namespace kg

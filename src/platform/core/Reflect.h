@@ -95,19 +95,32 @@ public:
     template <class R, class C>
     Reflect& Reference(const std::string& name, Ref<R> C::*member, std::string defaultName = "",
                        Need need = Need::Optional) {
+        return AddReference(name, member, std::move(defaultName), need, false);
+    }
+
+    // The same for an object of the scene the component is placed in. In a scene file it is a
+    // Reference; on a template it is resolved against the scene each time an instance is placed
+    // there, and a missing one refuses the instance, naming template and scene.
+    template <class R, class C>
+    Reflect& SceneReference(const std::string& name, Ref<R> C::*member, std::string defaultName = "",
+                            Need need = Need::Optional) {
+        return AddReference(name, member, std::move(defaultName), need, true);
+    }
+
+    // A list of references a file may name; a file that leaves it out gets every object of the
+    // file tagged `tag` (for a component type, those that carry it), taken when it loads.
+    template <class R, class C>
+    Reflect& TaggedReferences(const std::string& name, std::vector<Ref<R>> C::*member, std::string tag) {
         static_assert(std::is_base_of_v<C, T>);
         FieldInfo f;
         f.name = name;
-        f.typeName = std::string(std::is_same_v<R, GameObject> ? "object" : "component") +
-                     (defaultName.empty() ? "" : " = \"" + defaultName + "\"") +
-                     (need == Need::Required ? " (required)" : "");
-        f.read = [member, defaultName, need](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-            return ReadReference(&j, static_cast<T&>(c).*member, defaultName, need, ctx);
+        f.typeName = std::string(std::is_same_v<R, GameObject> ? "object[]" : "component[]") + " = tagged \"" + tag + "\"";
+        f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            return ReadTaggedReferences(&j, static_cast<T&>(c).*member, "", ctx);
         };
-        if (!defaultName.empty() || need == Need::Required)
-            f.unset = [member, defaultName, need](Component& c, LoadContext& ctx) {
-                return ReadReference(nullptr, static_cast<T&>(c).*member, defaultName, need, ctx);
-            };
+        f.unset = [member, tag](Component& c, LoadContext& ctx) {
+            return ReadTaggedReferences(nullptr, static_cast<T&>(c).*member, tag, ctx);
+        };
         Place(info_->fields, std::move(f), "field");
         return *this;
     }
@@ -195,6 +208,25 @@ public:
     TypeInfo& Info() { return *info_; }
 
 private:
+    template <class R, class C>
+    Reflect& AddReference(const std::string& name, Ref<R> C::*member, std::string defaultName, Need need, bool inScene) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.typeName = std::string(std::is_same_v<R, GameObject> ? "object" : "component") + (inScene ? " of the scene" : "") +
+                     (defaultName.empty() ? "" : " = \"" + defaultName + "\"") +
+                     (need == Need::Required ? " (required)" : "");
+        f.read = [member, defaultName, need, inScene](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            return ReadReference(&j, static_cast<T&>(c).*member, defaultName, need, ctx, "", inScene);
+        };
+        if (!defaultName.empty() || need == Need::Required)
+            f.unset = [member, defaultName, need, inScene](Component& c, LoadContext& ctx) {
+                return ReadReference(nullptr, static_cast<T&>(c).*member, defaultName, need, ctx, "", inScene);
+            };
+        Place(info_->fields, std::move(f), "field");
+        return *this;
+    }
+
     // Adds an entry, or takes the place of one inherited from a base class; a name the class
     // registered itself before is refused (the second registration would be silently lost).
     template <class Entry>

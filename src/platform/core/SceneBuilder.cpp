@@ -60,6 +60,17 @@ std::shared_ptr<GameObject> SceneBuilder::FindByName(const std::vector<std::shar
     return nullptr;
 }
 
+std::vector<std::shared_ptr<GameObject>> SceneBuilder::FindAllTagged(const std::vector<std::shared_ptr<GameObject>>& roots,
+                                                                   const std::string& tag) {
+    std::vector<std::shared_ptr<GameObject>> found;
+    std::function<void(const std::shared_ptr<GameObject>&)> walk = [&](const std::shared_ptr<GameObject>& go) {
+        if (go->tag == tag) found.push_back(go);
+        for (auto& ch : go->Children()) walk(ch);
+    };
+    for (auto& r : roots) walk(r);
+    return found;
+}
+
 SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadContext& ctx, bool relativeToRoot) {
     Output out;
     if (!objects.is_array()) {
@@ -89,6 +100,7 @@ SceneBuilder::Output SceneBuilder::Build(const nlohmann::json& objects, LoadCont
         if (p.find('/') != std::string::npos) return ctx.resolve(p);
         return FindByName(*roots, p);
     };
+    ctx.resolveTag = [roots](const std::string& tag) { return FindAllTagged(*roots, tag); };
     out.status = ctx.RunDeferred();
     if (!out.status.ok()) Discard(out.roots);
     return out;

@@ -281,6 +281,7 @@ std::size_t TweenEngine::Count() const {
 TweenEngine& Engine::Tweens() {
     if (!tweens_) {
         tweens_ = std::make_shared<TweenEngine>();
+        motion_ = tweens_.get();
         AddPhaseHook(FramePhase::Tweens, [this, tw = tweens_.get()] { tw->Advance(deltaTime_, frame_); });
     }
     return *tweens_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/MotionSource.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenState.h"
 
@@ -14,7 +15,7 @@ class GameObject;
 
 // Runs the tweens of one engine: the engine owns it (Engine::Tweens) and advances every tween
 // once per frame in FramePhase::Tweens, on game time.
-class TweenEngine {
+class TweenEngine final : public MotionSource {
 public:
 
     // Takes a new tween; it starts counting on the next frame.
@@ -26,7 +27,7 @@ public:
     // Live tweens, waiting or running.
     std::size_t Count() const;
     // Whether a tween that is not paused still runs.
-    bool Running() const;
+    bool Running() const override;
 
 private:
     void MergeIncoming(std::uint64_t frame);

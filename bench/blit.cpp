@@ -6,7 +6,8 @@
 // see-through shade filled over the screen (pixman only).
 // Turned pictures stay with the loops: pixman's own turned bilinear path measured 6.6-6.9 ns
 // a pixel here on both turned cases, against 5.4-6.5 for the loops on the sprite and 3.1-3.6
-// on the sun.
+// on the sun. Draw's turn is the same loop with its sampling and blending in SSE2 lanes (the
+// same bits): 4.2 ns against 5.8 on the sprite, 2.9 against 3.6 on the sun.
 #include <algorithm>
 #include <chrono>
 #include <cmath>

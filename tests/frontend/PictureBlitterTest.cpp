@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"OnAFractionOfAPixel", {47.3f, 40.6f}, {}, 2},
                       Case{"OnAFractionMirroredAndFaded", {47.7f, 40.2f, 0, true, false}, {255, 255, 255, 200}, 2},
                       Case{"Turned", {47.3f, 40.6f, 33}, {}, 0},
+                      Case{"TurnedMirroredAndFaded", {47.6f, 40.1f, -71, true, false}, {255, 255, 255, 140}, 0},
                       Case{"TintedInColour", {48, 40}, {200, 120, 255, 255}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -76,6 +76,31 @@ fs::path FixtureRoot() {
         SDL_FillRect(dot, &block, 0xFFFF00FFu);
         IMG_SavePNG(dot, (dir / "assets/sprites/dot.png").string().c_str());
         SDL_FreeSurface(dot);
+        // A plate: rounded clear corners, ends that differ column by column, and a middle whose
+        // rows are each one colour (a flat title plate), so it can slide along itself.
+        SDL_Surface* plate = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < plate->h; ++y)
+            for (int x = 0; x < plate->w; ++x) {
+                const SDL_Rect px{x, y, 1, 1};
+                const bool corner = (x < 2 || x >= 46) && (y < 2 || y >= 14);
+                const bool end = x < 7 || x >= 41;
+                const Uint32 argb = corner ? 0 : end ? 0xFF000000u | (x * 0x050911u) : 0xFF203040u + y * 0x0A0300u;
+                SDL_FillRect(plate, &px, argb);
+            }
+        IMG_SavePNG(plate, (dir / "assets/sprites/plate.png").string().c_str());
+        SDL_FreeSurface(plate);
+        // The same, taller, with a gloss across the top quarter that differs column by column: only
+        // the rows under it are flat in the middle.
+        SDL_Surface* gloss = SDL_CreateRGBSurfaceWithFormat(0, 48, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < gloss->h; ++y)
+            for (int x = 0; x < gloss->w; ++x) {
+                const SDL_Rect px{x, y, 1, 1};
+                const bool end = x < 7 || x >= 41, shine = y < 32 && (x * 7 + y * 3) % 5 == 0;
+                const Uint32 argb = end ? 0xFF000000u | (x * 0x050911u) : shine ? 0xFFFFFFFFu : 0xFF203040u + y * 0x010100u;
+                SDL_FillRect(gloss, &px, argb);
+            }
+        IMG_SavePNG(gloss, (dir / "assets/sprites/glossplate.png").string().c_str());
+        SDL_FreeSurface(gloss);
         // The white picture the ad card's countdown ring is drawn with.
         fs::copy_file(fs::path(KG_SOURCE_DIR) / "assets/sprites/particle_circle.png",
                       dir / "assets/sprites/particle_circle.png", fs::copy_options::overwrite_existing);
@@ -635,6 +660,111 @@ TEST(RenderServer, RedrawsFromTheStillLayerEqualAFullDraw) {
     }
 }
 
+// A flat plate that slides sideways along itself changes only at its ends: that is all it
+// damages, and what is redrawn in part equals a full draw, over a fine checker.
+TEST(RenderServer, AFlatPlateSlidingAlongItselfDamagesItsEndsAndEqualsAFullDraw) {
+    struct Case {
+        const char* name;
+        float width;  // world units across (48 picture pixels)
+        bool flipX;
+        float dx, dy;  // world units a step
+        bool ends;     // only its ends are damaged (and, with a gloss, the glossy rows)
+        const char* sprite = "plate";
+    };
+    for (const Case& c : {Case{"scaled up, sideways", 8, false, 0.05f, 0, true},
+                          Case{"scaled up, mirrored, long steps", 8, true, -0.6f, 0, true},
+                          Case{"scaled down", 0.9f, false, 0.02f, 0, false},
+                          Case{"up and down: its rows differ", 8, false, 0, 0.05f, false},
+                          Case{"both ways at once", 8, false, 0.04f, 0.04f, false},
+                          Case{"a gloss on top, flat below", 8, false, 0.05f, 0, true, "glossplate"},
+                          Case{"a gloss, mirrored, long steps", 8, true, -0.3f, 0, true, "glossplate"}}) {
+        SCOPED_TRACE(c.name);
+        TestWorld w(1.0 / 60.0, FixtureRoot());
+        w.LoadDocument(R"({"objects": [
+          {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+          {"name": "Under", "components": [{"type": "SpriteRenderer", "sprite": "sprites/checker.png", "size": [12, 6]}]},
+          {"name": "Plate", "position": [-1, 0.3, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/)" + std::string(c.sprite) +
+                       R"(.png", "size": [)" + std::to_string(c.width) + ", " + std::to_string(c.width / 3) +
+                       R"(], "sortingOrder": 2, "flipX": )" + (c.flipX ? "true" : "false") + R"(}]}
+        ]})");
+        std::string error;
+        auto& render = RenderServer::Of(w.engine());
+        render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
+        w.Frame();
+        for (int i = 0; i < 6; ++i) {
+            auto& t = w.Find("Plate")->transform();
+            t.SetPosition(t.Position() + Vector3{c.dx, c.dy, 0});
+            w.Frame();
+            ASSERT_EQ(render.GetStats().full, 1u) << "every step after the first frame is drawn in part";
+            EXPECT_EQ(PixelsUnlikeAFullDraw(render), 0) << "step " << i;
+            if (!render.PresentedLastFrame()) continue;  // a step within a pixel
+            double damaged = 0;
+            for (const PixelRect& d : render.LastDamage()) damaged += d.w * d.h;
+            const double box = (c.width * 72 + std::abs(c.dx) * 72) * (c.width / 3 * 72 + std::abs(c.dy) * 72);
+            // Each end is 7 of the 48 columns, with what scaling smears and the step beside it.
+            const double end = c.width * 72 * 7 / 48 + 2 * c.width * 72 / 48 + 4 + std::abs(c.dx) * 72;
+            // The glossy quarter is damaged across, with a band of rows beside it for the mixing.
+            const double height = c.width / 3 * 72, glossy = c.sprite == std::string("glossplate") ? height * 0.375 : 0;
+            const double across = c.width * 72 + std::abs(c.dx) * 72;
+            if (!c.ends) {
+                EXPECT_GE(damaged, box * 0.9) << "step " << i;
+                continue;
+            }
+            EXPECT_LE(damaged, 2 * end * (height + 2) + glossy * across) << "step " << i;
+            if (glossy == 0) EXPECT_LE(damaged, box * 0.6) << "step " << i;
+        }
+    }
+}
+
+// Whatever changes wholly under an opaque picture above it shows no change, so a frame in which
+// nothing else changed presents nothing; what comes out from under it, and what the picture
+// uncovers when it moves, fades or goes, is redrawn, and equals a full draw.
+TEST(RenderServer, ChangesUnderAnOpaquePictureDamageNothingUntilItUncoversThem) {
+    TestWorld w(1.0 / 60.0, FixtureRoot());
+    w.LoadDocument(R"({"objects": [
+      {"name": "Cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#102030"}]},
+      {"name": "Under", "components": [{"type": "SpriteRenderer", "sprite": "sprites/checker.png", "size": [12, 6]}]},
+      {"name": "Mover", "position": [-0.5, 0, 0], "components": [{"type": "SpriteRenderer", "sprite": "sprites/halves.png", "size": [1, 1], "sortingOrder": 1}]},
+      {"name": "Card", "components": [{"type": "SpriteRenderer", "sprite": "sprites/plate.png", "size": [6, 3], "sortingOrder": 5}]}
+    ]})");
+    std::string error;
+    auto& render = RenderServer::Of(w.engine());
+    render.SetBackend(SdlBackend::CreateImage(1280, 720, FixtureRoot() / "assets", error), RenderServer::Mode::EveryChange);
+    w.Frame();
+    auto& mover = w.Find("Mover")->transform();
+    auto& card = w.Find("Card")->transform();
+    auto sprite = [&](const char* name) { return w.Find(name)->GetComponent<SpriteRenderer>(); };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool shows;  // the frame presents something
+    };
+    const std::vector<Step> steps{
+        {"the sprite moves under the card", [&] { mover.SetPosition({0.3f, 0.2f, 0}); }, false},
+        {"it turns under the card", [&] { mover.SetLocalEulerAngles({0, 0, 30}); }, false},
+        {"it changes its picture under the card", [&] { sprite("Mover")->SetSprite({"sprites/checker.png"}); }, false},
+        {"it moves out past the card's edge", [&] { mover.SetPosition({2.9f, 0.2f, 0}); }, true},
+        {"it comes back under", [&] { mover.SetPosition({0.4f, -0.3f, 0}); }, true},
+        {"the card moves a little while the sprite moves", [&] {
+             card.SetPosition({0.2f, 0.1f, 0});
+             mover.SetPosition({0.1f, -0.2f, 0});
+         }, true},
+        {"the card fades", [&] { sprite("Card")->SetColor({1, 1, 1, 0.6f}); }, true},
+        {"the sprite moves under the faded card", [&] { mover.SetPosition({-0.4f, 0.1f, 0}); }, true},
+        {"the card is opaque again", [&] { sprite("Card")->SetColor({1, 1, 1, 1}); }, true},
+        {"the sprite moves while the card leaves", [&] {
+             mover.SetPosition({0.6f, 0.3f, 0});
+             w.Find("Card")->SetActive(false);
+         }, true},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        w.Frame();
+        EXPECT_EQ(render.PresentedLastFrame(), s.shows) << s.what;
+        EXPECT_EQ(PixelsUnlikeAFullDraw(render), 0) << s.what;
+    }
+}
+
 // A word that wobbles: its damage follows the turned letters, and a window that redraws only
 // that shows what a complete draw shows.
 TEST(RenderServer, ATurningWordIsRedrawnAlongItsLettersAndEqualsAFullDraw) {
@@ -697,8 +827,9 @@ TEST(RenderServer, TheStillLayerGoesWhenNothingMoves) {
 }
 
 // What the window shows is counted when asked: a flat red square moved one pixel to the right
-// changes two columns of it (the one it left, the one it reached), though its whole old and new
-// place is redrawn. A move by a fraction that lands on the same whole pixels redraws nothing.
+// changes two columns of it (the one it left, the one it reached); what is redrawn is its ends
+// (its middle slid along itself), far less than its old and new place, though more than the two
+// columns. A move by a fraction that lands on the same whole pixels redraws nothing.
 TEST(RenderServer, CountsTheChangedPixelsAndSkipsMovesThatLandOnTheSamePixels) {
     TestWorld w(1.0 / 60.0, FixtureRoot());
     w.LoadDocument(R"({"objects": [
@@ -718,7 +849,8 @@ TEST(RenderServer, CountsTheChangedPixelsAndSkipsMovesThatLandOnTheSamePixels) {
     w.Frame();
     RenderServer::Stats now = render.GetStats();
     EXPECT_EQ(now.changedPixels - first.changedPixels, 2u * 288u);
-    EXPECT_EQ(now.damagedPixels - first.damagedPixels, 289u * 288u);
+    EXPECT_GE(now.damagedPixels - first.damagedPixels, 2u * 288u);
+    EXPECT_LE(now.damagedPixels - first.damagedPixels, 289u * 288u / 3);
 
     square.SetPosition({1.2f / 72, 0.1f / 72, 0});  // the same whole pixels
     w.Frame();

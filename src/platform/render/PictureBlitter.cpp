@@ -6,6 +6,10 @@
 
 #include <pixman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kg {
 namespace {
 
@@ -83,6 +87,43 @@ inline std::uint32_t Shade(std::uint32_t p, const PictureBlitter::Tint& t, bool 
 
 // A premultiplied pixel over a target pixel: clear gives the target, opaque the pixel itself.
 inline std::uint32_t Over(std::uint32_t p, std::uint32_t d) { return p + Times255(d, 255 - (p >> 24)); }
+
+#if defined(__SSE2__)
+// x * k / 255 rounded, per 16-bit lane (x, k in 0..255): Times255's arithmetic, lane by lane.
+inline __m128i Times255x8(__m128i x, __m128i k) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, k), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// The bilinear sample of the four pixels at `row` and the row below (all inside the picture),
+// faded and laid over `d`: Sample, Times255 and Over in 16-bit lanes, to the same bits. False
+// when all four are clear (nothing to draw).
+inline bool SampleOverSse(const std::uint32_t* row, int pitch, std::uint32_t fx, std::uint32_t fy, std::uint32_t fade,
+                          std::uint32_t& d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row));
+    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + pitch));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_unpacklo_epi64(top, bottom), zero)) == 0xFFFF) return false;
+    const auto gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
+    const __m128i across = _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx);
+    // Left and right mixed: the upper four lanes added onto the lower four.
+    __m128i a = _mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), across);
+    __m128i b = _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), across);
+    a = _mm_srli_epi16(_mm_add_epi16(a, _mm_srli_si128(a, 8)), 8);
+    b = _mm_srli_epi16(_mm_add_epi16(b, _mm_srli_si128(b, 8)), 8);
+    const auto gy = static_cast<short>(256 - fy), wy = static_cast<short>(fy);
+    __m128i p = _mm_mullo_epi16(_mm_unpacklo_epi64(a, b), _mm_set_epi16(wy, wy, wy, wy, gy, gy, gy, gy));
+    p = _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_si128(p, 8)), 8);
+    p = _mm_unpacklo_epi64(p, zero);
+    if (fade < 255) p = Times255x8(p, _mm_set1_epi16(static_cast<short>(fade)));
+    const int alpha = _mm_extract_epi16(p, 3);
+    if (alpha == 0 && _mm_cvtsi128_si32(_mm_packus_epi16(p, zero)) == 0) return false;
+    const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d)), zero);
+    const __m128i out = _mm_add_epi16(p, Times255x8(under, _mm_set1_epi16(static_cast<short>(255 - alpha))));
+    d = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(out, zero)));
+    return true;
+}
+#endif
 
 // pixman's view of our pixels (no copy): premultiplied ARGB, the target's alpha kept as ours is.
 struct PixImage {
@@ -208,6 +249,14 @@ void PictureBlitter::Turn(const Source& src, const Target& dst, const Place& pla
         for (int i = i0; i < i1; ++i, sx += stepXf, sy += stepYf) {
             const int ix = static_cast<int>(sx >> kFracBits), iy = static_cast<int>(sy >> kFracBits);
             if (ix < -1 || iy < -1 || ix >= src.w || iy >= src.h) continue;
+#if defined(__SSE2__)
+            if (!own && !coloured && ix >= 0 && iy >= 0 && ix + 1 < src.w && iy + 1 < src.h) {
+                SampleOverSse(src.pixels + static_cast<std::ptrdiff_t>(iy) * src.pitch + ix, src.pitch,
+                              static_cast<std::uint32_t>(sx >> 8) & 0xFF, static_cast<std::uint32_t>(sy >> 8) & 0xFF, fade,
+                              row[left + i]);
+                continue;
+            }
+#endif
             const std::uint32_t p = Sample(src, ix, iy, static_cast<std::uint32_t>(sx >> 8) & 0xFF,
                                            static_cast<std::uint32_t>(sy >> 8) & 0xFF);
             if (p == 0) continue;

@@ -10,9 +10,10 @@ namespace kg {
 // An upright picture on whole pixels is copied pixel for pixel. Either way a pixel depends only
 // on where it is, so a partial redraw gives the pixels of a full one.
 // The compositing is pixman's (source-over with its SIMD fast paths, its affine transform and
-// bilinear filter). Two cases keep hand-written loops: an opaque upright picture is copied row
-// by row with memcpy, and a coloured tint (which multiplies the colour but not the opacity, a
-// blend pixman has no single operation for) goes through DrawOwn.
+// bilinear filter). Three cases keep hand-written loops: an opaque upright picture is copied row
+// by row with memcpy, a coloured tint (which multiplies the colour but not the opacity, a blend
+// pixman has no single operation for) goes through DrawOwn, and a turn proper samples and blends
+// each pixel itself (with SSE2 where the processor has it, to the same bits as DrawOwn's loop).
 class PictureBlitter {
 public:
     // Premultiplied ARGB pixels, `pitch` in pixels; `opaque` when no pixel lets anything through.

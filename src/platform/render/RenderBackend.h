@@ -49,6 +49,13 @@ public:
     // Where a turned picture's pixels that show lie, as a turned rectangle within its quad (with
     // room for what scaling smears past them); false when the backend knows only its quad.
     virtual bool TurnedInk(const DrawItem& /*item*/, DrawQuad& /*ink*/) { return false; }
+    // Where two differing items give the same pixels all the same (whole pixels; a flat plate
+    // that slid along itself shows the same colour in its middle), added to `same`: that part
+    // need not be redrawn. False when the backend knows of no such part.
+    virtual bool SameIn(const DrawItem& /*a*/, const DrawItem& /*b*/, std::vector<PixelRect>& /*same*/) { return false; }
+    // The whole pixels an item paints fully opaque, so that nothing under it shows there; false
+    // when the backend knows of none.
+    virtual bool Solid(const DrawItem& /*item*/, PixelRect& /*box*/) { return false; }
     // The area an item covers when drawn (texts may reach past their box).
     virtual PixelRect Bounds(const DrawItem& item) { return item.quad.Bounds(); }
     // What it holds (pictures, scaled and turned copies, texts, fonts), for a stats line.

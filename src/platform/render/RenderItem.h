@@ -103,6 +103,10 @@ private:
     bool ticks_ = false;  // its source wants RenderTick every frame
     std::uint64_t changedAt_ = 0;  // the server's frame in which what it draws last changed
     bool inLayer_ = false;         // the server's still layer holds its pixels
+    // The largest box it paints fully opaque, now and as it was when the server's damage was last
+    // drawn (solidAt_: the damage round in which it last changed).
+    PixelRect solid_, solidBefore_;
+    std::uint64_t solidAt_ = 0;
 };
 
 }  // namespace kg

@@ -30,6 +30,8 @@ constexpr float kFullShare = 0.9f;
 constexpr float kTurnSlack = 0.0045f;
 // An item that has not changed for this many frames goes to the still layer.
 constexpr std::uint64_t kStillFrames = 30;
+// Past this many waiting areas the damage is added at once (with the order as it stands).
+constexpr std::size_t kMaxPending = 512;
 // Past this many stale areas the layer is stale in the box around them all.
 constexpr std::size_t kMaxStale = 64;
 
@@ -279,6 +281,8 @@ void RenderServer::Add(RenderItem& item, GameObject* object) {
     item.orderChanged_ = true;
     item.changedAt_ = stats_.frames;
     item.inLayer_ = false;
+    item.solid_ = item.solidBefore_ = {};
+    item.solidAt_ = damageRound_;
     item.slot_ = items_.size();
     items_.push_back(&item);
     needsSort_ = true;
@@ -288,6 +292,8 @@ void RenderServer::Add(RenderItem& item, GameObject* object) {
 void RenderServer::Remove(RenderItem& item) {
     if (item.server_ != this) return;
     otherChange_ = true;
+    for (Pending& p : pending_)
+        if (p.item == &item) p.item = nullptr;
     for (std::size_t i = 0; i < item.primitives_.size(); ++i) AddShape(item.primitives_[i], item.primitiveBounds_[i]);
     if (item.inLayer_) StaleLayer(item.bounds_);
     item.inLayer_ = false;
@@ -450,14 +456,36 @@ void RenderServer::RefreshItem(RenderItem& item) {
     // the same in the same place is drawn the same again (unless the item moved in the order).
     const std::size_t n = std::max(primitives.size(), item.primitives_.size());
     bool changed = false;
+    damaging_ = &item;
     for (std::size_t i = 0; i < n; ++i) {
         const DrawItem* was = i < item.primitives_.size() ? &item.primitives_[i] : nullptr;
         const DrawItem* now = i < primitives.size() ? &primitives[i] : nullptr;
         if (!keyChanged && was && now && backend_->DrawsAlike(*was, *now)) continue;
         changed = true;
+        // A flat picture that slid along itself shows the same pixels where it lay and lies.
+        std::vector<PixelRect> same;
+        if (!keyChanged && was && now && backend_->SameIn(*was, *now, same)) {
+            std::vector<PixelRect> parts{item.primitiveBounds_[i], primitiveBounds[i]}, next;
+            for (const PixelRect& s : same) {
+                next.clear();
+                for (const PixelRect& part : parts) Subtract(part, s, next);
+                parts.swap(next);
+            }
+            for (const PixelRect& part : parts) AddDamage(part);
+            continue;
+        }
         if (was) AddShape(*was, item.primitiveBounds_[i]);
         if (now) AddShape(*now, primitiveBounds[i]);
     }
+    damaging_ = nullptr;
+    PixelRect solid;
+    for (const DrawItem& p : primitives) {
+        PixelRect box;
+        if (backend_->Solid(p, box) && Area(box) > Area(solid)) solid = box;
+    }
+    if (item.solidAt_ != damageRound_) item.solidBefore_ = item.solid_;
+    item.solid_ = solid;
+    item.solidAt_ = damageRound_;
     if (changed) {  // it is live now; the layer no longer shows it as it is
         item.changedAt_ = stats_.frames;
         if (item.inLayer_) StaleLayer(item.bounds_);
@@ -523,6 +551,41 @@ void RenderServer::Sort() {
 }
 
 void RenderServer::AddDamage(PixelRect r) {
+    // Drawn only on request (headless), nothing waits: a screenshot draws everything anyway.
+    if (damaging_ && mode_ == Mode::EveryChange) {
+        pending_.push_back({r, damaging_});
+        if (pending_.size() >= kMaxPending) AddPending();
+        return;
+    }
+    AddDamageNow(r);
+}
+
+void RenderServer::AddPending() {
+    // What each item above hides both where it was and where it is (so whatever it uncovered
+    // is in its own damage), bottom first by its place in the order.
+    std::vector<std::pair<std::size_t, PixelRect>> covers;
+    if (!pending_.empty())
+        for (const RenderItem* item : items_) {
+            if (!item) continue;
+            const PixelRect hides = item->solidAt_ == damageRound_ ? Intersection(item->solid_, item->solidBefore_) : item->solid_;
+            if (!Empty(hides)) covers.emplace_back(item->slot_, hides);
+        }
+    std::vector<PixelRect> pieces, next;
+    for (const Pending& p : pending_) {
+        pieces.assign(1, p.area);
+        for (const auto& [slot, hides] : covers) {
+            if (!p.item || slot <= p.item->slot_ || p.item->server_ != this) continue;
+            next.clear();
+            for (const PixelRect& piece : pieces) Subtract(piece, hides, next);
+            pieces.swap(next);
+            if (pieces.empty()) break;
+        }
+        for (const PixelRect& piece : pieces) AddDamageNow(piece);
+    }
+    pending_.clear();
+}
+
+void RenderServer::AddDamageNow(PixelRect r) {
     r = OnOutput(r, backend_->Width(), backend_->Height());
     if (Empty(r)) return;
     // Joins the areas it meets or nearly meets where their common box costs less than drawing
@@ -594,6 +657,8 @@ bool RenderServer::SceneChanged() {
 void RenderServer::Draw() {
     if (SceneChanged()) fullRedraw_ = releaseAfterDraw_ = true;
     Refresh(false);
+    AddPending();
+    ++damageRound_;
     const int outW = backend_->Width(), outH = backend_->Height();
     const PixelRect output{0, 0, static_cast<float>(outW), static_cast<float>(outH)};
     if (!fullRedraw_ && damage_.empty()) {
@@ -674,7 +739,15 @@ void RenderServer::DrawFromLayer(const PixelRect& area) {
         FreshenLayer(area);
         stats_.layerPixels += static_cast<std::uint64_t>(Area(area));
     } else {
-        backend_->CopyPixels(area, layer_.get(), layerW_, false);
+        // Under a live item's opaque box the layer would only be painted over: not copied there.
+        std::vector<PixelRect> copy{area}, next;
+        for (RenderItem* item : items_)
+            if (!item->inLayer_ && !Empty(item->solid_) && Overlap(item->solid_, area, 0)) {
+                next.clear();
+                for (const PixelRect& piece : copy) Subtract(piece, item->solid_, next);
+                copy.swap(next);
+            }
+        for (const PixelRect& piece : copy) backend_->CopyPixels(piece, layer_.get(), layerW_, false);
     }
     if (!over.empty()) backend_->DrawOver(over, area);
 }
@@ -807,6 +880,8 @@ bool RenderServer::Screenshot(const std::filesystem::path& path, std::string& er
     target->Present();
     if (target == backend_.get()) {
         damage_.clear();
+        pending_.clear();
+        ++damageRound_;
         fullRedraw_ = false;
         // Pictures drawn only on request (headless) are let go as in a window: what the scene
         // before this one showed goes once this one is drawn in full.

@@ -116,8 +116,14 @@ private:
     PixelRect PrimitiveBounds(const DrawItem& p);
     // Damages what a primitive covers: its rectangle, or bands along a turned outline.
     void AddShape(const DrawItem& p, const PixelRect& bounds);
-    // Adds an area to the damage, which stays a set of rectangles that do not overlap.
+    // Adds an area to the damage, which stays a set of rectangles that do not overlap. While an
+    // item is refreshed its damage waits (pending_) until the order is known: what lies wholly
+    // under an opaque item above it shows no change.
     void AddDamage(PixelRect r);
+    void AddDamageNow(PixelRect r);
+    // Adds the waiting damage, less what opaque items over each one's item hide both before
+    // and now.
+    void AddPending();
     void Draw();
     // Sorts the items into the still layer and the live set: an item that changed in the last
     // kStillFrames frames is live, and so is every item over a live one where they meet; the
@@ -155,6 +161,13 @@ private:
     bool SceneChanged();
     bool releaseAfterDraw_ = false;      // a scene went: drop its pictures after the next complete draw
     std::vector<PixelRect> damage_;
+    struct Pending {
+        PixelRect area;
+        const RenderItem* item;  // null: nothing hides it
+    };
+    std::vector<Pending> pending_;
+    const RenderItem* damaging_ = nullptr;  // the item being refreshed, whose damage waits
+    std::uint64_t damageRound_ = 1;         // counts the times the damage was drawn (or dropped)
     std::vector<PixelRect> lastDamage_;
     bool presented_ = false;
     bool otherChange_ = true;   // this frame, something other than a tween changed what shows

@@ -824,6 +824,137 @@ bool SdlBackend::DrawsAlike(const DrawItem& a, const DrawItem& b) {
     return turn(p) == turn(q);
 }
 
+// How far a scaled copy's pixels may reach past the source pixels they come from: a pixel either
+// way for the bilinear step (and one for every halving before it), in output pixels.
+static double ScaleReach(double outPerSource) { return 2 * std::max(1.0, outPerSource) + 2; }
+
+// An upright picture that slid along a row (or a column) of its own at the same size, with
+// nothing else different: where its alike columns (rows) lay before and lie now, each row
+// (column) shows the same colour both times.
+bool SdlBackend::SameIn(const DrawItem& a, const DrawItem& b, std::vector<PixelRect>& same) {
+    if (a.kind != DrawItem::Kind::Image || b.kind != DrawItem::Kind::Image || !cache_ || !Finite(a) || !Finite(b)) return false;
+    const DrawQuad &p = a.quad, &q = b.quad;
+    if (p.angle != 0 || q.angle != 0 || a.sliceBorder > 0 || IsHuge(p) || IsHuge(q) || p.flipX != q.flipX ||
+        p.flipY != q.flipY)
+        return false;
+    DrawItem like = b;  // b with a's geometry: nothing else may differ
+    like.quad = p;
+    if (!(like == a)) return false;
+    const long ax0 = std::lround(p.cx - p.w / 2), ax1 = std::lround(p.cx + p.w / 2), ay0 = std::lround(p.cy - p.h / 2),
+               ay1 = std::lround(p.cy + p.h / 2);
+    const long bx0 = std::lround(q.cx - q.w / 2), bx1 = std::lround(q.cx + q.w / 2), by0 = std::lround(q.cy - q.h / 2),
+               by1 = std::lround(q.cy + q.h / 2);
+    if (ax1 - ax0 != bx1 - bx0 || ay1 - ay0 != by1 - by0 || ax1 <= ax0 || ay1 <= ay0) return false;
+    const bool sideways = ay0 == by0, upDown = ax0 == bx0;
+    if (sideways == upDown) return false;  // moved both ways (or not at all: DrawsAlike)
+    const TextureCache::Texture* t = cache_->Image(a.image);
+    if (!t) return false;
+    const PictureShape& shape = t->shape;
+    const int px = static_cast<int>(std::lround(a.u0 * t->w)), py = static_cast<int>(std::lround(a.v0 * t->h));
+    const int pw = std::max(1, static_cast<int>(std::lround((a.u1 - a.u0) * t->w)));
+    const int ph = std::max(1, static_cast<int>(std::lround((a.v1 - a.v0) * t->h)));
+    const double w = static_cast<double>(ax1 - ax0), h = static_cast<double>(ay1 - ay0);
+    const double sx = w / pw, sy = h / ph;
+    const std::size_t before = same.size();
+    // A run of alike columns (sideways) or rows (up and down) of the picture, within the part
+    // used and mirrored as drawn, with the reach of the scaling taken off both ends, where it lay
+    // and lies: the drawn rows [r0, r1) (columns) show the same there.
+    auto add = [&](int run0, int run1, double r0, double r1) {
+        const int start = sideways ? px : py, size = sideways ? pw : ph;
+        int f0 = std::max(run0, start) - start, f1 = std::min(run1, start + size) - start;
+        if (f1 - f0 < 2 || r1 - r0 < 1) return;
+        if (sideways ? p.flipX : p.flipY) std::tie(f0, f1) = std::pair(size - f1, size - f0);
+        const double scale = sideways ? sx : sy, reach = ScaleReach(scale);
+        const double near = std::max(sideways ? ax0 : ay0, sideways ? bx0 : by0) + std::ceil(f0 * scale + reach);
+        const double far = std::min(sideways ? ax0 : ay0, sideways ? bx0 : by0) + std::floor(f1 * scale - reach);
+        if (far - near < 1) return;
+        same.push_back(sideways ? PixelRect{static_cast<float>(near), static_cast<float>(r0), static_cast<float>(far - near),
+                                            static_cast<float>(r1 - r0)}
+                                : PixelRect{static_cast<float>(r0), static_cast<float>(near), static_cast<float>(r1 - r0),
+                                            static_cast<float>(far - near)});
+    };
+    if (!sideways) {
+        add(shape.flatY0, shape.flatY1, static_cast<double>(ax0), static_cast<double>(ax1));
+        return same.size() > before;
+    }
+    add(shape.flatX0, shape.flatX1, static_cast<double>(ay0), static_cast<double>(ay1));
+    // Band by band of rows, where the bands are tall enough that a drawn row mixes rows of its
+    // own band and the ones beside it only (halving included).
+    const int bandRows = t->h / PictureShape::kBands;
+    if (shape.bands[0].x1 == 0 && shape.bands[PictureShape::kBands / 2].x1 == 0) return same.size() > before;
+    if (bandRows < 2.0 / std::min(1.0, sy) + 4) return same.size() > before;
+    // Neighbouring bands whose runs nearly agree go together: a few tall areas rather than many
+    // thin ones (whose pieces would merge back into the damage one by one).
+    int groupTop = 0, group0 = 0, group1 = 0;
+    auto close = [&](int end) {
+        // The group's rows within the part, on the output (mirrored as drawn).
+        const double top = std::max(shape.BandTop(groupTop, t->h), py) - py;
+        const double bottom = std::min(shape.BandTop(end, t->h), py + ph) - py;
+        if (bottom <= top || group1 - group0 < 2) return;
+        double r0 = top * sy, r1 = bottom * sy;
+        if (p.flipY) std::tie(r0, r1) = std::pair(h - r1, h - r0);
+        add(group0, group1, ay0 + std::ceil(r0), ay0 + std::floor(r1));
+    };
+    for (int k = 0; k < PictureShape::kBands; ++k) {
+        int run0 = shape.bands[k].x0, run1 = shape.bands[k].x1;
+        for (int n : {k - 1, k + 1})
+            if (n >= 0 && n < PictureShape::kBands) run0 = std::max(run0, shape.bands[n].x0), run1 = std::min(run1, shape.bands[n].x1);
+        const int both0 = std::max(group0, run0), both1 = std::min(group1, run1);
+        if (k > 0 && both1 - both0 >= 0.85 * std::min(group1 - group0, run1 - run0) && both1 - both0 >= 2) {
+            group0 = both0, group1 = both1;
+            continue;
+        }
+        if (k > 0) close(k);
+        groupTop = k, group0 = run0, group1 = run1;
+    }
+    close(PictureShape::kBands);
+    return same.size() > before;
+}
+
+// Rectangles that let nothing through, and upright pictures over their opaque box (a frame over
+// the middle it stretches, when that is opaque), with the reach of scaling taken off.
+bool SdlBackend::Solid(const DrawItem& item, PixelRect& box) {
+    const DrawQuad& q = item.quad;
+    if (q.angle != 0 || item.color.a < 1 || !Finite(item) || IsHuge(q)) return false;
+    double x0 = std::lround(q.cx - q.w / 2), x1 = std::lround(q.cx + q.w / 2);
+    double y0 = std::lround(q.cy - q.h / 2), y1 = std::lround(q.cy + q.h / 2);
+    if (item.kind == DrawItem::Kind::Rect || item.kind == DrawItem::Kind::RoundedRect) {
+        // A float fill: a pixel of margin whatever its rounding; a round corner takes its radius.
+        const double in = 1 + (item.kind == DrawItem::Kind::RoundedRect ? std::fabs(item.radius) + 1 : 0);
+        x0 = std::ceil(q.cx - q.w / 2 + in), x1 = std::floor(q.cx + q.w / 2 - in);
+        y0 = std::ceil(q.cy - q.h / 2 + in), y1 = std::floor(q.cy + q.h / 2 - in);
+    } else if (item.kind == DrawItem::Kind::Image && cache_) {
+        const TextureCache::Texture* t = cache_->Image(item.image);
+        if (!t || t->shape.solidX1 <= t->shape.solidX0 || t->shape.solidY1 <= t->shape.solidY0) return false;
+        if (item.sliceBorder > 0) {
+            // Its middle piece is stretched from the picture's middle: solid when that is.
+            const float sb = std::min({item.sliceBorder, t->w / 2.0f, t->h / 2.0f});
+            const double b = std::round(std::min({item.sliceBorderDrawn, q.w / 2, q.h / 2}));
+            if (t->shape.solidX0 > sb || t->shape.solidY0 > sb || t->shape.solidX1 < t->w - sb || t->shape.solidY1 < t->h - sb) return false;
+            x0 += b + 2, x1 -= b + 2, y0 += b + 2, y1 -= b + 2;
+        } else {
+            const int px = static_cast<int>(std::lround(item.u0 * t->w)), py = static_cast<int>(std::lround(item.v0 * t->h));
+            const int pw = std::max(1, static_cast<int>(std::lround((item.u1 - item.u0) * t->w)));
+            const int ph = std::max(1, static_cast<int>(std::lround((item.v1 - item.v0) * t->h)));
+            int s0 = std::max(t->shape.solidX0, px) - px, s1 = std::min(t->shape.solidX1, px + pw) - px;
+            int r0 = std::max(t->shape.solidY0, py) - py, r1 = std::min(t->shape.solidY1, py + ph) - py;
+            if (s1 <= s0 || r1 <= r0) return false;
+            if (q.flipX) std::tie(s0, s1) = std::pair(pw - s1, pw - s0);
+            if (q.flipY) std::tie(r0, r1) = std::pair(ph - r1, ph - r0);
+            const double sx = (x1 - x0) / pw, sy = (y1 - y0) / ph;
+            const double bx0 = std::ceil(x0 + s0 * sx + ScaleReach(sx)), bx1 = std::floor(x0 + s1 * sx - ScaleReach(sx));
+            const double by0 = std::ceil(y0 + r0 * sy + ScaleReach(sy)), by1 = std::floor(y0 + r1 * sy - ScaleReach(sy));
+            x0 = bx0, x1 = bx1, y0 = by0, y1 = by1;
+        }
+    } else {
+        return false;
+    }
+    x0 = std::max(x0, 0.0), y0 = std::max(y0, 0.0), x1 = std::min<double>(x1, w_), y1 = std::min<double>(y1, h_);
+    if (x1 <= x0 || y1 <= y0) return false;
+    box = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    return true;
+}
+
 void SdlBackend::AddStats(StatsLine& line) const {
     if (cache_) cache_->AddStats(line);
 }

@@ -52,6 +52,8 @@ public:
     bool SavePng(const std::filesystem::path& path, std::string& error) override;
     PixelRect Bounds(const DrawItem& item) override;
     bool DrawsAlike(const DrawItem& a, const DrawItem& b) override;
+    bool SameIn(const DrawItem& a, const DrawItem& b, std::vector<PixelRect>& same) override;
+    bool Solid(const DrawItem& item, PixelRect& box) override;
     bool TurnedTextOutline(const DrawItem& item, DrawQuad& outline) override;
     bool TurnedInk(const DrawItem& item, DrawQuad& ink) override;
     void ReleaseUnused() override;

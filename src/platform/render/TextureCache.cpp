@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +121,9 @@ const TextureCache::Texture* TextureCache::Image(const std::string& path) {
         if (pic.pixels) pic.texture.w = pic.pixels->w, pic.texture.h = pic.pixels->h;
         pic.texture.opaque = pic.pixels && Opaque(pic.pixels);
         if (pic.pixels) InkBox(pic.pixels, pic.texture);
+        if (pic.pixels)
+            pic.texture.shape = PictureShape::Of(static_cast<const std::uint32_t*>(pic.pixels->pixels),
+                                                 pic.pixels->pitch / 4, pic.pixels->w, pic.pixels->h);
         it = images_.emplace(path, pic).first;
     }
     it->second.lastUse = ++useClock_;
@@ -133,6 +139,7 @@ const TextureCache::Texture* TextureCache::ImageTexture(const std::string& path)
         pic.texture.opaque = loaded.opaque;
         pic.texture.inkX0 = loaded.inkX0, pic.texture.inkY0 = loaded.inkY0;
         pic.texture.inkX1 = loaded.inkX1, pic.texture.inkY1 = loaded.inkY1;
+        pic.texture.shape = loaded.shape;
     }
     return pic.texture.texture ? &pic.texture : nullptr;
 }
@@ -426,6 +433,11 @@ void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
         if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
         it = images_.erase(it);
     }
+#ifdef __GLIBC__
+    // The scene before is gone with its objects, texts and small copies: give the whole free
+    // pages they leave inside the heap back to the system (glibc keeps them resident otherwise).
+    malloc_trim(0);
+#endif
 }
 
 const TextureCache::LaidKey& TextureCache::LaidOut(const DrawItem& item, int px, int boxW, int boxH) {

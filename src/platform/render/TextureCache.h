@@ -10,6 +10,7 @@
 
 #include "platform/core/Stats.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PictureShape.h"
 #include "platform/render/TextRaster.h"
 
 struct SDL_Renderer;
@@ -31,6 +32,10 @@ public:
         // pixels (x0, y0 inclusive, x1, y1 exclusive; empty when nothing shows). What lies
         // outside it draws nothing, so it need not be damaged.
         int inkX0 = 0, inkY0 = 0, inkX1 = 0, inkY1 = 0;
+        // Of a loaded picture: its runs of alike columns and rows (a picture sliding along them
+        // changes no pixel there) and a box of its fully opaque pixels (what lies under it there
+        // does not show).
+        PictureShape shape;
     };
     // A part of a picture, in its pixels.
     struct Part {

@@ -47,16 +47,22 @@ TEST_P(Flavours, FollowHoldAndLetGoAsTheirSettingsSay) {
     auto at = [&] { return go->transform().Position(); };
     DropTarget::MouseUp = true;  // a release before that placed nothing
     w.Press({-2, -1});
-    if (c.raisesFlag) EXPECT_FALSE(DropTarget::MouseUp.get()) << "a drag begins with the flag down";
+    if (c.raisesFlag) {
+        EXPECT_FALSE(DropTarget::MouseUp.get()) << "a drag begins with the flag down";
+    }
     for (int i = 1; i <= 5; ++i) w.MoveTo({-2 + 7.0f * i / 5, -1 + 4.0f * i / 5});
     EXPECT_NEAR(at().x, c.heldX, 1e-3f);
     EXPECT_NEAR(at().y, c.heldY, 1e-3f);
     EXPECT_NEAR(at().z, c.heldZ, 1e-3f);
-    if (auto s = go->GetComponent<SpriteRenderer>()) EXPECT_EQ(s->GetSortingOrder(), c.heldOrder);
+    if (auto s = go->GetComponent<SpriteRenderer>()) {
+        EXPECT_EQ(s->GetSortingOrder(), c.heldOrder);
+    }
     DropTarget::MouseUp = false;
     w.Release({5, 3});
     EXPECT_EQ(DropTarget::MouseUp.get(), c.raisesFlag);
-    if (auto s = go->GetComponent<SpriteRenderer>()) EXPECT_EQ(s->GetSortingOrder(), 3);
+    if (auto s = go->GetComponent<SpriteRenderer>()) {
+        EXPECT_EQ(s->GetSortingOrder(), 3);
+    }
     w.Advance(1.2);
     EXPECT_NEAR(at().x, c.endX, 1e-3f);
     EXPECT_NEAR(at().y, c.endY, 1e-3f);

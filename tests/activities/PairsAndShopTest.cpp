@@ -131,7 +131,9 @@ TEST_F(Pairs, EachDealTintsEveryLetterAnotherReadableColour) {
             now.push_back(tint(t));
             EXPECT_NE(std::find(level->letterColours.begin(), level->letterColours.end(), now.back()), level->letterColours.end());
             for (size_t u = 0; u < t; ++u) EXPECT_NE(now[t], now[u]) << "deal " << deal << ": tiles " << u << " and " << t;
-            if (!before.empty()) EXPECT_NE(now[t], before[t]) << "deal " << deal << ": tile " << t << " kept its colour";
+            if (!before.empty()) {
+                EXPECT_NE(now[t], before[t]) << "deal " << deal << ": tile " << t << " kept its colour";
+            }
             ASSERT_TRUE(cardOf(t));
             EXPECT_EQ(cardOf(t)->GetComponent<SpriteRenderer>()->GetColor(), card) << "the card stays white";
         }
@@ -208,7 +210,9 @@ TEST_F(Shop, CoinStickersShowTheirPriceAndBoughtOnesATick) {
     for (int n = 0; n < static_cast<int>(shop->AllBtn.size()); ++n) {
         auto price = shop->AllBtn[n]->FindChild("Price");
         EXPECT_EQ(static_cast<bool>(price), !StickerShop::IsVideoSticker(n)) << n;
-        if (price) EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(StickerShop::kPrice));
+        if (price) {
+            EXPECT_EQ(price->FindChild("Amount")->GetComponent<Text>()->GetText(), std::to_string(StickerShop::kPrice));
+        }
         EXPECT_FALSE(shop->AllBtn[n]->FindChild("Owned")->activeSelf()) << n;
     }
     shop->SelectSticker(2);

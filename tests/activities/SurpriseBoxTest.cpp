@@ -169,8 +169,9 @@ TEST_P(Misses, NothingIsPlacedAndThePieceGoesBackWobblingWhenDroppedOnAWrongBox)
     EXPECT_EQ(Spoke("WrongVoice"), GetParam().wobbles) << "a kind word: \"Oops, try again!\"";
     auto friendly = w.Find("Friend");
     EXPECT_EQ(static_cast<bool>(friendly), GetParam().wobbles) << "the friend comes to shrug";
-    if (friendly)
+    if (friendly) {
         EXPECT_EQ(friendly->GetComponent<SpriteRenderer>()->GetSprite().path, "sprites/friend_shrug.png");
+    }
     w.Advance(0.5);
     EXPECT_TRUE(piece);
     EXPECT_EQ(FingerWorld::At(*piece), home);

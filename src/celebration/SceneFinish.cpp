@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "effects/RightArrowEffect.h"
 #include "celebration/Friend.h"
 #include "celebration/NextArrow.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -51,25 +54,28 @@ Vector3 Landing(const GameObject& next) {
     return target;
 }
 
-// The celebration's objects are looked up by name each time: it runs once per activity.
-Ref<GameObject> Expect(const char* name) {
-    auto go = FindObject(name);
-    if (!go) Log::Write(std::string("SceneFinish: no \"") + name + "\" in the scene");
-    return go;
+// The scene's arrow: the NextArrow of the loaded scenes, which holds the finish's other parts.
+// The finish runs once per activity, so the arrow is taken when it runs.
+Ref<NextArrow> Arrow() {
+    auto arrow = Engine::Current().FindObjectOfType<NextArrow>();
+    if (!arrow) Log::Write("SceneFinish: no \"next\" in the scene");
+    return arrow;
 }
 
+// A part handed in as an object, played through its component of type T. An empty slot (the
+// scene lacks the default object) is logged with that default name.
 template <class T>
-Ref<T> ExpectComponent(const char* name, const char* what) {
-    auto go = Expect(name);
-    if (!go) return {};
+Ref<T> Part(const Ref<GameObject>& go, const char* defaultName, const char* what) {
+    if (!go) {
+        Log::Write(std::string("SceneFinish: no \"") + defaultName + "\" in the scene");
+        return {};
+    }
     auto c = go->GetComponent<T>();
-    if (!c) Log::Write(std::string("SceneFinish: \"") + name + "\" has no " + what);
+    if (!c) Log::Write("SceneFinish: \"" + go->name() + "\" has no " + what);
     return c;
 }
 
-void PlaySound(const char* name) {
-    if (auto audio = ExpectComponent<AudioSource>(name, "AudioSource")) audio->Play();
-}
+constexpr const char* kDefaultSounds[] = {"task5", "task4"};
 
 MethodInfo Operation(const std::string& name, void (*run)(Component&, bool), bool withCompletion) {
     MethodInfo m;
@@ -81,22 +87,29 @@ MethodInfo Operation(const std::string& name, void (*run)(Component&, bool), boo
 }  // namespace
 
 void SceneFinish::MoveNext(Component& host, const std::string& completion) {
-    auto next = Expect("next");
-    if (!next) return;
-    Tween::MoveTo(*next, TweenArgs()
-                             .Position(Landing(*next))
-                             .Time(1)
-                             .Ease(EaseType::easeOutBounce)
-                             .OnComplete(completion, host.gameObject()));
+    auto arrow = Arrow();
+    if (!arrow) return;
+    GameObject& next = *arrow->Owner();
+    Tween::MoveTo(next, TweenArgs()
+                            .Position(Landing(next))
+                            .Time(1)
+                            .Ease(EaseType::easeOutBounce)
+                            .OnComplete(completion, host.gameObject()));
 }
 
 void SceneFinish::PlayBurst() {
-    if (auto burst = ExpectComponent<ParticleSystem>("subpar", "ParticleSystem")) burst->Play();
+    auto arrow = Arrow();
+    if (!arrow) return;
+    if (auto burst = Part<ParticleSystem>(arrow->burst, "subpar", "ParticleSystem")) burst->Play();
 }
 
 void SceneFinish::PlaySounds() {
-    PlaySound("task5");
-    PlaySound("task4");
+    auto arrow = Arrow();
+    if (!arrow) return;
+    for (size_t i = 0; i < arrow->sounds.size(); ++i) {
+        const char* fallback = i < std::size(kDefaultSounds) ? kDefaultSounds[i] : "sound";
+        if (auto audio = Part<AudioSource>(arrow->sounds[i], fallback, "AudioSource")) audio->Play();
+    }
 }
 
 void SceneFinish::endscene(Component& host, bool withCompletion) {
@@ -107,14 +120,17 @@ void SceneFinish::endscene(Component& host, bool withCompletion) {
 }
 
 void SceneFinish::RaiseOverCanvas(bool raise) {
-    for (const char* name : {"Friend", "subpar"})
-        if (auto go = FindObject(name))
-            for (auto& visual : go->GetComponents<VisualComponent>())
-                visual->Item().SetLayer(raise ? RenderLayer::Front : RenderLayer::World);
+    std::vector<Ref<GameObject>> lifted;
+    if (auto go = FindObject("Friend")) lifted.push_back(go);  // often made at run time from its template
+    if (auto arrow = Engine::Current().FindObjectOfType<NextArrow>(); arrow && arrow->burst && arrow->burst->activeInHierarchy())
+        lifted.push_back(arrow->burst);
+    for (auto& go : lifted)
+        for (auto& visual : go->GetComponents<VisualComponent>())
+            visual->Item().SetLayer(raise ? RenderLayer::Front : RenderLayer::World);
 }
 
 void SceneFinish::NextEffect(Component&) {
-    if (auto next = Expect("next")) next->AddComponent<RightArrowEffect>();
+    if (auto arrow = Arrow()) arrow->Owner()->AddComponent<RightArrowEffect>();
 }
 
 void SceneFinish::OnClickNext(Component&) { SceneManager::LoadScene(""); }

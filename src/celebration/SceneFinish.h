@@ -13,31 +13,34 @@ class Component;
 // puzzle solved (LetterPuzzle), a pair found (AlphabetPairs), the basket's goal (FruitBasket), the numbers
 // placed (NumberedPlace), a slicing round won (FruitSliceGame), a tower built
 // (TowerGame) and a garden level finished (GardenEndCard, as its card opens). Each scene holds
-// the arrow "next" (its tap goes on), the burst "subpar" and the sounds "task5" and "task4";
-// the activity's own spoken praise stays with the activity.
+// the arrow (by custom "next"; its tap goes on) with its NextArrow, which the scene hands the
+// finish's other parts: the burst (`burst`, by default "subpar") and the sounds (`sounds`, by
+// default "task5" then "task4"). The finish takes the scene's NextArrow when it runs; a part the
+// scene lacks is logged and the rest still plays. The activity's own spoken praise stays with
+// the activity.
 // A class carries them with one line at its registration:
 //   SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu"));
 //   SceneFinish::AddTrio(Reflect<StickerShop>("ToyScene"), /*withCompletion*/ false);
 class SceneFinish {
 public:
-    // Moves "next" to its NextArrow's landing spot, by default (8.91, -1.14) (the height from the camera's centre), or as far right as
+    // Moves the arrow to its NextArrow's landing spot, by default (8.91, -1.14) (the height from the camera's centre), or as far right as
     // keeps it whole on a narrower screen (to the bottom corner of a portrait view), with
     // a bounce in 1 s, calling NextEffect on the host's object
-    // when it lands (not when `withCompletion` is false), and at once plays the "subpar" burst,
-    // then the "task5" and "task4" sounds.
+    // when it lands (not when `withCompletion` is false), and at once plays the arrow's burst,
+    // then its sounds in order.
     static void endscene(Component& host, bool withCompletion = true);
-    // Gives "next" its looping arrow movement (one more RightArrowEffect component per call).
+    // Gives the arrow its looping arrow movement (one more RightArrowEffect component per call).
     static void NextEffect(Component& host);
     // The next arrow's handler: asks for the scene with the empty name, which the platform refuses.
     static void OnClickNext(Component& host);
 
-    // The parts, for the lighter variant: the move of "next" with the completion operation
+    // The parts, for the lighter variant: the move of the arrow with the completion operation
     // called by name on the host's object ("" for none), the burst, and the two sounds.
     static void MoveNext(Component& host, const std::string& completion);
     static void PlayBurst();
     static void PlaySounds();
 
-    // Lifts the friend and the "subpar" burst over the canvas: a finish shown on a canvas card
+    // Lifts the friend (the object "Friend", often made at run time) and the arrow's burst over the canvas: a finish shown on a canvas card
     // (the garden's) lays a shade over the world, and they stand beside the card, above it.
     // Back under the canvas when the card closes (`raise` false).
     static void RaiseOverCanvas(bool raise = true);

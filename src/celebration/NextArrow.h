@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -11,15 +9,10 @@ namespace kg {
 // put it where it covers none of its doors and labels. Without this component the arrow lands
 // at the default spot. It also remembers where the scene placed the arrow, so an activity that
 // goes on in the same scene can send it back there (Leave).
-// It also holds the finish's other parts, handed in by the scene: the burst (by default the
-// object "subpar", played through its ParticleSystem) and the sounds played in order (by default
-// "task5" then "task4", each through its AudioSource).
 class NextArrow : public Component {
 public:
     static inline const Vector2 kDefaultLanding{8.91f, -1.14f};
     Vector2 landing = kDefaultLanding;
-    Ref<GameObject> burst;
-    std::vector<Ref<GameObject>> sounds;
 
     void Awake() override;
     // Stops the arrow's moves and its looping bob and sends it back to where it started.

@@ -13,11 +13,7 @@ void RegisterCelebration() {
                              .Field("Obj", &LoadingEffect::Obj)
                              .Method("Effect", &LoadingEffect::Effect)
                              .Method("Reset", &LoadingEffect::Reset));
-    Reflect<NextArrow>("NextArrow")
-        .Field("landing", &NextArrow::landing)
-        .Reference("burst", &NextArrow::burst, "subpar")
-        .Reference("sounds", &NextArrow::sounds, {"task5", "task4"})
-        .Method("Leave", &NextArrow::Leave);
+    Reflect<NextArrow>("NextArrow").Field("landing", &NextArrow::landing).Method("Leave", &NextArrow::Leave);
     Reflect<Friend>("Friend")
         .Field("idle", &Friend::idle)
         .Field("cheer", &Friend::cheer)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "effects/RightArrowEffect.h"
@@ -10,8 +12,10 @@
 #include "celebration/NextArrow.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldReaders.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/RunStatic.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -54,20 +58,56 @@ Vector3 Landing(const GameObject& next) {
     return target;
 }
 
-// The scene's arrow: the NextArrow of the loaded scenes, which holds the finish's other parts.
-// The finish runs once per activity, so the arrow is taken when it runs.
-Ref<NextArrow> Arrow() {
-    auto arrow = Engine::Current().FindObjectOfType<NextArrow>();
-    if (!arrow) Log::Write("SceneFinish: no \"next\" in the scene");
-    return arrow;
+// The parts each host was handed at load, kept by the host's address; the weak reference tells
+// a host from a later one at the same address (a component added at run time is handed none).
+struct Parts {
+    std::weak_ptr<Object> host;
+    Ref<GameObject> arrow;
+    Ref<GameObject> burst;
+    std::vector<Ref<GameObject>> sounds;
+};
+RunStatic<std::unordered_map<const Component*, Parts>> handedIn;
+
+constexpr const char* kArrowDefault = "next";
+constexpr const char* kBurstDefault = "subpar";
+const std::vector<std::string> kSoundDefaults{"task5", "task4"};
+
+// The host's entry, made fresh as its fields are read (the references resolve into it once the
+// file is built; map entries keep their place). Entries of destroyed hosts go at the same time.
+Parts& Fresh(Component& host) {
+    auto& all = handedIn.get();
+    std::erase_if(all, [](const auto& entry) {
+        auto held = entry.second.host.lock();
+        return !held || !held->Alive();
+    });
+    Parts& parts = all[&host];
+    if (parts.host.lock().get() != &host) parts = Parts{host.weak_from_this()};
+    return parts;
+}
+
+const Parts* Of(const Component& host) {
+    auto& all = handedIn.get();
+    auto it = all.find(&host);
+    if (it == all.end() || it->second.host.lock().get() != &host || !host.Alive()) return nullptr;
+    return &it->second;
+}
+
+// The arrow handed to the host, logged when there is none.
+Ref<GameObject> Arrow(const Component& host) {
+    const Parts* parts = Of(host);
+    if (!parts || !parts->arrow) {
+        Log::Write(std::string("SceneFinish: no \"") + kArrowDefault + "\" in the scene");
+        return {};
+    }
+    return parts->arrow;
 }
 
 // A part handed in as an object, played through its component of type T. An empty slot (the
 // scene lacks the default object) is logged with that default name.
 template <class T>
-Ref<T> Part(const Ref<GameObject>& go, const char* defaultName, const char* what) {
+Ref<T> Part(const Ref<GameObject>& go, const std::string& defaultName, const char* what) {
     if (!go) {
-        Log::Write(std::string("SceneFinish: no \"") + defaultName + "\" in the scene");
+        Log::Write("SceneFinish: no \"" + defaultName + "\" in the scene");
         return {};
     }
     auto c = go->GetComponent<T>();
@@ -75,7 +115,70 @@ Ref<T> Part(const Ref<GameObject>& go, const char* defaultName, const char* what
     return c;
 }
 
-constexpr const char* kDefaultSounds[] = {"task5", "task4"};
+void Move(GameObject& next, Component& host, const std::string& completion) {
+    Tween::MoveTo(next, TweenArgs()
+                            .Position(Landing(next))
+                            .Time(1)
+                            .Ease(EaseType::easeOutBounce)
+                            .OnComplete(completion, host.gameObject()));
+}
+
+void Burst(const Component& host) {
+    const Parts* parts = Of(host);
+    if (auto burst = Part<ParticleSystem>(parts ? parts->burst : Ref<GameObject>(), kBurstDefault, "ParticleSystem"))
+        burst->Play();
+}
+
+void Sounds(const Component& host) {
+    const Parts* parts = Of(host);
+    const std::vector<Ref<GameObject>> none(kSoundDefaults.size());
+    const auto& sounds = parts ? parts->sounds : none;
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        const std::string fallback = i < kSoundDefaults.size() ? kSoundDefaults[i] : "sound " + std::to_string(i + 1);
+        if (auto audio = Part<AudioSource>(sounds[i], fallback, "AudioSource")) audio->Play();
+    }
+}
+
+// The host's reference fields for its parts: in a scene file ordinary references; on a
+// template resolved against the scene the instance is placed in.
+FieldInfo ArrowField() {
+    FieldInfo f;
+    f.name = "finishArrow";
+    f.typeName = std::string("object = \"") + kArrowDefault + "\"";
+    f.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        return ReadReference(&j, Fresh(c).arrow, "", Need::Optional, ctx, "", true);
+    };
+    f.unset = [](Component& c, LoadContext& ctx) {
+        return ReadReference(nullptr, Fresh(c).arrow, kArrowDefault, Need::Optional, ctx, "", true);
+    };
+    return f;
+}
+
+FieldInfo BurstField() {
+    FieldInfo f;
+    f.name = "finishBurst";
+    f.typeName = std::string("object = \"") + kBurstDefault + "\"";
+    f.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        return ReadReference(&j, Fresh(c).burst, "", Need::Optional, ctx, "", true);
+    };
+    f.unset = [](Component& c, LoadContext& ctx) {
+        return ReadReference(nullptr, Fresh(c).burst, kBurstDefault, Need::Optional, ctx, "", true);
+    };
+    return f;
+}
+
+FieldInfo SoundsField() {
+    FieldInfo f;
+    f.name = "finishSounds";
+    f.typeName = "object[] = [\"task5\", \"task4\"]";
+    f.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        return ReadReferences(&j, Fresh(c).sounds, {}, Need::Optional, ctx);
+    };
+    f.unset = [](Component& c, LoadContext& ctx) {
+        return ReadReferences(nullptr, Fresh(c).sounds, kSoundDefaults, Need::Optional, ctx);
+    };
+    return f;
+}
 
 MethodInfo Operation(const std::string& name, void (*run)(Component&, bool), bool withCompletion) {
     MethodInfo m;
@@ -87,50 +190,33 @@ MethodInfo Operation(const std::string& name, void (*run)(Component&, bool), boo
 }  // namespace
 
 void SceneFinish::MoveNext(Component& host, const std::string& completion) {
-    auto arrow = Arrow();
-    if (!arrow) return;
-    GameObject& next = *arrow->Owner();
-    Tween::MoveTo(next, TweenArgs()
-                            .Position(Landing(next))
-                            .Time(1)
-                            .Ease(EaseType::easeOutBounce)
-                            .OnComplete(completion, host.gameObject()));
+    if (auto next = Arrow(host)) Move(*next, host, completion);
 }
 
-void SceneFinish::PlayBurst() {
-    auto arrow = Arrow();
-    if (!arrow) return;
-    if (auto burst = Part<ParticleSystem>(arrow->burst, "subpar", "ParticleSystem")) burst->Play();
-}
+void SceneFinish::PlayBurst(Component& host) { Burst(host); }
 
-void SceneFinish::PlaySounds() {
-    auto arrow = Arrow();
-    if (!arrow) return;
-    for (size_t i = 0; i < arrow->sounds.size(); ++i) {
-        const char* fallback = i < std::size(kDefaultSounds) ? kDefaultSounds[i] : "sound";
-        if (auto audio = Part<AudioSource>(arrow->sounds[i], fallback, "AudioSource")) audio->Play();
-    }
-}
+void SceneFinish::PlaySounds(Component& host) { Sounds(host); }
 
 void SceneFinish::endscene(Component& host, bool withCompletion) {
     MoveNext(host, withCompletion ? "NextEffect" : "");
-    PlayBurst();
-    PlaySounds();
+    Burst(host);
+    Sounds(host);
     Friend::CheerAtFinish();
 }
 
-void SceneFinish::RaiseOverCanvas(bool raise) {
+void SceneFinish::RaiseOverCanvas(Component& host, bool raise) {
     std::vector<Ref<GameObject>> lifted;
-    if (auto go = FindObject("Friend")) lifted.push_back(go);  // often made at run time from its template
-    if (auto arrow = Engine::Current().FindObjectOfType<NextArrow>(); arrow && arrow->burst && arrow->burst->activeInHierarchy())
-        lifted.push_back(arrow->burst);
+    // The friend is often made at run time from its template, so it is taken when the card shows.
+    if (auto friendly = Engine::Current().FindObjectOfType<Friend>()) lifted.push_back(friendly->gameObject());
+    if (const Parts* parts = Of(host); parts && parts->burst && parts->burst->activeInHierarchy())
+        lifted.push_back(parts->burst);
     for (auto& go : lifted)
         for (auto& visual : go->GetComponents<VisualComponent>())
             visual->Item().SetLayer(raise ? RenderLayer::Front : RenderLayer::World);
 }
 
-void SceneFinish::NextEffect(Component&) {
-    if (auto arrow = Arrow()) arrow->Owner()->AddComponent<RightArrowEffect>();
+void SceneFinish::NextEffect(Component& host) {
+    if (auto next = Arrow(host)) next->AddComponent<RightArrowEffect>();
 }
 
 void SceneFinish::OnClickNext(Component&) { SceneManager::LoadScene(""); }
@@ -142,6 +228,8 @@ void SceneFinish::AddTrio(TypeInfo& type, bool withCompletion) {
     add(Operation("endscene", [](Component& host, bool with) { endscene(host, with); }, withCompletion));
     add(Operation("NextEffect", [](Component& host, bool) { NextEffect(host); }, withCompletion));
     add(Operation("OnClickNext", [](Component& host, bool) { OnClickNext(host); }, withCompletion));
+    for (FieldInfo f : {ArrowField(), BurstField(), SoundsField()})
+        if (!type.FindField(f.name)) type.fields.push_back(std::move(f));
 }
 
 }  // namespace kg

@@ -12,12 +12,13 @@ class Component;
 // finish comes through endscene, so whatever joins the celebration joins it here: a letter
 // puzzle solved (LetterPuzzle), a pair found (AlphabetPairs), the basket's goal (FruitBasket), the numbers
 // placed (NumberedPlace), a slicing round won (FruitSliceGame), a tower built
-// (TowerGame) and a garden level finished (GardenEndCard, as its card opens). Each scene holds
-// the arrow (by custom "next"; its tap goes on) with its NextArrow, which the scene hands the
-// finish's other parts: the burst (`burst`, by default "subpar") and the sounds (`sounds`, by
-// default "task5" then "task4"). The finish takes the scene's NextArrow when it runs; a part the
-// scene lacks is logged and the rest still plays. The activity's own spoken praise stays with
-// the activity.
+// (TowerGame) and a garden level finished (GardenEndCard, as its card opens). The scene hands
+// each host the parts as reference fields that AddTrio adds to the class: `finishArrow` (the
+// arrow, default "next"; its tap goes on; its NextArrow, if any, says where it lands),
+// `finishBurst` (default "subpar", a ParticleSystem) and `finishSounds` (default ["task5",
+// "task4"], AudioSources played in order). A part a file names that the scene lacks is refused
+// at load, naming it; a missing default is logged when the finish runs and the rest still plays.
+// The activity's own spoken praise stays with the activity.
 // A class carries them with one line at its registration:
 //   SceneFinish::AddTrio(Reflect<MainMenu>("MainMenu"));
 //   SceneFinish::AddTrio(Reflect<StickerShop>("ToyScene"), /*withCompletion*/ false);
@@ -26,7 +27,7 @@ public:
     // Moves the arrow to its NextArrow's landing spot, by default (8.91, -1.14) (the height from the camera's centre), or as far right as
     // keeps it whole on a narrower screen (to the bottom corner of a portrait view), with
     // a bounce in 1 s, calling NextEffect on the host's object
-    // when it lands (not when `withCompletion` is false), and at once plays the arrow's burst,
+    // when it lands (not when `withCompletion` is false), and at once plays the host's burst,
     // then its sounds in order.
     static void endscene(Component& host, bool withCompletion = true);
     // Gives the arrow its looping arrow movement (one more RightArrowEffect component per call).
@@ -37,15 +38,16 @@ public:
     // The parts, for the lighter variant: the move of the arrow with the completion operation
     // called by name on the host's object ("" for none), the burst, and the two sounds.
     static void MoveNext(Component& host, const std::string& completion);
-    static void PlayBurst();
-    static void PlaySounds();
+    static void PlayBurst(Component& host);
+    static void PlaySounds(Component& host);
 
-    // Lifts the friend (the object "Friend", often made at run time) and the arrow's burst over the canvas: a finish shown on a canvas card
+    // Lifts the friend (often made at run time) and the host's burst over the canvas: a finish shown on a canvas card
     // (the garden's) lays a shade over the world, and they stand beside the card, above it.
     // Back under the canvas when the card closes (`raise` false).
-    static void RaiseOverCanvas(bool raise = true);
+    static void RaiseOverCanvas(Component& host, bool raise = true);
 
-    // Adds the three operations to a class's reflection (operations it declares itself are kept).
+    // Adds the three operations and the three part fields to a class's reflection (operations and
+    // fields it declares itself are kept).
     static void AddTrio(TypeInfo& type, bool withCompletion = true);
     template <class T>
     static void AddTrio(Reflect<T> reflect, bool withCompletion = true) {

@@ -160,7 +160,7 @@ void FruitSliceGame::UnlockLevelIfEnoughPoints() {
     if (menus) menus->ShowPopUpMessage("CONGRATULATIONS!", "Level successfull!");
     SceneFinish::endscene(*this);
     // The card's shade lies over the world: the friend and the burst stand above it.
-    SceneFinish::RaiseOverCanvas();
+    SceneFinish::RaiseOverCanvas(*this);
 }
 
 void FruitSliceGame::UnPause() {

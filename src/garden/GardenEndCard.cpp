@@ -20,10 +20,10 @@ void GardenEndCard::OnEnable() {
         celebrated_ = true;
         SceneFinish::endscene(*this);
     }
-    SceneFinish::RaiseOverCanvas();
+    SceneFinish::RaiseOverCanvas(*this);
 }
 
-void GardenEndCard::OnDisable() { SceneFinish::RaiseOverCanvas(false); }
+void GardenEndCard::OnDisable() { SceneFinish::RaiseOverCanvas(*this, false); }
 
 void GardenEndCard::ShowMade(const std::vector<MadeThing>& made) {
     auto row = Owner()->FindChild("Card/Made");

@@ -43,7 +43,7 @@ std::string CatchDocument() {
       {"name": "CoinText", "components": [{"type": "ScoreHandling"}]},
       {"name": "praise", "components": [{"type": "AudioSource", "clip": "sounds/phrases/great_catch.ogg"}]},
       {"name": "Goal", "children": [)" + GoalRow() + R"(]},
-      {"name": "next", "position": [12, -1.14, 0], "components": [{"type": "SpriteRenderer", "size": [1.8, 1.8]}, {"type": "NextArrow"}]},
+      {"name": "next", "position": [12, -1.14, 0], "components": [{"type": "SpriteRenderer", "size": [1.8, 1.8]}]},
       {"name": "subpar", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
       {"name": "task5", "components": [{"type": "AudioSource", "clip": "sounds/success.ogg"}]},
       {"name": "task4", "components": [{"type": "AudioSource", "clip": "sounds/star.ogg"}]},

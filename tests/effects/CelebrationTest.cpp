@@ -33,13 +33,12 @@ void RegisterHosts() {
     (void)registered;
 }
 
-// `next` is the arrow's object, with its NextArrow (further components go in its "components" list).
+// `next` is the arrow's object (its components, if any, go in its "components" list).
 std::string Scene(const std::string& hostType, const std::string& nextComponents = "") {
     return R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
       {"name": "Canvas", "components": [{"type": ")" + hostType + R"("}]},
-      {"name": "next", "position": [0, -7, 2], "components": [{"type": "NextArrow"})" +
-           (nextComponents.empty() ? "" : ", " + nextComponents) + R"(]},
+      {"name": "next", "position": [0, -7, 2], "components": [)" + nextComponents + R"(]},
       {"name": "subpar", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
       {"name": "task5", "components": [{"type": "AudioSource", "length": 2}]},
       {"name": "task4", "components": [{"type": "AudioSource", "length": 2}]}
@@ -148,40 +147,27 @@ INSTANTIATE_TEST_SUITE_P(Pacings, CelebrationTest, kBothPacings, PacingParamName
 
 TEST(Celebration, MissingObjectsAreLoggedAndTheRestStillRuns) {
     RegisterHosts();
-    struct {
-        const char* objects;
-        std::vector<std::string> logged;
-        std::vector<std::string> played;
-    } cases[] = {
-        // No arrow: nothing holds the parts, so nothing plays, and nothing breaks.
-        {R"({"name": "task4", "components": [{"type": "AudioSource"}]})",
-         {"SceneFinish: no \"next\" in the scene"},
-         {}},
-        // The arrow with its default parts, two of them missing or without their component.
-        {R"({"name": "next", "components": [{"type": "NextArrow"}]},
-            {"name": "task4", "components": [{"type": "AudioSource"}]},
-            {"name": "subpar"})",
-         {"SceneFinish: \"subpar\" has no ParticleSystem", "SceneFinish: no \"task5\" in the scene"},
-         {"task4"}},
-    };
-    for (const auto& c : cases) {
-        TestWorld w;
-        w.LoadDocument(std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "TrioHost"}]}, )") +
-                       c.objects + "]}");
-        w.Find("Canvas")->SendMessage("endscene");
-        for (const auto& line : c.logged) EXPECT_TRUE(w.Logged(line)) << line;
-        EXPECT_EQ(AudioSource::PlayedObjects(), c.played) << c.objects;
-    }
+    TestWorld w;
+    w.LoadDocument(R"({"objects": [{"name": "Canvas", "components": [{"type": "TrioHost"}]},
+                                   {"name": "task4", "components": [{"type": "AudioSource"}]},
+                                   {"name": "subpar"}]})");
+    w.Find("Canvas")->SendMessage("endscene");
+    EXPECT_TRUE(w.Logged("SceneFinish: no \"next\" in the scene"));
+    EXPECT_TRUE(w.Logged("SceneFinish: \"subpar\" has no ParticleSystem"));
+    EXPECT_TRUE(w.Logged("SceneFinish: no \"task5\" in the scene"));
+    EXPECT_EQ(AudioSource::PlayedObjects(), std::vector<std::string>{"task4"});
 }
 
-// The scene hands the arrow its burst and sounds under names of its own; the default objects,
-// present too, stay quiet. A part it names that the scene lacks is refused at load, naming it.
+// The scene hands the host its arrow, burst and sounds under names of its own; the objects of the
+// default names, present too, stay still and quiet. A part the file names that the scene lacks is
+// refused at load, naming it.
 TEST(Celebration, PartsHandedInUnderOtherNamesPlayAndAMissingOneIsRefusedAtLoad) {
     RegisterHosts();
-    auto scene = [](const std::string& arrowFields) {
+    auto scene = [](const std::string& hostFields) {
         return R"({"objects": [
-          {"name": "Canvas", "components": [{"type": "TrioHost"}]},
-          {"name": "next", "components": [{"type": "NextArrow")" + arrowFields + R"(}]},
+          {"name": "Canvas", "components": [{"type": "TrioHost")" + hostFields + R"(}]},
+          {"name": "go on", "position": [0, -7, 2]},
+          {"name": "next", "position": [0, -7, 2]},
           {"name": "stars", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
           {"name": "subpar", "components": [{"type": "ParticleSystem", "playOnAwake": false}]},
           {"name": "hooray", "components": [{"type": "AudioSource", "length": 2}]},
@@ -191,16 +177,20 @@ TEST(Celebration, PartsHandedInUnderOtherNamesPlayAndAMissingOneIsRefusedAtLoad)
         ]})";
     };
     TestWorld w;
-    w.LoadDocument(scene(R"(, "burst": "stars", "sounds": ["chime", "hooray"])"));
+    w.LoadDocument(scene(R"(, "finishArrow": "go on", "finishBurst": "stars", "finishSounds": ["chime", "hooray"])"));
     w.Find("Canvas")->SendMessage("endscene");
     EXPECT_TRUE(w.Find("stars")->GetComponent<ParticleSystem>()->isPlaying());
     EXPECT_FALSE(w.Find("subpar")->GetComponent<ParticleSystem>()->isPlaying());
     EXPECT_EQ(AudioSource::PlayedObjects(), (std::vector<std::string>{"chime", "hooray"}));
+    w.Advance(1.1);
+    EXPECT_NE(w.Find("go on")->transform().Position(), Vector3(0, -7, 2)) << "the arrow handed in moved";
+    EXPECT_EQ(w.Find("next")->transform().Position(), Vector3(0, -7, 2)) << "the default one stayed";
 
-    for (const char* fields : {R"(, "burst": "sparkles")", R"(, "sounds": ["chime", "sparkles"])"}) {
+    for (const char* fields : {R"(, "finishArrow": "sparkles")", R"(, "finishBurst": "sparkles")",
+                               R"(, "finishSounds": ["chime", "sparkles"])"}) {
         TestWorld bad;
         const std::string error = bad.TryLoadDocument(scene(fields), "Bad");
-        EXPECT_NE(error.find("object 'next': NextArrow."), std::string::npos) << error;
+        EXPECT_NE(error.find("object 'Canvas': TrioHost.finish"), std::string::npos) << error;
         EXPECT_NE(error.find("no object named 'sparkles'"), std::string::npos) << error;
     }
 }
@@ -243,7 +233,7 @@ TEST(LoadingIndicator, CarriesTheCelebrationAndRefusesTooFewMarks) {
     TestWorld w;
     w.LoadDocument(R"({"objects": [{"name": "Loader", "components": [{"type": "LoadingEffect", "Obj": ["a", "b"]}]},
                                    {"name": "a", "active": false}, {"name": "b", "active": false},
-                                   {"name": "next", "components": [{"type": "NextArrow"}]}]})");
+                                   {"name": "next"}]})");
     EXPECT_TRUE(w.Logged("LoadingEffect on Loader needs three objects in Obj"));
     w.Advance(1);
     EXPECT_FALSE(w.FindAny("a")->activeSelf());

@@ -16,7 +16,7 @@ namespace {
 const char* kFinish = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 5}]},
   {"name": "Host", "components": [{"type": "MiniGame2"}]},
-  {"name": "next", "position": [12, -1.14, 0], "components": [{"type": "NextArrow"}]},
+  {"name": "next", "position": [12, -1.14, 0]},
   {"name": "subpar", "components": [{"type": "ParticleSystem"}]},
   {"name": "task5", "components": [{"type": "AudioSource", "clip": "sounds/success.ogg"}]},
   {"name": "task4", "components": [{"type": "AudioSource", "clip": "sounds/star.ogg"}]}

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 
 #include "support/FuzzFolder.h"
 

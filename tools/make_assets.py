@@ -1161,9 +1161,11 @@ def ogg(quality, rate=RATE):
     return ["-r", str(rate), "-c", "1", "-C", str(quality)]
 
 
-# The game's mixer plays at 44100 Hz; SDL_mixer 2.6 loses the last block of an Ogg file it decodes
-# when the decoded length is a whole number of 1024-frame blocks (the music loop would end 23 ms
-# early). One sample of silence more takes a sound off that grid.
+# SDL_mixer 2.6 loses the last block of an Ogg file it decodes when the decoded length is a whole
+# number of 1024-frame blocks (the music loop would end 23 ms early). One sample of silence more
+# takes a sound off that grid. The game's mixer now works at 22050 Hz mono; the grid is still
+# reckoned at the 44100 Hz it used to play at, which is finer, so a sound kept off it is off the
+# 22050 Hz one too (and the shipped sounds stay as they are).
 MIXER_RATE = 44100
 MIXER_BLOCK = 1024
 

@@ -40,7 +40,7 @@
 #include "platform/prefs/SyncedPrefs.h"
 #include "platform/prefs/WebStorage.h"
 #endif
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 #include "platform/render/RenderServer.h"
 
 namespace {

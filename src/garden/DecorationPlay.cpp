@@ -15,15 +15,22 @@ namespace kg {
 // Runs after the level view's Start, which has entered the level.
 void DecorationPlay::Start() { ShowSlots(); }
 
+std::vector<Ref<DecorationSlot>> DecorationPlay::ShownSlots() const {
+    std::vector<Ref<DecorationSlot>> shown;
+    for (const auto& slot : slots)
+        if (slot && slot->enabled() && slot->Owner()->activeInHierarchy()) shown.push_back(slot);
+    return shown;
+}
+
 void DecorationPlay::ShowSlots() {
-    for (auto& slot : Engine::Current().FindObjectsOfType<DecorationSlot>()) slot->Show();
+    for (auto& slot : ShownSlots()) slot->Show();
 }
 
 std::vector<MadeThing> DecorationPlay::ChoiceMade() const {
-    auto slots = Engine::Current().FindObjectsOfType<DecorationSlot>();
-    std::sort(slots.begin(), slots.end(), [](const auto& a, const auto& b) { return a->slotIndex < b->slotIndex; });
+    auto shown = ShownSlots();
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->slotIndex < b->slotIndex; });
     std::vector<MadeThing> made;
-    for (auto& slot : slots)
+    for (auto& slot : shown)
         if (slot->picture)
             if (auto picture = slot->picture->GetComponent<SpriteRenderer>()) made.push_back({picture->GetSprite(), {}});
     return made;

@@ -22,7 +22,8 @@ namespace kg {
 void GardenMap::Awake() { GardenManager::Instance(); }
 
 void GardenMap::Start() {
-    for (auto& level : Engine::Current().FindObjectsOfType<MapLevelButton>()) level->Refresh();
+    for (auto& level : levels)
+        if (level && level->enabled() && level->Owner()->activeInHierarchy()) level->Refresh();
     if (AllFinished() && PlayerPrefs::GetInt(kPartyKey, 0) == 0) Party();
 }
 

@@ -84,7 +84,9 @@ void RegisterGarden() {
 
     // The garden's own scene controls.
     Reflect<GardenMap>("GardenMap")
-        .Reference("click", &GardenMap::click, "Click").Method("Home", &GardenMap::Home);
+        .Reference("click", &GardenMap::click, "Click")
+        .AllReferences("levels", &GardenMap::levels)
+        .Method("Home", &GardenMap::Home);
     Reflect<MapLevelButton>("MapLevelButton")
         .Reference("boing", &MapLevelButton::boing, "Boing")
         .Reference("click", &MapLevelButton::click, "Click")
@@ -136,6 +138,7 @@ void RegisterGarden() {
     Reflect<DecorationPlay>("DecorationPlay")
         .Reference("click", &DecorationPlay::click, "Click")
         .Reference("endCard", &DecorationPlay::endCard, endCard)
+        .AllReferences("slots", &DecorationPlay::slots)
         .Method("ShowSlots", &DecorationPlay::ShowSlots)
         .Method("Done", &DecorationPlay::Done);
     Reflect<FlowerShopPlay>("FlowerShopPlay")

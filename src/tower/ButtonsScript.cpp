@@ -159,7 +159,7 @@ void ButtonsScript::RestartGame(bool) {
 void ButtonsScript::ExitGame(bool) {
     playerScore = 0;
     nextScene = "main";
-    if (auto manager = MiniGameFrame::Instance()) {
+    if (auto manager = frame) {
         manager->ExitMiniGame();
         return;
     }
@@ -198,7 +198,7 @@ Routine ButtonsScript::CheckForInternetConnection() {
 }
 
 void ButtonsScript::OnBack() {
-    if (auto manager = MiniGameFrame::Instance(); manager && manager->HandleBack()) return;
+    if (frame && frame->HandleBack()) return;
     if (Shown(finalPopUpHolder)) ExitGame(false);
     else if (Shown(pauseHolder)) HidePauseScreen();
     else if (Shown(tutorialHolder)) HideTutorial();

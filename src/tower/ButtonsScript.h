@@ -8,6 +8,8 @@
 
 namespace kg {
 
+class MiniGameFrame;
+
 // Turns touches into presses of physical buttons (objects with colliders): the object under
 // the finger when a touch starts and ends (as the pointer's hit test saw it) is the one clicked, "Button"-tagged objects shrink
 // while held, and the clicked object's name picks the action. Also pauses and resumes the
@@ -25,6 +27,9 @@ public:
     // The buttons a pause switches off: the scene's objects tagged "Button" unless the file
     // names them; only those shown at the time are switched.
     std::vector<Ref<GameObject>> buttons;
+    // The scene's mini-game frame ("Frame"): the way out and the back key go through it; a
+    // screen without one (the start screen) leaves through the loading scene at once.
+    Ref<MiniGameFrame> frame;
     bool canPlay = false;
     bool internetOK = false;
     bool internetCheckDone = false;

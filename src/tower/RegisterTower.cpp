@@ -1,5 +1,6 @@
 #include "tower/RegisterTower.h"
 
+#include "minigames/MiniGameFrame.h"
 #include "tower/ButtonsScript.h"
 #include "tower/TowerFruitChoice.h"
 #include "tower/TowerGame.h"
@@ -14,6 +15,7 @@ void RegisterTower() {
         .Reference("pauseHolder", &ButtonsScript::pauseHolder, "PausePopUpHolder")
         .Reference("finalPopUpHolder", &ButtonsScript::finalPopUpHolder, "FinalPopUpHolder")
         .TaggedReferences("buttons", &ButtonsScript::buttons, "Button")
+        .Reference("frame", &ButtonsScript::frame, "Frame")
         .Field("nextScene", &ButtonsScript::nextScene)
         .Method("PauseGame", &ButtonsScript::PauseGame)
         .Method("ResumeGame", &ButtonsScript::ResumeGame)

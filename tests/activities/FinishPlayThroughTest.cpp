@@ -19,7 +19,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 #include "platform/render/Camera.h"
 #include "support/GameExecutable.h"
 

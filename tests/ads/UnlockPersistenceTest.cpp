@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/device/DeviceServices.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 #include "platform/render/Button.h"
 
 namespace kg::test {

@@ -6,7 +6,8 @@
 #include <filesystem>
 
 #include "platform/core/Engine.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/core/MemoryPrefs.h"
+#include "platform/prefs/OpenPrefs.h"
 
 namespace kg {
 namespace {

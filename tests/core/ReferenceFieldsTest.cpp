@@ -98,30 +98,39 @@ TEST(ReferenceFields, AMissingDefaultIsRefusedWhenRequiredAndLeftEmptyWhenOption
     EXPECT_FALSE(aim->star);
 }
 
-TEST(ReferenceFields, ATaggedListTakesTheFilesTaggedObjectsUnlessTheFileNamesOthers) {
+// A list that defaults to what the file holds: the objects with a tag, or every component of a kind.
+TEST(ReferenceFields, ACollectedListTakesTheFilesTaggedObjectsOrComponentsUnlessTheFileNamesOthers) {
     RegisterTestComponents();
     struct {
         const char* aim;
-        std::vector<std::string> names;
+        std::vector<std::string> marked;  // names of the objects in `marked`
+        std::vector<std::string> probes;  // tags of the probes in `probes`
         const char* error;
     } cases[] = {
-        {"", {"Deep", "Hidden", "Last"}, ""},  // file order, depth first, inactive ones too
-        {R"(, "marked": ["Last"])", {"Last"}, ""},
-        {R"(, "marked": [])", {}, ""},
-        {R"(, "marked": ["Nobody"])", {}, "Bad.json: object 'Shooter': Aim.marked: element 0: no object named 'Nobody'"},
+        // file order, depth first, inactive ones too
+        {"", {"Deep", "Hidden", "Last"}, {"deep", "hidden", "second"}, ""},
+        {R"(, "marked": ["Last"], "probes": [])", {"Last"}, {}, ""},
+        {R"(, "marked": [], "probes": ["Hidden"])", {}, {"hidden"}, ""},
+        {R"(, "marked": ["Nobody"])", {}, {}, "Bad.json: object 'Shooter': Aim.marked: element 0: no object named 'Nobody'"},
+        {R"(, "probes": ["Plain"])", {}, {}, "Bad.json: object 'Shooter': Aim.probes: element 0: object 'Plain' has no Probe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aim);
         TestWorld w;
         const std::string doc = R"({"objects": [{"name": "Shooter", "components": [{"type": "Aim")" + std::string(c.aim) +
-                                R"(}]}, {"name": "Target", "children": [{"name": "Deep", "tag": "mark"}]},
-            {"name": "Hidden", "tag": "mark", "active": false}, {"name": "Plain"}, {"name": "Last", "tag": "mark"}]})";
+                                R"(}]}, {"name": "Target", "children": [{"name": "Deep", "tag": "mark", "components": [
+              {"type": "Probe", "tag": "deep"}]}]},
+            {"name": "Hidden", "tag": "mark", "active": false, "components": [{"type": "Probe", "tag": "hidden"}, {"type": "Probe", "tag": "second"}]},
+            {"name": "Plain"}, {"name": "Last", "tag": "mark"}]})";
         EXPECT_EQ(w.TryLoadDocument(doc, "Bad"), c.error);
         if (*c.error) continue;
         w.Frame();
-        std::vector<std::string> names;
-        for (const auto& go : w.Find("Shooter")->GetComponent<Aim>()->marked) names.push_back(go ? go->name() : "");
-        EXPECT_EQ(names, c.names);
+        auto aim = w.Find("Shooter")->GetComponent<Aim>();
+        std::vector<std::string> marked, probes;
+        for (const auto& go : aim->marked) marked.push_back(go ? go->name() : "");
+        for (const auto& p : aim->probes) probes.push_back(p ? p->tag : "");
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_EQ(probes, c.probes);
     }
 }
 

@@ -28,7 +28,8 @@ void RegisterTestComponents() {
             .Reference("star", &Aim::star, "Star")
             .Reference("probe", &Aim::probe)
             .Reference("pair", &Aim::pair, std::vector<std::string>{"Star", "Moon"})
-            .TaggedReferences("marked", &Aim::marked, "mark");
+            .TaggedReferences("marked", &Aim::marked, "mark")
+            .AllReferences("probes", &Aim::probes);
         Reflect<Lamp>("Lamp").Reference("bulb", &Lamp::bulb, "Bulb").SceneReference("light", &Lamp::light, "Light");
         return true;
     }();

@@ -46,6 +46,7 @@ public:
     Ref<Probe> probe;
     std::vector<Ref<GameObject>> pair;
     std::vector<Ref<GameObject>> marked;  // every object tagged "mark", unless the file names others
+    std::vector<Ref<Probe>> probes;       // every Probe of the file, unless the file names others
 };
 
 // A component for templates: `bulb` is the template's own (default "Bulb"), `light` an object of

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 #include "support/GameExecutable.h"
 #include "support/LoopbackSocket.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 #include "support/GameExecutable.h"
 
 namespace {

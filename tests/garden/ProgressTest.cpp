@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/core/MemoryPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "garden/GardenFixture.h"
 

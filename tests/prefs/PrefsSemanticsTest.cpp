@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "PrefsTestSupport.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/core/MemoryPrefs.h"
+#include "platform/prefs/OpenPrefs.h"
 
 namespace kg {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "PrefsTestSupport.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 
 namespace kg {
 namespace {

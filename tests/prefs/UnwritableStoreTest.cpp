@@ -7,7 +7,7 @@
 #include <string>
 
 #include "PrefsTestSupport.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 
 namespace kg {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/MemoryPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "progress/ProgressStore.h"
 #include "support/TestWorld.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/core/PrefsStore.h"
 #include "support/Pacing.h"
 
 namespace kg::test {

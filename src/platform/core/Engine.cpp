@@ -6,9 +6,9 @@
 #include "platform/core/AudioOutput.h"
 #include "platform/core/BoundedFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemoryPrefs.h"
 #include "platform/core/MotionSource.h"
 #include "platform/core/SceneBuilder.h"
-#include "platform/prefs/PrefsStore.h"
 
 namespace kg {
 namespace {

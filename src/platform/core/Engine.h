@@ -11,12 +11,12 @@
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/PrefsStore.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Status.h"
 #include "platform/core/SceneLoadedEvent.h"
-#include "platform/prefs/PrefsStore.h"
 
 namespace kg {
 

@@ -125,7 +125,8 @@ Status ReadReferences(const nlohmann::json* j, std::vector<Ref<T>>& out, const s
 }
 
 // A list of references that a file names, or, when it leaves the field out, every object of the
-// file tagged `tag` (in file order, inactive ones too; for a component type, those that carry it).
+// file tagged `tag` (in file order, inactive ones too; for a component type, those that carry it;
+// "" takes every object, so a component type's list holds all of its kind in the file).
 template <class T>
 Status ReadTaggedReferences(const nlohmann::json* j, std::vector<Ref<T>>& out, const std::string& tag,
                             LoadContext& ctx) {
@@ -136,8 +137,8 @@ Status ReadTaggedReferences(const nlohmann::json* j, std::vector<Ref<T>>& out, c
         for (const auto& go : ctx.resolveTag(tag)) {
             if constexpr (std::is_same_v<T, GameObject>) {
                 target->push_back(Ref<GameObject>(go));
-            } else if (auto c = go->template GetComponent<T>()) {
-                target->push_back(c);
+            } else {
+                for (auto& c : go->template GetComponents<T>()) target->push_back(c);
             }
         }
         return Status::Ok();

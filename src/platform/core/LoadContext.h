@@ -23,7 +23,8 @@ public:
     // A name finds the file's first object of that name (roots and their children in order,
     // inactive ones too); a name with '/' is a path, as for resolve.
     std::function<std::shared_ptr<GameObject>(const std::string& nameOrPath)> resolveName;
-    // Every object of the file with that tag (roots and their children in order, inactive ones too).
+    // Every object of the file with that tag (roots and their children in order, inactive ones
+    // too); every object of the file for "".
     std::function<std::vector<std::shared_ptr<GameObject>>(const std::string& tag)> resolveTag;
     // A template: references to objects of the scene are resolved when an instance is placed
     // (RunPlacement), not when the file is read.

@@ -107,6 +107,14 @@ public:
         return AddReference(name, member, std::move(defaultName), need, true);
     }
 
+    // A list of components a file may name; a file that leaves it out gets every component of
+    // that type in the file, in file order, taken when it loads.
+    template <class R, class C>
+    Reflect& AllReferences(const std::string& name, std::vector<Ref<R>> C::*member) {
+        static_assert(!std::is_same_v<R, GameObject>, "a list of every object of the file is not a reference");
+        return TaggedReferences(name, member, "");
+    }
+
     // A list of references a file may name; a file that leaves it out gets every object of the
     // file tagged `tag` (for a component type, those that carry it), taken when it loads.
     template <class R, class C>
@@ -114,7 +122,8 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         FieldInfo f;
         f.name = name;
-        f.typeName = std::string(std::is_same_v<R, GameObject> ? "object[]" : "component[]") + " = tagged \"" + tag + "\"";
+        f.typeName = std::string(std::is_same_v<R, GameObject> ? "object[]" : "component[]") +
+                     (tag.empty() ? " = all in the file" : " = tagged \"" + tag + "\"");
         f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             return ReadTaggedReferences(&j, static_cast<T&>(c).*member, "", ctx);
         };

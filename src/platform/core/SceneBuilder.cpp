@@ -64,7 +64,7 @@ std::vector<std::shared_ptr<GameObject>> SceneBuilder::FindAllTagged(const std::
                                                                    const std::string& tag) {
     std::vector<std::shared_ptr<GameObject>> found;
     std::function<void(const std::shared_ptr<GameObject>&)> walk = [&](const std::shared_ptr<GameObject>& go) {
-        if (go->tag == tag) found.push_back(go);
+        if (tag.empty() || go->tag == tag) found.push_back(go);
         for (auto& ch : go->Children()) walk(ch);
     };
     for (auto& r : roots) walk(r);

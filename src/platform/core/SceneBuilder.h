@@ -32,7 +32,8 @@ public:
     // ones too), as a run-time lookup by name walks the scene.
     static std::shared_ptr<GameObject> FindByName(const std::vector<std::shared_ptr<GameObject>>& roots,
                                                   const std::string& name);
-    // Every object tagged `tag` among the roots and their children, depth first (inactive too).
+    // Every object tagged `tag` among the roots and their children, depth first (inactive too);
+    // every object for an empty tag.
     static std::vector<std::shared_ptr<GameObject>> FindAllTagged(const std::vector<std::shared_ptr<GameObject>>& roots,
                                                                   const std::string& tag);
 

@@ -5,9 +5,9 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/PrefsStore.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptTargets.h"
-#include "platform/prefs/PrefsStore.h"
 #include "platform/ads/AdOverlay.h"
 #include "platform/render/RenderServer.h"
 #include "platform/render/Viewport.h"

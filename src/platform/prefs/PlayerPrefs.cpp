@@ -1,7 +1,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include "platform/core/Engine.h"
-#include "platform/prefs/PrefsStore.h"
+#include "platform/core/PrefsStore.h"
 
 namespace kg {
 int PlayerPrefs::GetInt(const std::string& key, int d) { return Engine::Current().Prefs().GetInt(key, d); }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/core/MemoryPrefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

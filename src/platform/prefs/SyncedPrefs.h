@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/prefs/PrefsStore.h"
+#include "platform/core/PrefsStore.h"
 
 namespace kg {
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -430,6 +433,11 @@ void TextureCache::ReleaseUnusedSince(std::uint64_t mark) {
         if (it->second.pixels) SDL_FreeSurface(it->second.pixels);
         it = images_.erase(it);
     }
+#ifdef __GLIBC__
+    // The scene before is gone with its objects, texts and small copies: give the whole free
+    // pages they leave inside the heap back to the system (glibc keeps them resident otherwise).
+    malloc_trim(0);
+#endif
 }
 
 const TextureCache::LaidKey& TextureCache::LaidOut(const DrawItem& item, int px, int boxW, int boxH) {

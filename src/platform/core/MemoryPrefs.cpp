@@ -1,6 +1,8 @@
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/core/MemoryPrefs.h"
 
 namespace kg {
+
+std::unique_ptr<PrefsStore> MakeMemoryPrefs() { return std::make_unique<MemoryPrefs>(); }
 
 int MemoryPrefs::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);

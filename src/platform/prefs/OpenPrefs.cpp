@@ -1,14 +1,12 @@
-#include "platform/prefs/PrefsStore.h"
+#include "platform/prefs/OpenPrefs.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/prefs/MemoryPrefs.h"
+#include "platform/core/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
 
 namespace kg {
-
-std::unique_ptr<PrefsStore> MakeMemoryPrefs() { return std::make_unique<MemoryPrefs>(); }
 
 std::unique_ptr<PrefsStore> OpenPrefs(const std::filesystem::path& dataDir) {
     std::string error;

@@ -1,9 +1,10 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
-#include "platform/prefs/PrefsStore.h"
+#include "platform/core/PrefsStore.h"
 
 namespace kg {
 
@@ -30,5 +31,8 @@ public:
 private:
     std::map<std::string, Value> values_;
 };
+
+// A store that lives in memory only (tests, and the fallback when the data directory is unusable).
+std::unique_ptr<PrefsStore> MakeMemoryPrefs();
 
 }  // namespace kg

@@ -900,7 +900,7 @@ bool SdlBackend::SameIn(const DrawItem& a, const DrawItem& b, std::vector<PixelR
         for (int n : {k - 1, k + 1})
             if (n >= 0 && n < PictureShape::kBands) run0 = std::max(run0, shape.bands[n].x0), run1 = std::min(run1, shape.bands[n].x1);
         const int both0 = std::max(group0, run0), both1 = std::min(group1, run1);
-        if (k > 0 && both1 - both0 >= 0.85 * std::min(group1 - group0, run1 - run0) && both1 - both0 >= 2) {
+        if (k > 0 && both1 - both0 >= 0.85 * std::max(group1 - group0, run1 - run0) && both1 - both0 >= 2) {
             group0 = both0, group1 = both1;
             continue;
         }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "effects/RightArrowEffect.h"
@@ -15,7 +13,6 @@
 #include "platform/core/FieldReaders.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/RunStatic.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -58,43 +55,29 @@ Vector3 Landing(const GameObject& next) {
     return target;
 }
 
-// The parts each host was handed at load, kept by the host's address; the weak reference tells
-// a host from a later one at the same address (a component added at run time is handed none).
-struct Parts {
-    std::weak_ptr<Object> host;
-    Ref<GameObject> arrow;
-    Ref<GameObject> burst;
-    std::vector<Ref<GameObject>> sounds;
-};
-RunStatic<std::unordered_map<const Component*, Parts>> handedIn;
-
 constexpr const char* kArrowDefault = "next";
 constexpr const char* kBurstDefault = "subpar";
 const std::vector<std::string> kSoundDefaults{"task5", "task4"};
 
-// The host's entry, made fresh as its fields are read (the references resolve into it once the
-// file is built; map entries keep their place). Entries of destroyed hosts go at the same time.
-Parts& Fresh(Component& host) {
-    auto& all = handedIn.get();
-    std::erase_if(all, [](const auto& entry) {
-        auto held = entry.second.host.lock();
-        return !held || !held->Alive();
-    });
-    Parts& parts = all[&host];
-    if (parts.host.lock().get() != &host) parts = Parts{host.weak_from_this()};
-    return parts;
+// The parts the host was handed at load; null for a class that does not carry them (AddTrio
+// on a bare TypeInfo), which then celebrates with none and logs what is missing.
+FinishParts* PartsOf(Component& host) {
+    auto* holder = dynamic_cast<CelebratesFinish*>(&host);
+    return holder ? &holder->finish : nullptr;
 }
+const FinishParts* Of(const Component& host) { return PartsOf(const_cast<Component&>(host)); }
 
-const Parts* Of(const Component& host) {
-    auto& all = handedIn.get();
-    auto it = all.find(&host);
-    if (it == all.end() || it->second.host.lock().get() != &host || !host.Alive()) return nullptr;
-    return &it->second;
+// A field reader for one part: refuses a class that cannot hold the parts.
+template <class Read>
+Status WithParts(Component& c, Read read) {
+    FinishParts* parts = PartsOf(c);
+    if (!parts) return Status::Error("this class does not carry the finish's parts");
+    return read(*parts);
 }
 
 // The arrow handed to the host, logged when there is none.
 Ref<GameObject> Arrow(const Component& host) {
-    const Parts* parts = Of(host);
+    const FinishParts* parts = Of(host);
     if (!parts || !parts->arrow) {
         Log::Write(std::string("SceneFinish: no \"") + kArrowDefault + "\" in the scene");
         return {};
@@ -124,13 +107,13 @@ void Move(GameObject& next, Component& host, const std::string& completion) {
 }
 
 void Burst(const Component& host) {
-    const Parts* parts = Of(host);
+    const FinishParts* parts = Of(host);
     if (auto burst = Part<ParticleSystem>(parts ? parts->burst : Ref<GameObject>(), kBurstDefault, "ParticleSystem"))
         burst->Play();
 }
 
 void Sounds(const Component& host) {
-    const Parts* parts = Of(host);
+    const FinishParts* parts = Of(host);
     const std::vector<Ref<GameObject>> none(kSoundDefaults.size());
     const auto& sounds = parts ? parts->sounds : none;
     for (size_t i = 0; i < sounds.size(); ++i) {
@@ -146,10 +129,10 @@ FieldInfo ArrowField() {
     f.name = "finishArrow";
     f.typeName = std::string("object = \"") + kArrowDefault + "\"";
     f.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-        return ReadReference(&j, Fresh(c).arrow, "", Need::Optional, ctx, "", true);
+        return WithParts(c, [&](FinishParts& p) { return ReadReference(&j, p.arrow, "", Need::Optional, ctx, "", true); });
     };
     f.unset = [](Component& c, LoadContext& ctx) {
-        return ReadReference(nullptr, Fresh(c).arrow, kArrowDefault, Need::Optional, ctx, "", true);
+        return WithParts(c, [&](FinishParts& p) { return ReadReference(nullptr, p.arrow, kArrowDefault, Need::Optional, ctx, "", true); });
     };
     return f;
 }
@@ -159,10 +142,10 @@ FieldInfo BurstField() {
     f.name = "finishBurst";
     f.typeName = std::string("object = \"") + kBurstDefault + "\"";
     f.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-        return ReadReference(&j, Fresh(c).burst, "", Need::Optional, ctx, "", true);
+        return WithParts(c, [&](FinishParts& p) { return ReadReference(&j, p.burst, "", Need::Optional, ctx, "", true); });
     };
     f.unset = [](Component& c, LoadContext& ctx) {
-        return ReadReference(nullptr, Fresh(c).burst, kBurstDefault, Need::Optional, ctx, "", true);
+        return WithParts(c, [&](FinishParts& p) { return ReadReference(nullptr, p.burst, kBurstDefault, Need::Optional, ctx, "", true); });
     };
     return f;
 }
@@ -172,10 +155,10 @@ FieldInfo SoundsField() {
     f.name = "finishSounds";
     f.typeName = "object[] = [\"task5\", \"task4\"]";
     f.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-        return ReadReferences(&j, Fresh(c).sounds, {}, Need::Optional, ctx);
+        return WithParts(c, [&](FinishParts& p) { return ReadReferences(&j, p.sounds, {}, Need::Optional, ctx); });
     };
     f.unset = [](Component& c, LoadContext& ctx) {
-        return ReadReferences(nullptr, Fresh(c).sounds, kSoundDefaults, Need::Optional, ctx);
+        return WithParts(c, [&](FinishParts& p) { return ReadReferences(nullptr, p.sounds, kSoundDefaults, Need::Optional, ctx); });
     };
     return f;
 }
@@ -208,7 +191,7 @@ void SceneFinish::RaiseOverCanvas(Component& host, bool raise) {
     std::vector<Ref<GameObject>> lifted;
     // The friend is often made at run time from its template, so it is taken when the card shows.
     if (auto friendly = Engine::Current().FindObjectOfType<Friend>()) lifted.push_back(friendly->gameObject());
-    if (const Parts* parts = Of(host); parts && parts->burst && parts->burst->activeInHierarchy())
+    if (const FinishParts* parts = Of(host); parts && parts->burst && parts->burst->activeInHierarchy())
         lifted.push_back(parts->burst);
     for (auto& go : lifted)
         for (auto& visual : go->GetComponents<VisualComponent>())

@@ -1,11 +1,29 @@
 #pragma once
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/core/Reflect.h"
 
 namespace kg {
 
 class Component;
+class GameObject;
+
+// The finish's parts as the scene hands them to one host (see SceneFinish).
+struct FinishParts {
+    Ref<GameObject> arrow;
+    Ref<GameObject> burst;
+    std::vector<Ref<GameObject>> sounds;
+};
+
+// Carried by every class that celebrates through SceneFinish: the parts its fields are read into.
+class CelebratesFinish {
+public:
+    virtual ~CelebratesFinish() = default;
+    FinishParts finish;
+};
 
 // The celebration at the end of an activity, shared by every class that carries the
 // operations endscene, NextEffect and OnClickNext: they all delegate here. Every activity's
@@ -47,12 +65,15 @@ public:
     static void RaiseOverCanvas(Component& host, bool raise = true);
 
     // Adds the three operations and the three part fields to a class's reflection (operations and
-    // fields it declares itself are kept).
-    static void AddTrio(TypeInfo& type, bool withCompletion = true);
+    // fields it declares itself are kept). The class carries the parts (CelebratesFinish).
     template <class T>
     static void AddTrio(Reflect<T> reflect, bool withCompletion = true) {
+        static_assert(std::is_base_of_v<CelebratesFinish, T>, "a class that celebrates carries CelebratesFinish");
         AddTrio(reflect.Info(), withCompletion);
     }
+
+private:
+    static void AddTrio(TypeInfo& type, bool withCompletion);
 };
 
 }  // namespace kg

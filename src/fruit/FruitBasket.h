@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -14,7 +15,7 @@ class ParticleSystem;
 // of the first ten shows in its place of the goal row ("Goal/0" to "Goal/9", when the scene has
 // one), and the tenth brings praise and the celebration; the child may play on. The catch count
 // starts at zero with each visit of the scene, so the basket fills up again every time.
-class FruitBasket : public Component {
+class FruitBasket : public Component, public CelebratesFinish {
 public:
     Ref<ParticleSystem> star;  // sparkles at each catch
     Ref<GameObject> goal;      // the goal row: places "0" to "9"

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 
@@ -12,7 +13,7 @@ class BoxCollider;
 // every 1 to 2 s of real time (it goes on while the game's time is stopped), a random fruit
 // appears at a random x of the drop area (the width of the dropper's own box collider).
 // A tap to the left or right of the basket slides the basket there.
-class FruitDropper : public Component {
+class FruitDropper : public Component, public CelebratesFinish {
 public:
     std::vector<TemplateRef> AllFruit;
     Ref<BoxCollider> coll;

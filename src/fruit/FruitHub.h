@@ -1,4 +1,5 @@
 #pragma once
+#include "celebration/SceneFinish.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -10,7 +11,7 @@ class AudioSource;
 // big doors lead to fruit catching, the numbered pieces, the surprise boxes and the sticker
 // shop; home (and back) leads to the activity selection. The numbered pieces' door carries
 // the same video lock as the selection's entry, under the same stored key.
-class FruitHub : public Component {
+class FruitHub : public Component, public CelebratesFinish {
 public:
     static inline RunStatic<Ref<GameObject>> _refAdsPopObj;
     Ref<GameObject> WatchAdsPop;

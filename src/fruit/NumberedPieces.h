@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Component.h"
 
 namespace kg {
@@ -9,7 +10,7 @@ namespace kg {
 // child came from (a hub, the surprise boxes, the selection). Opened directly, it returns to the
 // hub of the world chosen in the activity selection (1 fruit, 2 vegetables), else the selection.
 // The pieces lie in a new order at every visit.
-class NumberedPieces : public Component {
+class NumberedPieces : public Component, public CelebratesFinish {
 public:
     Ref<GameObject> pieces;  // the numbered pieces, dealt to the places
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -12,7 +13,7 @@ class ParticleSystem;
 // A numbered place: takes the piece with its own name, shows its picture, says the number and
 // hops. When the tenth piece is placed the level is complete: "LevelComplete", the "starpar1"
 // burst and the celebration. The count starts at zero with each visit of the scene.
-class NumberedPlace : public Component {
+class NumberedPlace : public Component, public CelebratesFinish {
 public:
     static constexpr int kPieces = 10;
     Ref<ParticleSystem> burst;  // the finish's burst

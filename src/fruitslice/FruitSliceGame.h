@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -18,7 +19,7 @@ class TrailRenderer;
 // The fruit slicing game: shows the tutorial at start with time stopped, reads the finger's
 // stroke direction every physics step, shatters what the finger touches (a fruit scores 100,
 // a bomb ends the game), and shows the result when the stopwatch runs out.
-class FruitSliceGame : public Component {
+class FruitSliceGame : public Component, public CelebratesFinish {
 public:
     static inline RunStatic<int> pointsToScore{2000};
     static inline RunStatic<int> score{0};

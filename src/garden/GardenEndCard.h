@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 
@@ -17,7 +18,7 @@ struct MadeThing {
 // play, which puts what the child made on it before it opens (its children "Made/Thing0" ... each
 // with a child "Top"); when it opens, the scene-finish celebration plays, once per scene, with the
 // friend and the burst lifted above the card's shade while it shows.
-class GardenEndCard : public Component {
+class GardenEndCard : public Component, public CelebratesFinish {
 public:
     void OnEnable() override;
     // The friend and the burst go back under the canvas with the card.

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -17,7 +18,7 @@ class ParticleSystem;
 // The letters are white pictures on the tiles' white cards, tinted per deal: every tile gets
 // another colour of `letterColours` (each at least 3:1 against the card), none the one it had,
 // so the pair is found by the letter's shape, never by its colour.
-class AlphabetPairs : public Component {
+class AlphabetPairs : public Component, public CelebratesFinish {
 public:
     std::vector<Ref<GameObject>> _Alphabets;
     std::vector<Ref<GameObject>> _AlphaPos;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 
@@ -14,7 +15,7 @@ class AudioSource;
 // "Wrap") that opens to show a capital letter, and three small-letter pieces pop up; the child drags each piece onto the box with its
 // capital (the boxes' DropTarget takes them). Every puzzle draws three new letters; every
 // second puzzle of a visit shows an ad through the ad trigger object.
-class LetterPuzzle : public Component {
+class LetterPuzzle : public Component, public CelebratesFinish {
 public:
     std::vector<Sprite> _CapitalLetter;
     std::vector<Sprite> _SmallLetter;

@@ -1,4 +1,5 @@
 #pragma once
+#include "celebration/SceneFinish.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -9,7 +10,7 @@ class AudioSource;
 // The activity selection: jumps the two big entries in and rocks them, starts the chosen
 // activity one second after a tap, offers the watch-video pop-up for the locked entry. The back
 // key closes that pop-up, or leaves for the main menu.
-class SelectionScene : public Component {
+class SelectionScene : public Component, public CelebratesFinish {
 public:
     static inline RunStatic<Ref<SelectionScene>> instance;
     static inline RunStatic<Ref<GameObject>> _refAdsPopObj;

@@ -1,4 +1,5 @@
 #pragma once
+#include "celebration/SceneFinish.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
@@ -11,7 +12,7 @@ class Tk2dTextMesh;
 // text, earns and spends through the wallet (which stores it at once), and flies one coin picture
 // to the coin bar for each coin earned; the number shown counts up by one as each coin lands
 // (at once when there is no flight to show), and never shows more than the wallet holds.
-class CoinCounter : public Component {
+class CoinCounter : public Component, public CelebratesFinish {
 public:
     static constexpr int kStickerPrice = 25;
 

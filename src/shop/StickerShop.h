@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Component.h"
 #include "platform/core/RunStatic.h"
 
@@ -15,7 +16,7 @@ class ParticleSystem;
 // stays off for the visit, its "Price" child hidden and its "Owned" tick shown; the board starts
 // empty on every visit. Too few coins: the sticker wobbles, the coin counter shakes and
 // "coinsHint" says how to earn more.
-class StickerShop : public Component {
+class StickerShop : public Component, public CelebratesFinish {
 public:
     static constexpr int kPrice = 25;
 

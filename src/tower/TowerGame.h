@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "celebration/SceneFinish.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "minigames/MiniGameFrame.h"
@@ -13,7 +14,7 @@ namespace kg {
 // stacks (a coin and a point; the tower grows and the camera climbs), a badly placed one
 // wobbles off and costs a star. When the stars are gone the game is over. Lives on the main
 // camera's object, where the mini-game frame sends "StartGame".
-class TowerGame : public Component {
+class TowerGame : public Component, public CelebratesFinish {
 public:
     enum class Phase { Waiting, Swinging, Dropping, Falling, Settling, Over };
 

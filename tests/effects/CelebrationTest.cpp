@@ -20,8 +20,8 @@ namespace {
 
 // Stand-ins for the activity classes that carry the celebration: one as most do, one whose
 // arrow gets no completion step (as the sticker shop's).
-class TrioHost : public Component {};
-class QuietTrioHost : public Component {};
+class TrioHost : public Component, public CelebratesFinish {};
+class QuietTrioHost : public Component, public CelebratesFinish {};
 
 void RegisterHosts() {
     // Each test calls this; the classes are registered with the first.

@@ -124,28 +124,16 @@ void Sounds(const Component& host) {
 
 // The host's reference fields for its parts: in a scene file ordinary references; on a
 // template resolved against the scene the instance is placed in.
-FieldInfo ArrowField() {
+// One object part: `slot` of the host's parts, `fallback` the name a file that leaves it out gets.
+FieldInfo ObjectField(const char* name, const char* fallback, Ref<GameObject> FinishParts::*slot) {
     FieldInfo f;
-    f.name = "finishArrow";
-    f.typeName = std::string("object = \"") + kArrowDefault + "\"";
-    f.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-        return WithParts(c, [&](FinishParts& p) { return ReadReference(&j, p.arrow, "", Need::Optional, ctx, "", true); });
+    f.name = name;
+    f.typeName = std::string("object = \"") + fallback + "\"";
+    f.read = [slot](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        return WithParts(c, [&](FinishParts& p) { return ReadReference(&j, p.*slot, "", Need::Optional, ctx, "", true); });
     };
-    f.unset = [](Component& c, LoadContext& ctx) {
-        return WithParts(c, [&](FinishParts& p) { return ReadReference(nullptr, p.arrow, kArrowDefault, Need::Optional, ctx, "", true); });
-    };
-    return f;
-}
-
-FieldInfo BurstField() {
-    FieldInfo f;
-    f.name = "finishBurst";
-    f.typeName = std::string("object = \"") + kBurstDefault + "\"";
-    f.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-        return WithParts(c, [&](FinishParts& p) { return ReadReference(&j, p.burst, "", Need::Optional, ctx, "", true); });
-    };
-    f.unset = [](Component& c, LoadContext& ctx) {
-        return WithParts(c, [&](FinishParts& p) { return ReadReference(nullptr, p.burst, kBurstDefault, Need::Optional, ctx, "", true); });
+    f.unset = [slot, fallback](Component& c, LoadContext& ctx) {
+        return WithParts(c, [&](FinishParts& p) { return ReadReference(nullptr, p.*slot, fallback, Need::Optional, ctx, "", true); });
     };
     return f;
 }
@@ -211,7 +199,8 @@ void SceneFinish::AddTrio(TypeInfo& type, bool withCompletion) {
     add(Operation("endscene", [](Component& host, bool with) { endscene(host, with); }, withCompletion));
     add(Operation("NextEffect", [](Component& host, bool) { NextEffect(host); }, withCompletion));
     add(Operation("OnClickNext", [](Component& host, bool) { OnClickNext(host); }, withCompletion));
-    for (FieldInfo f : {ArrowField(), BurstField(), SoundsField()})
+    for (FieldInfo f : {ObjectField("finishArrow", kArrowDefault, &FinishParts::arrow),
+                        ObjectField("finishBurst", kBurstDefault, &FinishParts::burst), SoundsField()})
         if (!type.FindField(f.name)) type.fields.push_back(std::move(f));
 }
 
